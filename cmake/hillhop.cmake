@@ -1,0 +1,46 @@
+# hillhop_library(NAME DIR [DEPS ...]): a static library of every .cpp in DIR (relative to the
+# current source folder), with src/ on the include path.
+function(hillhop_library name dir)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.cpp")
+  add_library(${name} STATIC ${sources})
+  target_include_directories(${name} PUBLIC "${PROJECT_SOURCE_DIR}/src")
+  target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+endfunction()
+
+# hillhop_test(NAME DIR [DEPS ...] [LABELS ...]): a GoogleTest program of every .cpp in DIR,
+# each test registered with CTest.
+function(hillhop_test name dir)
+  cmake_parse_arguments(ARG "" "" "DEPS;LABELS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.cpp")
+  add_executable(${name} ${sources})
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} hillhop_test_support GTest::gtest GTest::gmock GTest::gtest_main)
+  include(GoogleTest)
+  if(ARG_LABELS)
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 120 PROPERTIES LABELS "${ARG_LABELS}")
+  else()
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 120)
+  endif()
+endfunction()
+
+# Adds DIR/<name>/CMakeLists.txt for each sub-folder that has one, in alphabetical order.
+function(hillhop_add_subfolders)
+  file(GLOB children LIST_DIRECTORIES true "${CMAKE_CURRENT_SOURCE_DIR}/*")
+  foreach(child ${children})
+    if(IS_DIRECTORY "${child}" AND EXISTS "${child}/CMakeLists.txt")
+      add_subdirectory("${child}")
+    endif()
+  endforeach()
+endfunction()
+
+# hillhop_bench(NAME DIR [DEPS ...]): a Google Benchmark program of every .cpp in DIR, built into
+# the build tree's bench/ folder and run by the `bench` target.
+function(hillhop_bench name dir)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.cpp")
+  add_executable(${name} ${sources})
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${PROJECT_BINARY_DIR}/bench")
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} benchmark::benchmark)
+  add_custom_command(TARGET bench POST_BUILD COMMAND ${name} WORKING_DIRECTORY "${PROJECT_BINARY_DIR}" VERBATIM)
+  add_dependencies(bench ${name})
+endfunction()

@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# Installs every Debian package Hillhop needs to build, run and test, when it is missing.
+# Usage: scripts/setup.sh [--test]   (--test adds what only the test suite needs)
+set -euo pipefail
+
+packages=(
+  build-essential cmake pkg-config git
+  libbox2d-dev libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev
+  libfontconfig-dev fonts-sil-andika fonts-dejavu-core
+  libopenal-dev libsqlite3-dev nlohmann-json3-dev libfmt-dev libcli11-dev
+  libgtest-dev libgmock-dev libbenchmark-dev
+)
+if [[ "${1:-}" == "--test" ]]; then
+  packages+=(mono-mcs clang libclang-rt-14-dev)
+fi
+
+missing=()
+for p in "${packages[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+    missing+=("$p")
+  fi
+done
+
+if [[ ${#missing[@]} -eq 0 ]]; then
+  exit 0
+fi
+
+if [[ $(id -u) -ne 0 ]]; then
+  echo "Hillhop needs these Debian packages, which are not installed:" >&2
+  echo "  sudo apt-get update && sudo apt-get install -y --no-install-recommends ${missing[*]}" >&2
+  echo "Run that command (as root) and start again." >&2
+  exit 1
+fi
+
+echo "Installing: ${missing[*]}"
+export DEBIAN_FRONTEND=noninteractive
+apt-get update -q
+apt-get install -y -q --no-install-recommends "${missing[@]}"
