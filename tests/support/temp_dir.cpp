@@ -1,0 +1,25 @@
+#include "temp_dir.h"
+
+#include <atomic>
+#include <random>
+#include <string>
+#include <system_error>
+#include <unistd.h>
+
+namespace testing_support {
+
+TempDir::TempDir() {
+    static std::atomic<int> counter{0};
+    std::random_device entropy;
+    path_ = std::filesystem::temp_directory_path() /
+            ("hillhop-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++) + "-" +
+             std::to_string(entropy()));
+    std::filesystem::create_directories(path_);
+}
+
+TempDir::~TempDir() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+}
+
+}  // namespace testing_support
