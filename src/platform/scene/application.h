@@ -1,0 +1,33 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace platform {
+
+// Application control as the game sees it: quitting, the target frame rate, the version string,
+// and screen captures (written by the drawing system after the frame is drawn).
+class Application {
+public:
+    void Quit() { quitRequested_ = true; }
+    bool quitRequested() const { return quitRequested_; }
+
+    // Frames per second the frame limiter aims for; 0 or less means as fast as possible.
+    int targetFrameRate() const { return targetFrameRate_; }
+    void SetTargetFrameRate(int fps) { targetFrameRate_ = fps; }
+
+    const std::string& version() const;
+
+    // Asks for the next drawn frame to be written to a PNG file.
+    void CaptureScreenshot(std::filesystem::path file) { pendingCaptures_.push_back(std::move(file)); }
+    std::vector<std::filesystem::path> TakePendingCaptures() { return std::exchange(pendingCaptures_, {}); }
+
+private:
+    bool quitRequested_ = false;
+    int targetFrameRate_ = 60;
+    std::vector<std::filesystem::path> pendingCaptures_;
+};
+
+}  // namespace platform
