@@ -1,0 +1,35 @@
+#pragma once
+
+#include <memory>
+
+#include "log_recorder.h"
+#include "platform/scene/engine.h"
+#include "temp_dir.h"
+
+namespace testing_support {
+
+// A fresh headless engine for one test: a temporary data folder, seed 1, 1/60 s frames, and a
+// recorder of the diagnostic log.
+class TestEngine {
+public:
+    static constexpr float kFrameSeconds = 1.0f / 60.0f;
+
+    TestEngine();
+    ~TestEngine();
+
+    platform::Engine& engine() { return *engine_; }
+    platform::Engine* operator->() { return engine_.get(); }
+    const LogRecorder& log() const { return log_; }
+    const TempDir& dataDir() const { return dataDir_; }
+
+    void StepFrames(int frames);
+    // Runs whole frames until at least `seconds` of unscaled time has passed.
+    void StepSeconds(double seconds);
+
+private:
+    TempDir dataDir_;
+    LogRecorder log_;
+    std::unique_ptr<platform::Engine> engine_;
+};
+
+}  // namespace testing_support
