@@ -137,7 +137,7 @@ private:
     std::uint64_t nextId_ = 1;
     std::uint64_t runningId_ = 0;
     bool finishedSinceCompact_ = false;
-    long currentFrame_ = 0;
+    long currentFrame_ = -1;  // no frame has run yet
 };
 
 }  // namespace platform
