@@ -265,8 +265,9 @@ def make_level_buttons():
     passed.append(ellipse(176, 30, 7, 4, fill=WHITE, opacity=0.6))
     write("UI/Level/Passed", 220, 220, passed)
 
-    glow = [rect(4, 2, 212, 208, 56, fill="#fff2a6", opacity=0.55),
-            rect(12, 9, 196, 192, 50, fill="#ffe35c", opacity=0.6)]
+    glow = [rect(3, 1, 214, 212, 58, fill="#fff2a6", opacity=0.9),
+            rect(10, 7, 200, 200, 52, fill="#ffd93b", opacity=0.9),
+            rect(10, 7, 200, 200, 52, fill="none", stroke=WHITE, stroke_width=4, opacity=0.8)]
     for sx, sy, s in ((14, 26, 10), (206, 118, 8), (20, 200, 7)):
         glow.append(path(star_d(sx, sy, s, s * 0.4, 1.2), fill=WHITE, stroke=OUTLINE, stroke_width=2))
     nxt = glow + level_face("#ff9a1f")

@@ -234,7 +234,7 @@ def make_logo():
     out += cloud(150, 110, 0.9, sw=4) + cloud(600, 60, 0.55, sw=4)
     hill = hill_points(40, 860, 420, 30, 0.5, 0.3, n=8)
     hill = [(40, 470)] + [(x, y - 60 * math.sin(math.pi * (x - 40) / 820)) for x, y in hill[1:-1]] + [(860, 470)]
-    out.append(path(smooth_d(hill) + "L860,490L40,490Z", fill="#5cc24a", stroke=OUTLINE, stroke_width=sw,
+    out.append(path(smooth_d(hill) + "Q450,506 40,470Z", fill="#5cc24a", stroke=OUTLINE, stroke_width=sw,
                     stroke_linejoin="round"))
     out.append(path(smooth_d([(120, 420), (300, 370), (450, 360), (600, 370), (780, 420)]), fill="none",
                     stroke=WHITE, stroke_width=10, stroke_linecap="round", opacity=0.3))
