@@ -186,10 +186,15 @@ def shine(x1, y1, x2, y2, sw=7):
     return line(x1, y1, x2, y2, "#ffffff", sw, 'opacity="0.45"')
 
 
-def door(x1, x2, top, bottom=172, handle=True):
-    items = [path(f"M{f(x1)} {top}L{f(x1)} {bottom}Q{f(x1)} {bottom + 6} {f(x1 + 6)} {bottom + 6}"
-                  f"L{f(x2 - 6)} {bottom + 6}Q{f(x2)} {bottom + 6} {f(x2)} {bottom}L{f(x2)} {top}",
-                  "none", INK, 3, 'opacity="0.55"')]
+def door(x1, x2, top, handle=True):
+    """Door seams run down to the arch rims or the sill, never across the wheel openings."""
+    items = []
+    for x in (x1, x2):
+        bottom = 180
+        for cx, _ in WHEELS:
+            if abs(x - cx) < ARCH_R:
+                bottom = min(bottom, arch_y(x, cx) - 1)
+        items.append(line(x, top, x, bottom, INK, 3, 'opacity="0.55"'))
     if handle:
         items.append(rect(x2 - 26, top + 10, 16, 6, 3, "#ffffff", INK, 2.5))
     return items
@@ -266,7 +271,7 @@ def car_jeep(car):
     col = car["color"]
     bar = "M96 112L100 44Q102 34 112 34L128 34Q136 34 136 44L138 112"
     back = [path(bar, "none", INK, 15), path(bar, "none", "#c8cfdc", 7)]
-    back += [circle(22, 132, 27, "#3b3b4d", INK, 5), circle(22, 132, 13, col, INK, 3.5), circle(22, 132, 4, "#ffffff")]
+    back += [circle(30, 128, 24, "#3b3b4d", INK, 5), circle(30, 128, 11, col, INK, 3.5), circle(30, 128, 3.5, "#ffffff")]
     items, d = shell(car, [(30, 108, 8), (290, 108, 8)])
     items += door(110, 200, 112) + headlight(276, 126, 10)
     items += [rect(256, 142, 26, 22, 5, darker(col, 0.35), INK, 3.5)]
@@ -284,35 +289,35 @@ def car_bubble(car):
     col = car["color"]
     back = [line(60, 104, 40, 40, INK, 6), line(60, 104, 40, 40, "#9aa3b5", 2.5), circle(40, 38, 9, "#ff6fb0", INK, 4),
             circle(37, 35, 3, "#ffffff")]
-    mid = [ellipse(162, 78, 86, 72, "#bfe9ff", None, 0, 'fill-opacity="0.25"'),
-           path("M104 52Q118 22 150 16", "none", "#ffffff", 7, 'opacity="0.8"'),
-           path("M98 72Q99 66 101 62", "none", "#ffffff", 7, 'opacity="0.8"'),
-           ellipse(162, 78, 86, 72, "none", INK, 5)]
+    mid = [ellipse(160, 80, 76, 66, "#bfe9ff", None, 0, 'fill-opacity="0.12"'),
+           path("M108 52Q122 26 152 20", "none", "#ffffff", 7, 'opacity="0.8"'),
+           path("M100 74Q101 68 103 64", "none", "#ffffff", 7, 'opacity="0.8"'),
+           ellipse(160, 80, 76, 66, "none", INK, 5)]
     items, d = shell(car, [(32, 120, 30), (100, 104, 50), (230, 104, 50), (292, 130, 34)])
     items += headlight(272, 132, 14) + taillight(34, 128, 10, 16)
-    items += [circle(120, 150, 9, "#ffffff", INK, 3), circle(160, 150, 9, "#ff6fb0", INK, 3), circle(200, 150, 9, "#5ab8ff", INK, 3)]
+    items += [circle(136, 146, 8, "#ffffff", INK, 3), circle(162, 146, 8, "#ff6fb0", INK, 3), circle(188, 146, 8, "#5ab8ff", INK, 3)]
     items += bumper(FRONT_BUMPER, 142, 20) + bumper(REAR_BUMPER, 142, 20)
     items.append(shine(80, 114, 150, 110))
     items.append(finish_shell(d))
-    front = steering(216, 98)
-    return dict(back=back, mid=mid, body=items, front=front, head=(158, 72), steer=(216, 98))
+    front = steering(216, 96)
+    return dict(back=back, mid=mid, body=items, front=front, head=(156, 66), steer=(216, 96))
 
 
 def car_pickup(car):
     col = car["color"]
-    back = [circle(66, 96, 22, "#ffffff", INK, 4),
-            path("M66 74Q52 96 66 118", "none", "#ff5a4a", 8), path("M66 74Q80 96 66 118", "none", "#3d7fe0", 8),
-            circle(66, 96, 22, "none", INK, 4)]
-    items, d = shell(car, [(30, 110, 8), (118, 110, 6), (118, 118, 0), (226, 118, 6), (288, 124, 16)])
-    items += door(134, 214, 122) + headlight(276, 136) + taillight(32, 116, 10, 18)
-    items += [line(44, 122, 104, 122, darker(col, 0.3), 4)]
+    back = [circle(62, 96, 22, "#ffffff", INK, 4),
+            path("M62 74Q48 96 62 118", "none", "#ff5a4a", 8), path("M62 74Q76 96 62 118", "none", "#3d7fe0", 8),
+            circle(62, 96, 22, "none", INK, 4)]
+    items, d = shell(car, [(30, 110, 8), (106, 110, 6), (106, 118, 0), (226, 118, 6), (288, 124, 16)])
+    items += door(124, 214, 122) + headlight(276, 136) + taillight(32, 116, 10, 18)
+    items += [line(44, 122, 94, 122, darker(col, 0.3), 4)]
     items += bumper(FRONT_BUMPER, 142, 20) + bumper(REAR_BUMPER, 142, 20)
     items.append(shine(40, 116, 100, 116, 5))
     items.append(finish_shell(d))
-    top = cabin([(116, 120, 0), (120, 22, 20), (204, 22, 24), (240, 120, 0)],
-                [(130, 118, 6), (132, 36, 12), (198, 36, 16), (226, 118, 6)], col)
-    front = steering(214, 100)
-    return dict(back=back, body=items, front=front, top=top, head=(166, 76), steer=(214, 100))
+    top = cabin([(104, 120, 0), (108, 20, 20), (210, 20, 24), (246, 120, 0)],
+                [(118, 118, 6), (120, 34, 12), (204, 34, 16), (232, 118, 6)], col)
+    front = steering(220, 100)
+    return dict(back=back, body=items, front=front, top=top, head=(170, 80), steer=(220, 100))
 
 
 def car_mini(car):
@@ -507,6 +512,8 @@ def brows(face, k, mood="friendly", col=INK):
     if mood == "grumpy":
         (a1, a2), (b1, b2) = {"Gas": ((-6, 8), (8, -6)), "Jump": ((-6, -2), (-2, -6)),
                               "Calm": ((2, 4), (4, 2)), "Driving": ((0, 5), (-6, -2))}[face]
+    if mood == "sweet" and face == "Gas":
+        (a1, a2), (b1, b2) = (0, 2), (2, 0)
     lift = -8 if face == "Jump" else 0
     out = []
     for (ex, a, b) in ((lx, a1, a2), (rx_, b1, b2)):
@@ -577,7 +584,7 @@ def head(drv, face):
     lid = drv.get("lid", hc)
     look = 3 if face == "Gas" else 2
     for i, (ex, ey) in enumerate(EYES):
-        ex = FX + (ex - FX) * (0.9 + 0.1 * k)
+        ex = FX + (ex - FX) * (0.8 + 0.2 * k)
         lc = drv.get("lids", (lid, lid))[i]
         out += eye(ex, ey - 2 * (k - 1) * 6, k, face, lc, -1 if i == 0 else 1, drv.get("iris"), drv.get("lashes", False),
                    look)
@@ -644,14 +651,14 @@ DRIVERS = {
            patches=[circle(-26, -18, 6, "#3a3a48"), circle(28, -26, 5, "#3a3a48"), circle(-34, 6, 4, "#3a3a48"),
                     circle(6, -32, 4, "#3a3a48"), circle(38, -8, 3.5, "#3a3a48")]),
     # puppy: tiny, huge eyes, patch over one eye
-    3: dog("#f8dfb4", "#fff3e0", "#b8743a", size=0.88, eyes=1.35, lids=("#f8dfb4", "#c98a4e"),
-           patches=[ellipse(29, -6, 18, 19, "#c98a4e")],
-           decor=[path("M2 -40Q6 -54 14 -46Q16 -56 22 -44", "#f8dfb4", INK, 3.5)]),
+    3: dog("#ffe6bf", "#fff8ec", "#c97f3c", size=0.86, eyes=1.5, mood="sweet", lids=("#ffe6bf", "#c97f3c"),
+           patches=[ellipse(30, -8, 18, 20, "#c97f3c")],
+           decor=[path("M2 -40Q6 -54 14 -46Q16 -56 22 -44", "#ffe6bf", INK, 3.5)]),
     # brown boxer with white blaze
-    4: dog("#c47a3d", "#fff4e6", "#8c4f22", ear="folded", chest="#fff4e6",
-           patches=[path(f"M{FX - 5} -40Q{FX} -42 {FX + 5} -40L{FX + 4} 4L{FX - 4} 4Z", "#fff4e6")]),
+    4: dog("#cf8a4a", "#6b4a3c", "#6b4a3c", ear="folded", size=0.9, chest="#fff4e6", nose="#2b2b3a",
+           patches=[path(f"M{FX - 4} -40Q{FX} -42 {FX + 4} -40L{FX + 3} 2L{FX - 3} 2Z", "#fff4e6")]),
     # kitten: orange tabby
-    5: cat("#ffa552", "#fff1dd", size=0.9, eyes=1.35, chest="#fff1dd",
+    5: cat("#ffa552", "#fff1dd", size=0.9, eyes=1.35, mood="sweet", chest="#fff1dd",
            patches=[path("M-6 -39L-2 -28M6 -40L6 -29M18 -39L14 -28", "none", "#d8702a", 4)]),
     # grey husky with white mask
     6: dog("#8d9ab0", "#ffffff", "#8d9ab0", ear="pointed", ear_in="#ffffff", chest="#ffffff", size=0.84,
