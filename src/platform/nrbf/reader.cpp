@@ -77,7 +77,7 @@ private:
     [[noreturn]] void Fail(const std::string& what) const { in_.Fail(what); }
 
     static bool IsObjectRecord(std::uint8_t type) {
-        return (type >= kClassWithId && type <= kBinaryArray) || type >= kArrayOfPrimitive;
+        return (type >= kClassWithId && type <= kBinaryArray) || (type >= kArrayOfPrimitive && type <= kArrayOfString);
     }
 
     // Every element or member slot is charged against the input's size, so no declared count can
