@@ -1,0 +1,13 @@
+#include "app/game/install.h"
+
+#include "app/game/scene_list.h"
+#include "app/game/template_list.h"
+
+namespace app {
+
+void InstallGame(platform::Engine& engine) {
+    AddScenes(engine.sceneTable());
+    AddTemplates(engine.resources());
+}
+
+}  // namespace app

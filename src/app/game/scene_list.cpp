@@ -1,0 +1,11 @@
+#include "app/game/scene_list.h"
+
+#include "platform/scene/engine.h"
+
+namespace app {
+
+void AddScenes(platform::SceneTable& table) {
+    table.Add("MainMenu", [](platform::Engine& engine) { engine.CreateObject("MainMenu"); });
+}
+
+}  // namespace app
