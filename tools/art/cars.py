@@ -182,6 +182,24 @@ def bumper(x, y, w, h=12):
     return [rect(x, y, w, h, h / 2, "#9aa3b5", INK, 4), rect(x + 4, y + 2.5, w * 0.5, 3, 1.5, "#ffffff", extra='opacity="0.7"')]
 
 
+def band(x1, x2, y, h, fill):
+    """A horizontal stripe split where the wheel arches cut through it."""
+    low = y + h
+    cuts = []
+    for cx, _ in WHEELS:
+        if low > 190 - ARCH_R:
+            w = math.sqrt(max(0.0, ARCH_R ** 2 - (min(low, 190) - 190) ** 2)) + 3
+            cuts.append((cx - w, cx + w))
+    pieces, start = [], x1
+    for a, b in cuts:
+        if a > start:
+            pieces.append((start, min(a, x2)))
+        start = max(start, b)
+    if start < x2:
+        pieces.append((start, x2))
+    return [rect(a, y, b - a, h, h / 2, fill) for a, b in pieces if b - a > h + 4]
+
+
 def shine(x1, y1, x2, y2, sw=7):
     return line(x1, y1, x2, y2, "#ffffff", sw, 'opacity="0.45"')
 
@@ -251,7 +269,7 @@ def car_coupe(car):
               rect(40, 128, 150, 12, 6, "#ffffff", extra='opacity="0.9"'),
               circle(150, 152, 17, "#ffffff", INK, 3.5),
               path(star(150, 152, 11, 5), "#ffcc33", INK, 2.5)]
-    items += headlight(274, 138) + taillight(32, 124) + bumper(FRONT_BUMPER, 142, 20) + bumper(REAR_BUMPER, 142, 20)
+    items += headlight(276, 134) + taillight(32, 124) + bumper(FRONT_BUMPER, 142, 20) + bumper(REAR_BUMPER, 142, 20)
     items.append(shine(80, 118, 120, 118))
     items.append(finish_shell(d))
     front = steering(214, 96) + windshield(214, 114, 232, 76, darker(col, 0.2))
@@ -274,8 +292,8 @@ def car_jeep(car):
     back += [circle(30, 128, 24, "#3b3b4d", INK, 5), circle(30, 128, 11, col, INK, 3.5), circle(30, 128, 3.5, "#ffffff")]
     items, d = shell(car, [(30, 108, 8), (290, 108, 8)])
     items += door(110, 200, 112) + headlight(276, 126, 10)
-    items += [rect(256, 142, 26, 22, 5, darker(col, 0.35), INK, 3.5)]
-    items += [line(262, 146, 262, 160, "#ffffff", 3, 'opacity="0.6"'), line(270, 146, 270, 160, "#ffffff", 3, 'opacity="0.6"')]
+    items += [rect(232, 114, 26, 16, 5, darker(col, 0.35), INK, 3.5)]
+    items += [line(240, 118, 240, 126, "#ffffff", 3, 'opacity="0.6"'), line(250, 118, 250, 126, "#ffffff", 3, 'opacity="0.6"')]
     items += taillight(34, 118, 10, 18) + bumper(FRONT_BUMPER, 142, 20) + bumper(REAR_BUMPER, 142, 20)
     items.append(shine(44, 116, 100, 116))
     items.append(finish_shell(d))
@@ -347,10 +365,9 @@ def car_suv(car):
     col = car["color"]
     items, d = shell(car, [(30, 112, 10), (290, 112, 16)])
     items += door(150, 226, 118) + headlight(276, 128, 10)
-    items += [rect(244, 140, 40, 18, 6, darker(col, 0.35), INK, 3.5)]
+    items += [rect(230, 116, 30, 14, 5, darker(col, 0.35), INK, 3.5)]
     items += taillight(32, 118, 10, 20) + bumper(FRONT_BUMPER, 142, 20) + bumper(REAR_BUMPER, 142, 20)
-    items += [path("M40 150L120 150", "none", "#ffffff", 6, 'opacity="0.8"'),
-              path("M160 150L238 150", "none", "#ffffff", 6, 'opacity="0.8"')]
+    items += band(34, 286, 146, 7, "#ffffff")
     items.append(finish_shell(d))
     top = cabin([(44, 114, 0), (52, 22, 14), (230, 22, 16), (270, 114, 0)],
                 [(122, 110, 6), (122, 32, 10), (222, 32, 12), (258, 110, 6)], col)
@@ -369,10 +386,10 @@ def car_hotrod(car):
             line(24, 66, 40, 104, "#ffffff", 4, 'opacity="0.5"'),
             rect(92, 72, 38, 50, 14, "#4a4f66", INK, 4)]
     items, d = shell(car, [(30, 120, 12), (120, 116, 10), (204, 116, 10), (286, 128, 22)])
-    items += [path("M290 140Q262 126 226 136Q238 144 222 150Q244 150 236 160Q262 152 290 160Z", "#ff9a2e", INK, 3.5),
-              path("M286 143Q262 134 240 140Q250 146 240 151Q258 150 256 156Q272 150 286 154Z", "#ffe14a")]
+    items += [path("M190 134Q166 126 134 136Q150 142 140 148Q162 150 130 160Q162 160 190 164Z", "#ff9a2e", INK, 3.5),
+              path("M186 138Q166 134 148 139Q160 144 152 149Q170 152 150 158Q170 158 186 159Z", "#ffe14a")]
     items += headlight(276, 130, 9) + taillight(30, 126, 12, 14)
-    items += [rect(70, 182, 70, 10, 5, "#c8cfdc", INK, 3.5), rect(60, 180, 16, 14, 4, "#9aa3b5", INK, 3.5)]
+    items += [rect(136, 184, 50, 9, 4.5, "#c8cfdc", INK, 3.5)]
     items += bumper(FRONT_BUMPER, 142, 20) + bumper(REAR_BUMPER, 142, 20)
     items.append(shine(50, 124, 110, 122, 5))
     items.append(finish_shell(d))
@@ -384,7 +401,7 @@ def car_van(car):
     col = car["color"]
     items, d = shell(car, [(30, 114, 12), (290, 114, 16)])
     items += headlight(278, 132, 11) + taillight(30, 118, 10, 22) + bumper(FRONT_BUMPER, 142, 20) + bumper(REAR_BUMPER, 142, 20)
-    items += [path("M34 146L286 146", "none", "#ff5a7a", 8), path("M34 156L286 156", "none", "#ffd23f", 8)]
+    items += band(34, 286, 124, 8, "#ff5a7a") + band(34, 286, 134, 8, "#ffd23f")
     items.append(finish_shell(d))
     outer = [(30, 118, 0), (30, 12, 26), (196, 6, 36), (280, 88, 16), (290, 118, 0)]
     hole = [(166, 114, 6), (166, 20, 12), (208, 18, 24), (274, 102, 10)]
@@ -403,7 +420,7 @@ def car_convertible(car):
             rect(92, 76, 38, 46, 14, "#f7f0ff", INK, 4)]
     items, d = shell(car, [(30, 122, 14), (64, 112, 30), (120, 118, 10), (208, 118, 10), (252, 112, 30),
                            (290, 134, 22)])
-    items += [path("M40 148Q160 138 286 148", "none", INK, 9), path("M40 148Q160 138 286 148", "none", "#eef1f8", 5)]
+    items += [path("M38 130Q160 122 278 132", "none", INK, 9), path("M38 130Q160 122 278 132", "none", "#eef1f8", 5)]
     items += door(118, 206, 122) + headlight(276, 136, 10) + [circle(32, 132, 7, "#ff5a4a", INK, 3.5)]
     items += bumper(FRONT_BUMPER, 142, 20) + bumper(REAR_BUMPER, 142, 20)
     items.append(shine(70, 122, 110, 122, 5))
