@@ -335,7 +335,7 @@ def car_pickup(car):
     top = cabin([(104, 120, 0), (108, 20, 20), (210, 20, 24), (246, 120, 0)],
                 [(118, 118, 6), (120, 34, 12), (204, 34, 16), (232, 118, 6)], col)
     front = steering(220, 100)
-    return dict(back=back, body=items, front=front, top=top, head=(170, 80), steer=(220, 100))
+    return dict(back=back, body=items, front=front, top=top, head=(170, 80), steer=(220, 100), ear_room=0.5)
 
 
 def car_mini(car):
@@ -349,7 +349,7 @@ def car_mini(car):
     top = cabin([(70, 118, 0), (86, 4, 44), (222, 4, 44), (250, 118, 0)],
                 [(86, 116, 6), (98, 18, 34), (212, 18, 34), (234, 116, 6)], col)
     front = steering(216, 100)
-    return dict(body=items, front=front, top=top, head=(160, 76), steer=(216, 100))
+    return dict(body=items, front=front, top=top, head=(160, 76), steer=(216, 100), ear_room=0.5)
 
 
 def flower(cx, cy, r, petal):
@@ -377,7 +377,7 @@ def car_suv(car):
             rect(62, 10, 156, 7, 3.5, "#9aa3b5", INK, 3.5),
             rect(84, 0, 44, 12, 5, "#ffd23f", INK, 3.5), rect(136, 2, 58, 10, 5, "#5ab8ff", INK, 3.5)]
     front = steering(236, 98)
-    return dict(body=items, front=front, top=top, head=(178, 80), steer=(236, 98))
+    return dict(body=items, front=front, top=top, head=(178, 80), steer=(236, 98), ear_room=0.5)
 
 
 def car_hotrod(car):
@@ -411,7 +411,7 @@ def car_van(car):
                 line(x + 12, 40, x + 18, 56, "#ffffff", 5, 'opacity="0.75"')]
     top += [line(154, 26, 154, 112, INK, 3, 'opacity="0.5"')]
     front = steering(252, 96)
-    return dict(body=items, front=front, top=top, head=(210, 72), steer=(252, 96))
+    return dict(body=items, front=front, top=top, head=(208, 74), steer=(252, 96), ear_room=0.3)
 
 
 def car_convertible(car):
@@ -572,11 +572,11 @@ def mouth(face, kind, y0, scary=False):
     return out
 
 
-def head(drv, face):
+def head(drv, face, ear_room=1.0):
     kind = drv["kind"]
     hc = drv["head"]
     k = drv.get("eyes", 1.0)
-    tilt = {"Gas": 26, "Jump": -8}.get(face, 0)
+    tilt = {"Gas": 26, "Jump": -8}.get(face, 0) * ear_room
     ear = drv["ear"]
     out = []
     if ear in ("pointed", "cat"):
@@ -632,7 +632,7 @@ def head(drv, face):
     return out
 
 
-def driver(drv, face, hx, hy, steer):
+def driver(drv, face, hx, hy, steer, ear_room=1.0):
     s = drv.get("size", 1.0)
     bc = drv.get("body", drv["head"])
     sx, sy = steer
@@ -644,7 +644,7 @@ def driver(drv, face, hx, hy, steer):
     arm = f"M{f(hx + 8)} {f(hy + 44 * s)}Q{f((hx + sx) / 2 + 4)} {f(hy + 56 * s)} {f(sx - 2)} {f(sy + 6)}"
     paw = [path(arm, "none", INK, 17), path(arm, "none", bc, 9),
            circle(sx - 1, sy + 4, 9.5, drv.get("paw", bc), INK, 4)]
-    head_g = group(head(drv, face), f"translate({f(hx)} {f(hy)}) scale({f(s)})")
+    head_g = group(head(drv, face, ear_room), f"translate({f(hx)} {f(hy)}) scale({f(s)})")
     return torso + [head_g], paw
 
 
@@ -728,7 +728,7 @@ def body_items(n, face):
     car = CARS[n]
     parts = SHAPES[car["shape"]](car)
     hx, hy = parts["head"]
-    drv, paw = driver(DRIVERS[n], face, hx, hy, parts["steer"])
+    drv, paw = driver(DRIVERS[n], face, hx, hy, parts["steer"], parts.get("ear_room", 1.0))
     items = parts.get("back", []) + drv + parts.get("mid", []) + parts["body"] + parts["front"] + paw
     return items + parts.get("top", [])
 
