@@ -6,6 +6,7 @@ Everything here writes only the SVG subset the game's rasteriser (nanosvg) under
 import math
 import os
 import random
+import re
 
 OUT = "#2b2b3a"
 SPRITES = os.path.normpath(os.path.join(os.path.dirname(__file__), "..", "..", "assets", "sprites"))
@@ -43,7 +44,7 @@ def group(body, transform=None, **kw):
 def style(fill, stroke, sw, extra):
     kw = {"fill": fill}
     if stroke and sw:
-        kw.update(stroke=stroke, stroke_width=sw, stroke_linejoin="round", stroke_linecap="round")
+        kw.update(stroke=stroke, stroke_width=sw)
     kw.update(extra)
     return kw
 
@@ -65,7 +66,7 @@ def path(d, fill, stroke=OUT, sw=5, **extra):
 
 
 def line(x1, y1, x2, y2, stroke=OUT, sw=5, **extra):
-    return el("line", x1=x1, y1=y1, x2=x2, y2=y2, stroke=stroke, stroke_width=sw, stroke_linecap="round", **extra)
+    return el("line", x1=x1, y1=y1, x2=x2, y2=y2, stroke=stroke, stroke_width=sw, **extra)
 
 
 def polygon(pts, fill, stroke=OUT, sw=5, **extra):
@@ -77,12 +78,18 @@ def pts_path(pts, close=True):
     return d + ("Z" if close else "")
 
 
-def smooth_path(pts, close=True):
+def boxes_path(boxes):
+    """Many square-cornered boxes of one colour as a single path."""
+    return "".join(f"M{num(x)},{num(y)}h{num(w)}v{num(h)}h{num(-w)}Z" for x, y, w, h in boxes)
+
+
+def smooth_path(pts, close=True, digits=1):
     """Catmull-Rom through the points, as cubic Beziers (a closed loop when close is set)."""
     n = len(pts)
     if n < 3:
         return pts_path(pts, close)
-    d = f"M{num(pts[0][0])},{num(pts[0][1])}"
+    f = num if digits else (lambda v: str(round(v)))
+    d = f"M{f(pts[0][0])},{f(pts[0][1])}"
     last = n if close else n - 1
     for i in range(last):
         p0 = pts[(i - 1) % n] if (close or i > 0) else pts[0]
@@ -91,7 +98,7 @@ def smooth_path(pts, close=True):
         p3 = pts[(i + 2) % n] if (close or i + 2 < n) else pts[-1]
         c1 = (p1[0] + (p2[0] - p0[0]) / 6, p1[1] + (p2[1] - p0[1]) / 6)
         c2 = (p2[0] - (p3[0] - p1[0]) / 6, p2[1] - (p3[1] - p1[1]) / 6)
-        d += f" C{num(c1[0])},{num(c1[1])} {num(c2[0])},{num(c2[1])} {num(p2[0])},{num(p2[1])}"
+        d += f" C{f(c1[0])},{f(c1[1])} {f(c2[0])},{f(c2[1])} {f(p2[0])},{f(p2[1])}"
     return d + ("Z" if close else "")
 
 
@@ -109,15 +116,14 @@ def periodic(width, terms, x):
     return sum(a * math.sin(2 * math.pi * k * x / width + p) for a, k, p in terms)
 
 
-def wave_band(width, height, base, terms, fill, stroke=OUT, sw=5, step=25, **extra):
-    """A filled silhouette from a periodic top line down to the bottom edge; the outline is
-    kept off the sides and the bottom so neighbouring tiles join without a seam line."""
-    top = [(x, base + periodic(width, terms, x)) for x in range(-step, width + 2 * step, step)]
-    d_fill = smooth_path(top, close=False) + f" L{width + 2 * step},{height + 10} L{-step * 2},{height + 10}Z"
-    out = path(d_fill, fill, None, 0, **extra)
-    if stroke and sw:
-        out += path(smooth_path(top, close=False), "none", stroke, sw, **extra)
-    return out
+def wave_band(width, height, base, terms, fill, stroke=OUT, sw=5, **extra):
+    """A filled silhouette from a periodic top line down to the bottom edge. The sides and the bottom
+    lie outside the tile, so their outline is never seen and neighbouring tiles join without a seam."""
+    shortest = min(width / k for _, k, _ in terms)
+    step = max(10, min(60, int(shortest / 8)))
+    top = [(x, round(base + periodic(width, terms, x))) for x in range(-step, width + 2 * step, step)]
+    d = smooth_path(top, close=False, digits=0) + f" L{width + 2 * step},{height + 20} L{-step},{height + 20}Z"
+    return path(d, fill, stroke, sw, **extra)
 
 
 def wrap_x(width, x, half, draw):
@@ -169,6 +175,12 @@ def rng(name):
     return random.Random(sum((i + 1) * ord(c) for i, c in enumerate(name)))
 
 
+def coarse(text):
+    """Whole pixels for big pictures: tenths of a pixel on a 2400-wide tile are invisible but cost bytes.
+    Only numbers of two or more digits are touched, so opacities stay as written."""
+    return re.sub(r"(?<![\w.#])-?\d{2,}\.\d+", lambda m: str(round(float(m.group(0)))), text)
+
+
 def write(resource, width, height, body, defs=""):
     path_ = os.path.join(SPRITES, resource + ".svg")
     os.makedirs(os.path.dirname(path_), exist_ok=True)
@@ -176,7 +188,10 @@ def write(resource, width, height, body, defs=""):
             f'viewBox="0 0 {num(width)} {num(height)}">')
     if defs:
         text += f"<defs>{defs}</defs>"
-    text += body + "</svg>\n"
+    # round joins and caps for every stroke, set once and inherited
+    text += f'<g stroke-linejoin="round" stroke-linecap="round">{body}</g></svg>\n'
+    if width >= 1000:
+        text = coarse(text)
     with open(path_, "w", encoding="utf-8") as f:
         f.write(text)
     return path_
