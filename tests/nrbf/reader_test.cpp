@@ -39,12 +39,18 @@ TEST(NrbfReader, NegativeIdsAndForwardReferences) {
 TEST(NrbfReader, ClassWithIdReusesAnEarlierLayoutAndStringsAreShared) {
     const auto bytes = Bytes()
                            .Header(1)
-                           .U8(16).I32(1).I32(3)  // array of three objects
+                           .U8(16)
+                           .I32(1)
+                           .I32(3)  // array of three objects
                            .SystemClass(-2, "Pair", {"key"})
                            .String(3, "Yard")
-                           .U8(1).I32(-4).I32(-2)  // class with id, layout of -2
-                           .Ref(3)                 // the same string again
-                           .U8(1).I32(-5).I32(-2)
+                           .U8(1)
+                           .I32(-4)
+                           .I32(-2)  // class with id, layout of -2
+                           .Ref(3)   // the same string again
+                           .U8(1)
+                           .I32(-5)
+                           .I32(-2)
                            .U8(10)
                            .End()
                            .data;
@@ -61,10 +67,14 @@ TEST(NrbfReader, ClassWithIdReusesAnEarlierLayoutAndStringsAreShared) {
 TEST(NrbfReader, NullRunsFillArrays) {
     const auto bytes = Bytes()
                            .Header(1)
-                           .U8(17).I32(1).I32(7)  // array of seven strings
-                           .U8(13).U8(2)          // two nulls
+                           .U8(17)
+                           .I32(1)
+                           .I32(7)  // array of seven strings
+                           .U8(13)
+                           .U8(2)  // two nulls
                            .String(2, "a")
-                           .U8(14).I32(3)         // three nulls
+                           .U8(14)
+                           .I32(3)  // three nulls
                            .Ref(2)
                            .End()
                            .data;
@@ -80,8 +90,14 @@ TEST(NrbfReader, LibrariesMayComeJustBeforeTheirFirstUse) {
     const auto bytes = Bytes()
                            .Header(1)
                            .SystemClass(1, "Root", {"child"})
-                           .U8(12).I32(9).Str("Lib")  // library inside the member list
-                           .U8(3).I32(2).Str("Child").I32(0).I32(9)
+                           .U8(12)
+                           .I32(9)
+                           .Str("Lib")  // library inside the member list
+                           .U8(3)
+                           .I32(2)
+                           .Str("Child")
+                           .I32(0)
+                           .I32(9)
                            .End()
                            .data;
     const Stream stream = ReadStream(bytes);
@@ -137,21 +153,26 @@ Bytes Deep(int levels) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, NrbfMalformed,
     ::testing::Values(
-        Malformed{"Empty", {}, "empty"},
-        Malformed{"NoHeader", Bytes().String(1, "x").End().data, "header"},
+        Malformed{"Empty", {}, "empty"}, Malformed{"NoHeader", Bytes().String(1, "x").End().data, "header"},
         Malformed{"NoEnd", Bytes().Header(1).String(1, "x").data, "stream ends"},
         Malformed{"RootMissing", Bytes().Header(5).String(1, "x").End().data, "root object 5"},
-        Malformed{"DanglingReference", Bytes().Header(1).SystemClass(1, "R", {"m"}).Ref(99).End().data, "object 99"},
+        Malformed{"DanglingReference", Bytes().Header(1).SystemClass(1, "R", {"m"}).Ref(99).End().data,
+                  "object 99"},
         Malformed{"DuplicateId", Bytes().Header(1).String(1, "x").String(1, "y").End().data, "defined twice"},
-        Malformed{"HugeStringLength", Bytes().Header(1).U8(6).I32(1).U8(0xff).U8(0xff).U8(0xff).U8(0x7f).End().data,
+        Malformed{"HugeStringLength",
+                  Bytes().Header(1).U8(6).I32(1).U8(0xff).U8(0xff).U8(0xff).U8(0x7f).End().data,
                   "stream ends"},
         Malformed{"HugeArray", Bytes().Header(1).U8(16).I32(1).I32(0x7fffffff).End().data, "size allows"},
-        Malformed{"HugePrimitiveArray", Bytes().Header(1).U8(15).I32(1).I32(100000000).U8(8).End().data, "size allows"},
-        Malformed{"HugeMemberCount", Bytes().Header(1).U8(2).I32(1).Str("C").I32(0x40000000).End().data, "size allows"},
+        Malformed{"HugePrimitiveArray", Bytes().Header(1).U8(15).I32(1).I32(100000000).U8(8).End().data,
+                  "size allows"},
+        Malformed{"HugeMemberCount", Bytes().Header(1).U8(2).I32(1).Str("C").I32(0x40000000).End().data,
+                  "size allows"},
         Malformed{"NegativeLength", Bytes().Header(1).U8(17).I32(1).I32(-1).End().data, "negative"},
-        Malformed{"NullRunTooLong", Bytes().Header(1).U8(17).I32(1).I32(2).U8(13).U8(3).End().data, "does not fit"},
+        Malformed{"NullRunTooLong", Bytes().Header(1).U8(17).I32(1).I32(2).U8(13).U8(3).End().data,
+                  "does not fit"},
         Malformed{"UnknownLayout", Bytes().Header(1).U8(1).I32(1).I32(7).End().data, "unknown class 7"},
-        Malformed{"UnknownLibrary", Bytes().Header(1).U8(3).I32(1).Str("C").I32(0).I32(4).End().data, "library 4"},
+        Malformed{"UnknownLibrary", Bytes().Header(1).U8(3).I32(1).Str("C").I32(0).I32(4).End().data,
+                  "library 4"},
         Malformed{"UnknownRecord", Bytes().Header(1).U8(42).End().data, "record type 42"},
         Malformed{"TooDeep", Deep(kMaxNesting + 5).data, "nest deeper"}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -8,7 +8,7 @@ namespace nrbf_testing {
 
 // Builds small streams byte by byte, so each test shows exactly the arrangement it checks.
 class Bytes {
-public:
+  public:
     Bytes& U8(std::uint8_t v) {
         data.push_back(v);
         return *this;
@@ -27,7 +27,8 @@ public:
     Bytes& Ref(std::int32_t id) { return U8(9).I32(id); }
     Bytes& End() { return U8(11); }
     // An untyped system class record header with the given members; values follow.
-    Bytes& SystemClass(std::int32_t id, std::string_view name, std::initializer_list<std::string_view> members) {
+    Bytes& SystemClass(std::int32_t id, std::string_view name,
+                       std::initializer_list<std::string_view> members) {
         U8(2).I32(id).Str(name).I32(static_cast<std::int32_t>(members.size()));
         for (auto m : members) Str(m);
         return *this;

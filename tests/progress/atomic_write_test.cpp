@@ -1,13 +1,14 @@
-#include "platform/files/atomic_file.h"
-
 #include <gtest/gtest.h>
 
 #include "core/progress/serializer.h"
+#include "platform/files/atomic_file.h"
 #include "progress_test_support.h"
 
 namespace {
 
-std::vector<std::uint8_t> Bytes(const std::string& text) { return {text.begin(), text.end()}; }
+std::vector<std::uint8_t> Bytes(const std::string& text) {
+    return {text.begin(), text.end()};
+}
 
 TEST(AtomicWrite, ReplacesTheFileAndLeavesNoTemporary) {
     testing_support::TempDir dir;

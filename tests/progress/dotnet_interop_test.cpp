@@ -1,10 +1,10 @@
 // The game writes the progress file; .NET's BinaryFormatter (under mono) reads it back.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <array>
 #include <cstdio>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include "core/progress/serializer.h"
 #include "progress_test_support.h"
@@ -26,23 +26,30 @@ std::string RunCommand(const std::string& command, int& status) {
     return output;
 }
 
-std::string Quoted(const std::filesystem::path& path) { return "'" + path.string() + "'"; }
+std::string Quoted(const std::filesystem::path& path) {
+    return "'" + path.string() + "'";
+}
+
+// CMake leaves "<name>-NOTFOUND" for a program it did not find; the program may also have been
+// removed since.
+bool DotnetAvailable() {
+    std::error_code ignored;
+    return std::filesystem::is_regular_file(HILLHOP_MCS, ignored) &&
+           std::filesystem::is_regular_file(HILLHOP_MONO, ignored);
+}
 
 class DotnetInterop : public ::testing::Test {
-protected:
+  protected:
     static void SetUpTestSuite() {
-        if (std::string(HILLHOP_MCS).empty() || std::string(HILLHOP_MONO).empty() ||
-            !std::filesystem::exists(HILLHOP_MCS) || !std::filesystem::exists(HILLHOP_MONO)) {
-            return;
-        }
+        if (!DotnetAvailable()) return;
         const std::filesystem::path dir = HILLHOP_DOTNET_TOOL_DIR;
         std::filesystem::create_directories(dir);
         // One build per test process: CTest runs the cases of this suite side by side.
         tool_ = dir / ("userdata_tool-" + std::to_string(::getpid()) + ".exe");
         int status = 0;
         buildLog_ = RunCommand(std::string(HILLHOP_MCS) + " -nologo -out:" + Quoted(tool_) + " " +
-                            Quoted(HILLHOP_DOTNET_TOOL_SOURCE),
-                        status);
+                                   Quoted(HILLHOP_DOTNET_TOOL_SOURCE),
+                               status);
         if (status != 0) tool_.clear();
     }
 
@@ -52,13 +59,14 @@ protected:
     }
 
     void SetUp() override {
-        if (std::string(HILLHOP_MONO).empty()) GTEST_SKIP() << "mono or mcs not found when configured";
+        if (!DotnetAvailable()) GTEST_SKIP() << "mcs and mono are needed to check files against .NET";
         ASSERT_FALSE(tool_.empty()) << "the C# tool did not build:\n" << buildLog_;
     }
 
     std::string ReadWithDotnet(const std::filesystem::path& file) {
         int status = 0;
-        const std::string output = RunCommand(std::string(HILLHOP_MONO) + " " + Quoted(tool_) + " read " + Quoted(file), status);
+        const std::string output =
+            RunCommand(std::string(HILLHOP_MONO) + " " + Quoted(tool_) + " read " + Quoted(file), status);
         EXPECT_EQ(status, 0) << output;
         return output;
     }

@@ -1,9 +1,9 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <filesystem>
 #include <string>
-
-#include <gtest/gtest.h>
 
 #include "core/progress/user_data.h"
 #include "core/progress/user_data_format.h"
@@ -16,7 +16,7 @@ namespace progress_testing {
 
 // A fresh run: an empty data folder and no installed record.
 class FreshRun : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         previousDataPath_ = platform::PersistentDataPath();
         platform::SetPersistentDataPath(dir_.path());
@@ -31,7 +31,7 @@ protected:
 
     testing_support::TempDir dir_;
 
-private:
+  private:
     std::filesystem::path previousDataPath_;
 };
 

@@ -7,7 +7,7 @@ namespace core {
 
 // Stores one object whole in a file as a .NET binary object stream.
 class Serializer {
-public:
+  public:
     // Replaces the file atomically; a write error (disk full, folder not writable) is thrown as
     // std::system_error to the caller.
     template <typename T>

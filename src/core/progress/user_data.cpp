@@ -8,7 +8,9 @@ namespace core {
 
 std::shared_ptr<UserData> UserData::instance;
 
-std::string ProgressFilePath() { return platform::PersistentDataPath().string() + "/UserData.dat"; }
+std::string ProgressFilePath() {
+    return platform::PersistentDataPath().string() + "/UserData.dat";
+}
 
 std::shared_ptr<UserData> UserData::Create() {
     auto record = std::make_shared<UserData>();

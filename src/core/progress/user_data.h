@@ -11,7 +11,7 @@ namespace core {
 // Which of the nine driving levels of each theme have been completed. One record is installed as
 // `instance` for the whole run; every operation reads and writes that record.
 class UserData {
-public:
+  public:
     static constexpr int kLevelsPerTheme = 9;
     using LevelEntries = std::array<std::int32_t, kLevelsPerTheme>;
 

@@ -14,7 +14,8 @@ using platform::nrbf::MemberType;
 using platform::nrbf::PrimitiveType;
 
 constexpr const char* kLibraryName = "Hillhop, Version=1.0.0.0, Culture=neutral, PublicKeyToken=null";
-constexpr const char* kMscorlib = "mscorlib, Version=4.0.0.0, Culture=neutral, PublicKeyToken=b77a5c561934e089";
+constexpr const char* kMscorlib =
+    "mscorlib, Version=4.0.0.0, Culture=neutral, PublicKeyToken=b77a5c561934e089";
 
 // The generic arguments <string, int[]> as .NET spells them in type names.
 std::string TypeArguments() {
@@ -22,11 +23,16 @@ std::string TypeArguments() {
 }
 
 std::string ComparerName() {
-    return fmt::format("System.Collections.Generic.GenericEqualityComparer`1[[System.String, {}]]", kMscorlib);
+    return fmt::format("System.Collections.Generic.GenericEqualityComparer`1[[System.String, {}]]",
+                       kMscorlib);
 }
 
-MemberType Int32Member() { return {BinaryType::Primitive, PrimitiveType::Int32, {}, 0}; }
-MemberType SystemClassMember(std::string name) { return {BinaryType::SystemClass, {}, std::move(name), 0}; }
+MemberType Int32Member() {
+    return {BinaryType::Primitive, PrimitiveType::Int32, {}, 0};
+}
+MemberType SystemClassMember(std::string name) {
+    return {BinaryType::SystemClass, {}, std::move(name), 0};
+}
 
 // .NET sizes its buckets by primes; a reader rebuilds the table from the pairs, so any prime at
 // least the number of pairs is right.
@@ -63,7 +69,8 @@ std::vector<std::uint8_t> EncodeUserData(const UserData& data) {
                                      {"Comparer", SystemClassMember(comparerName)},
                                      {"HashSize", Int32Member()},
                                      {"KeyValuePairs", SystemClassMember(pairName + "[]")}};
-    out.ClassWithMembersAndTypes(kDictionary, dictionaryName, std::span(dictionary, count == 0 ? 3 : 4), std::nullopt);
+    out.ClassWithMembersAndTypes(kDictionary, dictionaryName, std::span(dictionary, count == 0 ? 3 : 4),
+                                 std::nullopt);
     out.BareInt32(count);
     out.Reference(kComparer);
     out.BareInt32(count == 0 ? 0 : HashSizeFor(data.unlockedLevels.size()));
@@ -126,14 +133,16 @@ UserData DecodeUserData(const platform::nrbf::Stream& stream) {
         if (!key) throw FormatError("a level pair has no string key");
         const auto* value = pair->Member("value") ? stream.ResolveArray(*pair->Member("value")) : nullptr;
         if (!value || value->elements.size() != UserData::kLevelsPerTheme) {
-            throw FormatError(fmt::format("theme \"{}\" does not hold an array of {} level entries", key->value,
-                                          UserData::kLevelsPerTheme));
+            throw FormatError(fmt::format("theme \"{}\" does not hold an array of {} level entries",
+                                          key->value, UserData::kLevelsPerTheme));
         }
         UserData::LevelEntries entries{};
         for (std::size_t i = 0; i < entries.size(); ++i) {
             const auto* number = std::get_if<platform::nrbf::Primitive>(&value->elements[i]);
             const auto entry = number ? number->AsInt32() : std::nullopt;
-            if (!entry) throw FormatError(fmt::format("theme \"{}\" has a level entry that is not an integer", key->value));
+            if (!entry)
+                throw FormatError(
+                    fmt::format("theme \"{}\" has a level entry that is not an integer", key->value));
             entries[i] = *entry;
         }
         if (!data.unlockedLevels.emplace(key->value, entries).second) {

@@ -29,9 +29,9 @@ inline constexpr std::string_view MoreAppsShuffle = "MoreAppsShuffle";
 
 // Every key, for code and tests that walk the whole table.
 inline constexpr std::array kAllKeys = {
-    CoinCount,      SelectedCar,    SelectedTheme,   SpinWheelUsed,     OldCarSelected, LastScene,
-    LastSceneMinigames, RandomBgMemory, RandomBgWashing, LastCarSpawned, CurrPageNumber, CurrThemeNumber,
-    SpinWheelDate,  DateInitialized, VersionSaved,   PriceCheckVersion, MoreAppsClicks, MoreAppsShuffle,
+    CoinCount,          SelectedCar,     SelectedTheme,   SpinWheelUsed,     OldCarSelected, LastScene,
+    LastSceneMinigames, RandomBgMemory,  RandomBgWashing, LastCarSpawned,    CurrPageNumber, CurrThemeNumber,
+    SpinWheelDate,      DateInitialized, VersionSaved,    PriceCheckVersion, MoreAppsClicks, MoreAppsShuffle,
 };
 
 }  // namespace core::keys

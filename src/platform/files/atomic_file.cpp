@@ -1,9 +1,10 @@
 #include "platform/files/atomic_file.h"
 
-#include <cerrno>
 #include <fcntl.h>
-#include <system_error>
 #include <unistd.h>
+
+#include <cerrno>
+#include <system_error>
 
 namespace platform {
 namespace {
@@ -15,7 +16,7 @@ namespace {
 
 // Closes the descriptor however the block is left.
 class Descriptor {
-public:
+  public:
     explicit Descriptor(int fd) : fd_(fd) {}
     ~Descriptor() {
         if (fd_ >= 0) ::close(fd_);
@@ -30,7 +31,7 @@ public:
         return result;
     }
 
-private:
+  private:
     int fd_;
 };
 
@@ -61,7 +62,7 @@ void AtomicFileWrite::Stage(std::span<const std::uint8_t> bytes) {
         }
         done += static_cast<std::size_t>(written);
     }
-    if (::fsync(file.get()) != 0) ThrowErrno("cannot flush", temporary_);
+    if (::fdatasync(file.get()) != 0) ThrowErrno("cannot flush", temporary_);
     if (file.Close() != 0) ThrowErrno("cannot close", temporary_);
 }
 

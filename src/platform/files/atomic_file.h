@@ -17,7 +17,7 @@ void WriteFileAtomically(const std::filesystem::path& path, std::span<const std:
 // them: Stage() writes and syncs the temporary file, Commit() renames it over the target. A
 // staged write that is never committed is removed when the object goes away.
 class AtomicFileWrite {
-public:
+  public:
     explicit AtomicFileWrite(std::filesystem::path path);
     ~AtomicFileWrite();
     AtomicFileWrite(const AtomicFileWrite&) = delete;
@@ -27,7 +27,7 @@ public:
     void Commit();
     const std::filesystem::path& TemporaryPath() const { return temporary_; }
 
-private:
+  private:
     std::filesystem::path path_;
     std::filesystem::path temporary_;
     bool staged_ = false;

@@ -1,7 +1,8 @@
 #include "platform/nrbf/byte_cursor.h"
 
-#include <bit>
 #include <fmt/format.h>
+
+#include <bit>
 
 #include "platform/nrbf/model.h"
 
@@ -25,15 +26,33 @@ std::uint64_t ByteCursor::Little(std::size_t count) {
     return result;
 }
 
-std::uint8_t ByteCursor::U8() { return static_cast<std::uint8_t>(Little(1)); }
-std::int16_t ByteCursor::I16() { return static_cast<std::int16_t>(Little(2)); }
-std::uint16_t ByteCursor::U16() { return static_cast<std::uint16_t>(Little(2)); }
-std::int32_t ByteCursor::I32() { return static_cast<std::int32_t>(Little(4)); }
-std::uint32_t ByteCursor::U32() { return static_cast<std::uint32_t>(Little(4)); }
-std::int64_t ByteCursor::I64() { return static_cast<std::int64_t>(Little(8)); }
-std::uint64_t ByteCursor::U64() { return Little(8); }
-float ByteCursor::F32() { return std::bit_cast<float>(U32()); }
-double ByteCursor::F64() { return std::bit_cast<double>(U64()); }
+std::uint8_t ByteCursor::U8() {
+    return static_cast<std::uint8_t>(Little(1));
+}
+std::int16_t ByteCursor::I16() {
+    return static_cast<std::int16_t>(Little(2));
+}
+std::uint16_t ByteCursor::U16() {
+    return static_cast<std::uint16_t>(Little(2));
+}
+std::int32_t ByteCursor::I32() {
+    return static_cast<std::int32_t>(Little(4));
+}
+std::uint32_t ByteCursor::U32() {
+    return static_cast<std::uint32_t>(Little(4));
+}
+std::int64_t ByteCursor::I64() {
+    return static_cast<std::int64_t>(Little(8));
+}
+std::uint64_t ByteCursor::U64() {
+    return Little(8);
+}
+float ByteCursor::F32() {
+    return std::bit_cast<float>(U32());
+}
+double ByteCursor::F64() {
+    return std::bit_cast<double>(U64());
+}
 
 std::string ByteCursor::String() {
     std::uint64_t length = 0;

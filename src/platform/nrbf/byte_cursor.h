@@ -9,7 +9,7 @@ namespace platform::nrbf {
 
 // Little-endian reads with bounds checks; every failure is a FormatError naming the offset.
 class ByteCursor {
-public:
+  public:
     explicit ByteCursor(std::span<const std::uint8_t> bytes) : bytes_(bytes) {}
 
     std::size_t Offset() const { return pos_; }
@@ -31,7 +31,7 @@ public:
 
     [[noreturn]] void Fail(const std::string& what) const;
 
-private:
+  private:
     void Need(std::size_t count, const char* what) const;
     std::uint64_t Little(std::size_t count);
 

@@ -16,7 +16,7 @@ namespace platform::nrbf {
 
 // Thrown for any malformed stream; the message names the byte offset and what is wrong.
 class FormatError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
@@ -102,7 +102,7 @@ struct Object {
 };
 
 class Stream {
-public:
+  public:
     std::int32_t rootId = 0;
     std::map<std::int32_t, Object> objects;
     std::map<std::int32_t, std::string> libraries;

@@ -38,7 +38,7 @@ struct ClassLayout {
 };
 
 class Parser {
-public:
+  public:
     explicit Parser(std::span<const std::uint8_t> bytes) : in_(bytes), budget_(bytes.size()) {}
 
     Stream Run() {
@@ -63,8 +63,8 @@ public:
         }
         for (const auto& [id, offset] : references_) {
             if (!stream_.objects.contains(id)) {
-                throw FormatError(fmt::format("at byte {}: reference to object {}, which the stream never defines",
-                                              offset, id));
+                throw FormatError(fmt::format(
+                    "at byte {}: reference to object {}, which the stream never defines", offset, id));
             }
         }
         if (!stream_.objects.contains(stream_.rootId)) {
@@ -73,11 +73,12 @@ public:
         return std::move(stream_);
     }
 
-private:
+  private:
     [[noreturn]] void Fail(const std::string& what) const { in_.Fail(what); }
 
     static bool IsObjectRecord(std::uint8_t type) {
-        return (type >= kClassWithId && type <= kBinaryArray) || (type >= kArrayOfPrimitive && type <= kArrayOfString);
+        return (type >= kClassWithId && type <= kBinaryArray) ||
+               (type >= kArrayOfPrimitive && type <= kArrayOfString);
     }
 
     // Every element or member slot is charged against the input's size, so no declared count can
@@ -117,29 +118,56 @@ private:
     Primitive ReadPrimitive(PrimitiveType type) {
         Primitive p{type, {}};
         switch (type) {
-            case PrimitiveType::Boolean: p.value = in_.U8() != 0; break;
-            case PrimitiveType::Byte: p.value = std::uint64_t{in_.U8()}; break;
-            case PrimitiveType::SByte: p.value = std::int64_t{static_cast<std::int8_t>(in_.U8())}; break;
-            case PrimitiveType::Int16: p.value = std::int64_t{in_.I16()}; break;
-            case PrimitiveType::UInt16: p.value = std::uint64_t{in_.U16()}; break;
-            case PrimitiveType::Int32: p.value = std::int64_t{in_.I32()}; break;
-            case PrimitiveType::UInt32: p.value = std::uint64_t{in_.U32()}; break;
+            case PrimitiveType::Boolean:
+                p.value = in_.U8() != 0;
+                break;
+            case PrimitiveType::Byte:
+                p.value = std::uint64_t{in_.U8()};
+                break;
+            case PrimitiveType::SByte:
+                p.value = std::int64_t{static_cast<std::int8_t>(in_.U8())};
+                break;
+            case PrimitiveType::Int16:
+                p.value = std::int64_t{in_.I16()};
+                break;
+            case PrimitiveType::UInt16:
+                p.value = std::uint64_t{in_.U16()};
+                break;
+            case PrimitiveType::Int32:
+                p.value = std::int64_t{in_.I32()};
+                break;
+            case PrimitiveType::UInt32:
+                p.value = std::uint64_t{in_.U32()};
+                break;
             case PrimitiveType::Int64:
             case PrimitiveType::TimeSpan:
-            case PrimitiveType::DateTime: p.value = in_.I64(); break;
-            case PrimitiveType::UInt64: p.value = in_.U64(); break;
-            case PrimitiveType::Single: p.value = double{in_.F32()}; break;
-            case PrimitiveType::Double: p.value = in_.F64(); break;
-            case PrimitiveType::Char: p.value = in_.Utf8Char(); break;
+            case PrimitiveType::DateTime:
+                p.value = in_.I64();
+                break;
+            case PrimitiveType::UInt64:
+                p.value = in_.U64();
+                break;
+            case PrimitiveType::Single:
+                p.value = double{in_.F32()};
+                break;
+            case PrimitiveType::Double:
+                p.value = in_.F64();
+                break;
+            case PrimitiveType::Char:
+                p.value = in_.Utf8Char();
+                break;
             case PrimitiveType::Decimal:
-            case PrimitiveType::String: p.value = in_.String(); break;
+            case PrimitiveType::String:
+                p.value = in_.String();
+                break;
         }
         return p;
     }
 
     MemberType ReadTypeKind() {
         const std::uint8_t code = in_.U8();
-        if (code > static_cast<std::uint8_t>(BinaryType::PrimitiveArray)) Fail(fmt::format("unknown binary type {}", code));
+        if (code > static_cast<std::uint8_t>(BinaryType::PrimitiveArray))
+            Fail(fmt::format("unknown binary type {}", code));
         MemberType type;
         type.binaryType = static_cast<BinaryType>(code);
         return type;
@@ -148,14 +176,19 @@ private:
     void ReadTypeExtra(MemberType& type) {
         switch (type.binaryType) {
             case BinaryType::Primitive:
-            case BinaryType::PrimitiveArray: type.primitive = ReadPrimitiveType(); break;
-            case BinaryType::SystemClass: type.className = in_.String(); break;
+            case BinaryType::PrimitiveArray:
+                type.primitive = ReadPrimitiveType();
+                break;
+            case BinaryType::SystemClass:
+                type.className = in_.String();
+                break;
             case BinaryType::Class:
                 type.className = in_.String();
                 type.libraryId = in_.I32();
                 CheckLibrary(type.libraryId);
                 break;
-            default: break;
+            default:
+                break;
         }
     }
 
@@ -203,7 +236,8 @@ private:
             }
             if (record == kNullRun256 || record == kNullRun) {
                 if (!nullRuns) Fail("a run of nulls outside an array");
-                const std::uint32_t run = record == kNullRun256 ? in_.U8() : static_cast<std::uint32_t>(in_.I32());
+                const std::uint32_t run =
+                    record == kNullRun256 ? in_.U8() : static_cast<std::uint32_t>(in_.I32());
                 if (run == 0 || run > count - i) {
                     Fail(fmt::format("a run of {} nulls does not fit the {} elements left", run, count - i));
                 }
@@ -218,8 +252,10 @@ private:
 
     Value ReadValueRecord(std::uint8_t record, int depth) {
         switch (record) {
-            case kObjectNull: return Null{};
-            case kMemberPrimitiveTyped: return ReadPrimitive(ReadPrimitiveType());
+            case kObjectNull:
+                return Null{};
+            case kMemberPrimitiveTyped:
+                return ReadPrimitive(ReadPrimitiveType());
             case kMemberReference: {
                 const std::size_t offset = in_.Offset();
                 const std::int32_t id = in_.I32();
@@ -227,7 +263,8 @@ private:
                 return Reference{id};
             }
             default:
-                if (!IsObjectRecord(record)) Fail(fmt::format("record type {} cannot stand as a value", record));
+                if (!IsObjectRecord(record))
+                    Fail(fmt::format("record type {} cannot stand as a value", record));
                 return Reference{ReadObject(record, depth + 1)};
         }
     }
@@ -240,12 +277,17 @@ private:
                 Define(id, Object{id, StringObject{in_.String()}});
                 return id;
             }
-            case kClassWithId: return ReadClassWithId(depth);
-            case kBinaryArray: return ReadBinaryArray(depth);
-            case kArrayOfPrimitive: return ReadPrimitiveArray();
+            case kClassWithId:
+                return ReadClassWithId(depth);
+            case kBinaryArray:
+                return ReadBinaryArray(depth);
+            case kArrayOfPrimitive:
+                return ReadPrimitiveArray();
             case kArrayOfObject:
-            case kArrayOfString: return ReadSimpleArray(record, depth);
-            default: return ReadClassRecord(record, depth);
+            case kArrayOfString:
+                return ReadSimpleArray(record, depth);
+            default:
+                return ReadClassRecord(record, depth);
         }
     }
 
@@ -266,7 +308,8 @@ private:
         const std::int32_t id = in_.I32();
         const std::int32_t metadataId = in_.I32();
         const auto found = layouts_.find(metadataId);
-        if (found == layouts_.end()) Fail(fmt::format("object {} reuses the layout of unknown class {}", id, metadataId));
+        if (found == layouts_.end())
+            Fail(fmt::format("object {} reuses the layout of unknown class {}", id, metadataId));
         return ReadClassValues(id, found->second, depth);
     }
 
@@ -275,8 +318,8 @@ private:
         Define(id, Object{id, ClassObject{layout.className, layout.libraryId, layout.memberNames, {}}});
         std::vector<Value> values;
         Charge(layout.memberNames.size(), "a class's member values");
-        ReadValues(values, layout.memberNames.size(), layout.memberTypes.empty() ? nullptr : &layout.memberTypes,
-                   nullptr, false, depth);
+        ReadValues(values, layout.memberNames.size(),
+                   layout.memberTypes.empty() ? nullptr : &layout.memberTypes, nullptr, false, depth);
         std::get<ClassObject>(stream_.objects.at(id).body).values = std::move(values);
         return id;
     }
@@ -347,6 +390,8 @@ private:
 
 }  // namespace
 
-Stream ReadStream(std::span<const std::uint8_t> bytes) { return Parser(bytes).Run(); }
+Stream ReadStream(std::span<const std::uint8_t> bytes) {
+    return Parser(bytes).Run();
+}
 
 }  // namespace platform::nrbf

@@ -17,18 +17,25 @@ void Writer::String(std::string_view text) {
     bytes_.insert(bytes_.end(), text.begin(), text.end());
 }
 
-void Writer::TypeKind(const MemberType& type) { U8(static_cast<std::uint8_t>(type.binaryType)); }
+void Writer::TypeKind(const MemberType& type) {
+    U8(static_cast<std::uint8_t>(type.binaryType));
+}
 
 void Writer::TypeExtra(const MemberType& type) {
     switch (type.binaryType) {
         case BinaryType::Primitive:
-        case BinaryType::PrimitiveArray: U8(static_cast<std::uint8_t>(type.primitive)); break;
-        case BinaryType::SystemClass: String(type.className); break;
+        case BinaryType::PrimitiveArray:
+            U8(static_cast<std::uint8_t>(type.primitive));
+            break;
+        case BinaryType::SystemClass:
+            String(type.className);
+            break;
         case BinaryType::Class:
             String(type.className);
             I32(type.libraryId);
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -47,7 +54,8 @@ void Writer::Library(std::int32_t id, std::string_view name) {
 }
 
 void Writer::ClassWithMembersAndTypes(std::int32_t id, std::string_view className,
-                                      std::span<const MemberDecl> members, std::optional<std::int32_t> libraryId) {
+                                      std::span<const MemberDecl> members,
+                                      std::optional<std::int32_t> libraryId) {
     U8(libraryId ? 5 : 4);
     I32(id);
     String(className);
@@ -75,7 +83,9 @@ void Writer::Reference(std::int32_t id) {
     I32(id);
 }
 
-void Writer::NullValue() { U8(10); }
+void Writer::NullValue() {
+    U8(10);
+}
 
 void Writer::SingleArray(std::int32_t id, std::int32_t length, const MemberType& elementType) {
     U8(7);
@@ -95,8 +105,12 @@ void Writer::Int32Array(std::int32_t id, std::span<const std::int32_t> values) {
     for (std::int32_t value : values) I32(value);
 }
 
-void Writer::BareInt32(std::int32_t value) { I32(value); }
+void Writer::BareInt32(std::int32_t value) {
+    I32(value);
+}
 
-void Writer::End() { U8(11); }
+void Writer::End() {
+    U8(11);
+}
 
 }  // namespace platform::nrbf

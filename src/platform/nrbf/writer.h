@@ -19,14 +19,14 @@ struct MemberDecl {
 // Emits the records of a .NET binary object stream in the order the caller gives them; the
 // caller lays out the graph (ids, which objects are written in place, which by reference).
 class Writer {
-public:
+  public:
     // The stream header; .NET writes -1 as the header id.
     void Header(std::int32_t rootId, std::int32_t headerId = -1);
     void Library(std::int32_t id, std::string_view name);
     // A class record with members and types; a system class when `libraryId` is empty. Its member
     // values follow: bare values for primitive members, records for the others.
-    void ClassWithMembersAndTypes(std::int32_t id, std::string_view className, std::span<const MemberDecl> members,
-                                  std::optional<std::int32_t> libraryId);
+    void ClassWithMembersAndTypes(std::int32_t id, std::string_view className,
+                                  std::span<const MemberDecl> members, std::optional<std::int32_t> libraryId);
     // A further object of a class already written, reusing that record's layout.
     void ClassWithId(std::int32_t id, std::int32_t metadataId);
     void StringObject(std::int32_t id, std::string_view text);
@@ -41,7 +41,7 @@ public:
     const std::vector<std::uint8_t>& Bytes() const { return bytes_; }
     std::vector<std::uint8_t> Take() { return std::move(bytes_); }
 
-private:
+  private:
     void U8(std::uint8_t value) { bytes_.push_back(value); }
     void I32(std::int32_t value);
     void String(std::string_view text);

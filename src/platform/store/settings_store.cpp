@@ -1,7 +1,8 @@
 #include "platform/store/settings_store.h"
 
-#include <ctime>
 #include <sqlite3.h>
+
+#include <ctime>
 #include <system_error>
 
 #include "platform/base/log.h"
@@ -17,13 +18,13 @@ void BindText(sqlite3_stmt* statement, int index, std::string_view text) {
 
 // Resets the lookup when the caller is done with its row, so no read transaction stays open.
 class ResetOnExit {
-public:
+  public:
     explicit ResetOnExit(sqlite3_stmt* statement) : statement_(statement) {}
     ~ResetOnExit() { sqlite3_reset(statement_); }
     ResetOnExit(const ResetOnExit&) = delete;
     ResetOnExit& operator=(const ResetOnExit&) = delete;
 
-private:
+  private:
     sqlite3_stmt* statement_;
 };
 
@@ -53,10 +54,13 @@ SettingsStore::SettingsStore(const std::filesystem::path& folder) : path_(folder
     if (!Open(":memory:", error)) Close();
 }
 
-SettingsStore::~SettingsStore() { Close(); }
+SettingsStore::~SettingsStore() {
+    Close();
+}
 
 bool SettingsStore::Open(const std::string& target, std::string& error) {
-    if (sqlite3_open_v2(target.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
+    if (sqlite3_open_v2(target.c_str(), &db_,
+                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
                         nullptr) != SQLITE_OK) {
         error = db_ ? sqlite3_errmsg(db_) : "out of memory";
         return false;
@@ -79,13 +83,12 @@ bool SettingsStore::Open(const std::string& target, std::string& error) {
     if (!healthy) error = sqlite3_errcode(db_) == SQLITE_OK ? "integrity check failed" : sqlite3_errmsg(db_);
     sqlite3_finalize(check);
     if (!healthy) return false;
-    const bool prepared =
-        sqlite3_prepare_v3(db_, "SELECT value FROM settings WHERE key = ?1", -1, SQLITE_PREPARE_PERSISTENT,
-                           &stmtGet_, nullptr) == SQLITE_OK &&
-        sqlite3_prepare_v3(db_,
-                           "INSERT INTO settings (key, value) VALUES (?1, ?2) "
-                           "ON CONFLICT (key) DO UPDATE SET value = excluded.value",
-                           -1, SQLITE_PREPARE_PERSISTENT, &stmtSet_, nullptr) == SQLITE_OK;
+    const bool prepared = sqlite3_prepare_v3(db_, "SELECT value FROM settings WHERE key = ?1", -1,
+                                             SQLITE_PREPARE_PERSISTENT, &stmtGet_, nullptr) == SQLITE_OK &&
+                          sqlite3_prepare_v3(db_,
+                                             "INSERT INTO settings (key, value) VALUES (?1, ?2) "
+                                             "ON CONFLICT (key) DO UPDATE SET value = excluded.value",
+                                             -1, SQLITE_PREPARE_PERSISTENT, &stmtSet_, nullptr) == SQLITE_OK;
     if (!prepared) error = sqlite3_errmsg(db_);
     return prepared;
 }
@@ -111,11 +114,11 @@ void SettingsStore::MoveAside(const std::string& reason) {
         std::filesystem::rename(path_.string() + suffix, aside + suffix, ignored);
     }
     if (moved) {
-        log::Writef("Settings store {} is damaged ({}) and could not be moved aside ({})", path_.string(), reason,
-                    moved.message());
+        log::Writef("Settings store {} is damaged ({}) and could not be moved aside ({})", path_.string(),
+                    reason, moved.message());
     } else {
-        log::Writef("Settings store {} is damaged ({}); moved it to {} and started empty", path_.string(), reason,
-                    aside);
+        log::Writef("Settings store {} is damaged ({}); moved it to {} and started empty", path_.string(),
+                    reason, aside);
     }
 }
 
@@ -164,6 +167,8 @@ void SettingsStore::SetInt(std::string_view key, std::int32_t value) {
     Store(key, &integer, nullptr);
 }
 
-void SettingsStore::SetString(std::string_view key, std::string_view value) { Store(key, nullptr, &value); }
+void SettingsStore::SetString(std::string_view key, std::string_view value) {
+    Store(key, nullptr, &value);
+}
 
 }  // namespace platform

@@ -20,7 +20,7 @@ namespace platform {
 // starts empty. Should even a fresh database fail, the store keeps its values in memory for the
 // run and says so in the log.
 class SettingsStore {
-public:
+  public:
     static constexpr const char* kFileName = "settings.db";
 
     explicit SettingsStore(const std::filesystem::path& folder);
@@ -37,7 +37,7 @@ public:
 
     const std::filesystem::path& FilePath() const { return path_; }
 
-private:
+  private:
     bool Open(const std::string& target, std::string& error);
     void Close();
     void MoveAside(const std::string& reason);
