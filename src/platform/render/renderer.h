@@ -1,0 +1,50 @@
+#pragma once
+
+#include <SDL2/SDL.h>
+
+#include "platform/base/math.h"
+#include "platform/render/sprite.h"
+
+namespace platform {
+
+// How one picture is placed in its pixel rectangle.
+struct DrawOptions {
+    Color tint = Color::White();  // multiplies the picture, alpha included
+    float rotation = 0;           // degrees, counter-clockwise on screen
+    Vector2 pivot{0.5f, 0.5f};    // turning point, 0..1 of the rectangle from its top-left corner
+    bool flipX = false;
+    bool flipY = false;
+};
+
+// The drawing calls every pass uses. Coordinates are pixels of the output with the origin at the
+// top-left corner, y downwards (SDL's). Unrotated pictures take SDL's fast copy; only rotated ones
+// take the slow path of the software renderer.
+class Renderer {
+public:
+    explicit Renderer(SDL_Renderer* renderer) : sdl_(renderer) {}
+
+    SDL_Renderer* sdl() const { return sdl_; }
+    int width() const { return width_; }
+    int height() const { return height_; }
+    // Reads the output size again (after a window resize).
+    void RefreshSize();
+
+    void Clear(Color color);
+    void FillRect(const SDL_FRect& rect, Color color);
+    // The sprite rasterised at about the rectangle's size and drawn into it.
+    void DrawSprite(Sprite& sprite, const SDL_FRect& rect, const DrawOptions& options = {});
+    // A texture the caller owns (text, generated pictures); `source` null for all of it.
+    void DrawTexture(SDL_Texture* texture, const SDL_Rect* source, const SDL_FRect& rect,
+                     const DrawOptions& options = {});
+    // Triangles in output pixels; texture coordinates must stay within 0..1 (SDL 2 does not repeat).
+    void DrawTriangles(SDL_Texture* texture, const SDL_Vertex* vertices, int vertexCount, const int* indices,
+                       int indexCount);
+
+private:
+    SDL_Renderer* sdl_;
+    int width_ = 0, height_ = 0;
+};
+
+SDL_Color ToSdlColor(Color color);
+
+}  // namespace platform

@@ -1,0 +1,96 @@
+#pragma once
+
+#include <SDL2/SDL.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/base/math.h"
+
+namespace platform {
+
+class Engine;
+class Resources;
+
+// A picture loaded by resource path ("Cars/DogCar1/Calm"). It knows its natural size at once (the SVG
+// view box or the PNG's pixels) and makes textures on demand: an SVG is rasterised at the pixel size
+// it is drawn at, rounded up to a size bucket so that a slow zoom does not rasterise every frame; a
+// few sizes are kept per sprite.
+class Sprite {
+public:
+    static constexpr float kPixelsPerUnit = 100;
+
+    Sprite(std::string path, std::filesystem::path file, Vector2 pixelSize, bool vector);
+    ~Sprite();
+    Sprite(const Sprite&) = delete;
+    Sprite& operator=(const Sprite&) = delete;
+
+    const std::string& path() const { return path_; }
+    const std::filesystem::path& file() const { return file_; }
+    // Natural size in pixels and in world units (100 pixels to a unit).
+    Vector2 pixelSize() const { return pixelSize_; }
+    Vector2 worldSize() const { return pixelSize_ / kPixelsPerUnit; }
+    bool isVector() const { return vector_; }
+
+    // A texture to draw at about width × height pixels, made by `renderer`; null when the file cannot be
+    // decoded (logged once).
+    SDL_Texture* TextureFor(SDL_Renderer* renderer, float width, float height);
+    // The rasterising size for a drawn size in pixels: never smaller, in steps that grow with the size.
+    static int SizeBucket(float pixels);
+    std::size_t textureCount() const { return rasters_.size(); }
+    // Frees every texture (the renderer is going away, or nothing draws this sprite any more).
+    void DestroyTextures();
+
+private:
+    struct Raster {
+        int width = 0, height = 0;
+        SDL_Texture* texture = nullptr;
+        std::uint64_t lastUse = 0;
+    };
+    SDL_Texture* Rasterise(SDL_Renderer* renderer, int width, int height);
+
+    std::string path_;
+    std::filesystem::path file_;
+    Vector2 pixelSize_;
+    bool vector_ = false;
+    bool decodeFailed_ = false;
+    SDL_Renderer* owner_ = nullptr;  // the renderer the textures belong to
+    std::vector<Raster> rasters_;
+    std::uint64_t useClock_ = 0;
+};
+
+using SpriteHandle = std::shared_ptr<Sprite>;
+
+// The engine's loaded sprites, shared by path. Everything that draws a sprite keeps its handle; what
+// nothing keeps is freed by ReleaseUnused (Engine::ReleaseUnusedResources reaches it through Display).
+class SpriteCache {
+public:
+    explicit SpriteCache(const Resources& resources) : resources_(resources) {}
+    ~SpriteCache();
+    SpriteCache(const SpriteCache&) = delete;
+    SpriteCache& operator=(const SpriteCache&) = delete;
+
+    // The engine's cache, made on first use.
+    static SpriteCache& Of(Engine& engine);
+
+    // Null, with one log line per path naming it, when there is no such sprite.
+    SpriteHandle Load(std::string_view path);
+    // Frees the sprites (and their textures) that nothing outside the cache holds.
+    void ReleaseUnused();
+    // Frees every texture of every sprite; sprites stay and rasterise again when next drawn.
+    void DestroyTextures();
+
+    std::size_t spriteCount() const { return sprites_.size(); }
+    std::size_t textureCount() const;
+
+private:
+    const Resources& resources_;
+    std::vector<SpriteHandle> sprites_;
+    std::vector<std::string> missingLogged_;
+};
+
+}  // namespace platform
