@@ -1,0 +1,34 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+// One custom analytics event: a name and one parameter with a string value.
+struct AnalyticsEvent {
+    std::string name;
+    std::string parameter;
+    std::string value;
+    bool operator==(const AnalyticsEvent&) const = default;
+};
+
+// Accepts the game's analytics events. Nothing leaves the machine: by default every event is
+// appended as a JSON line to analytics.jsonl in the data folder; every event is also kept in
+// memory for tests. No personal data is recorded.
+class Analytics {
+public:
+    // file empty: keep events in memory only.
+    explicit Analytics(std::filesystem::path file = {}) : file_(std::move(file)) {}
+
+    void Send(std::string name, std::string parameter, std::string value);
+    const std::vector<AnalyticsEvent>& sent() const { return sent_; }
+    void ClearSent() { sent_.clear(); }
+
+private:
+    std::filesystem::path file_;
+    std::vector<AnalyticsEvent> sent_;
+};
+
+}  // namespace platform
