@@ -190,15 +190,80 @@ def rock():
     return out
 
 
+def toy_drum():
+    out = shadow(45, 84, 56)
+    out += rect(8, 18, 74, 38, "#ff5a8a", 8)
+    out += path("M8,24 L26,50 L45,24 L64,50 L82,24", "none", "#ffd23f", 4)
+    out += ellipse(45, 18, 37, 10, "#f6f1e2")
+    out += rect(4, 48, 82, 9, "#3f8efc", 4)
+    out += line(30, 12, 12, 2, OUT, 5) + line(60, 12, 78, 2, OUT, 5)
+    out += circle(12, 3, 4, "#ffd23f", OUT, 2.5) + circle(78, 3, 4, "#ffd23f", OUT, 2.5)
+    return out
+
+
+def watering_can():
+    out = shadow(45, 84, 56)
+    out += path("M62,34 L90,12", "none", OUT, 12) + path("M62,34 L90,12", "none", "#3ecf8e", 6)
+    out += ellipse(92, 11, 6, 8, "#3ecf8e", OUT, 3, transform="rotate(-40 92 11)")
+    out += path("M10,56 L14,20 L64,20 L68,56Z", "#3ecf8e")
+    out += path("M16,22 Q39,-4 62,22", "none", OUT, 9) + path("M16,22 Q39,-4 62,22", "none", "#3ecf8e", 4)
+    out += rect(18, 28, 10, 20, "#9cf0c8", 4, None, 0)
+    return out
+
+
+def road_barrier():
+    out = shadow(70, 136, 56)
+    for x in (22, 118):
+        out += rect(x - 5, 24, 10, 32, "#8a93a8", 3)
+        out += rect(x - 14, 50, 28, 7, "#4a5470", 3)
+    out += rect(6, 8, 128, 22, "#ffffff", 6)
+    for x in (14, 46, 78, 110):
+        out += polygon([(x, 10), (x + 14, 10), (x + 4, 28), (x - 10, 28)], "#ff8a1c", None, 0)
+    out += rect(6, 8, 128, 22, "none", 6)
+    out += circle(70, 6, 5, "#ffd23f", OUT, 3)
+    return out
+
+
+def slipper():
+    out = shadow(55, 100, 46)
+    out += path("M8,44 Q6,26 26,26 L70,26 Q104,28 104,44Z", "#a45ee5")
+    out += rect(6, 40, 100, 8, "#f6f1e2", 4)
+    out += path("M52,28 Q62,6 88,18 Q100,26 100,38 L56,36Z", "#c08af5")
+    out += circle(70, 18, 7, "#ffffff", OUT, 3)
+    return out
+
+
+def apple_crate():
+    out = shadow(55, 104, 56)
+    for x, y, c in ((24, 18, "#ff5a5f"), (44, 14, "#ffd23f"), (64, 18, "#ff5a5f"), (84, 15, "#ffd23f")):
+        out += circle(x, y, 10, c, OUT, 3.5)
+        out += line(x, y - 9, x + 2, y - 14, "#7a4a26", 3)
+    out += rect(6, 22, 98, 34, "#d9a066", 5)
+    out += line(10, 38, 100, 38, "#a8703e", 3.5)
+    out += rect(6, 22, 14, 34, "#c48a52", 4) + rect(90, 22, 14, 34, "#c48a52", 4)
+    return out
+
+
+def stump():
+    out = shadow(45, 84, 56)
+    out += path("M10,56 Q14,40 16,16 L74,16 Q76,40 80,56Z", "#a0673a")
+    out += path("M30,24 L28,48 M50,26 L52,50 M64,24 L66,44", "none", "#7a4a26", 3.5)
+    out += ellipse(45, 16, 29, 10, "#f2c98a")
+    out += ellipse(45, 16, 16, 5, "none", "#c99758", 3)
+    out += path("M70,30 Q84,26 86,36 Q78,38 70,36Z", "#ff9f1c", OUT, 3)
+    return out
+
+
 # theme -> [(name, width, height, draw)]
 PROPS = {
     "Beach": [("BeachBall", 100, 100, beach_ball), ("BeachUmbrella", 200, 260, beach_umbrella)],
-    "KidsRoom": [("ToyBlock", 100, 60, toy_block), ("Ball", 60, 60, kids_ball)],
-    "Yard": [("Log", 140, 50, lambda: log(False)), ("FlowerPot", 90, 60, flower_pot)],
-    "Streets": [("Cone", 80, 60, cone), ("Tyre", 60, 60, tyre)],
-    "Home": [("Cushion", 120, 50, cushion), ("Book", 110, 50, book)],
-    "Farm": [("HayBale", 140, 60, hay_bale), ("Pumpkin", 90, 60, pumpkin)],
-    "Park": [("Log", 140, 50, lambda: log(True)), ("Rock", 110, 55, rock)],
+    "KidsRoom": [("ToyBlock", 100, 60, toy_block), ("Ball", 60, 60, kids_ball), ("Drum", 90, 60, toy_drum)],
+    "Yard": [("Log", 140, 50, lambda: log(False)), ("FlowerPot", 90, 60, flower_pot),
+             ("WateringCan", 100, 60, watering_can)],
+    "Streets": [("Cone", 80, 60, cone), ("Tyre", 60, 60, tyre), ("Barrier", 140, 60, road_barrier)],
+    "Home": [("Cushion", 120, 50, cushion), ("Book", 110, 50, book), ("Slipper", 110, 50, slipper)],
+    "Farm": [("HayBale", 140, 60, hay_bale), ("Pumpkin", 90, 60, pumpkin), ("AppleCrate", 110, 60, apple_crate)],
+    "Park": [("Log", 140, 50, lambda: log(True)), ("Rock", 110, 55, rock), ("Stump", 90, 60, stump)],
 }
 
 

@@ -2,7 +2,7 @@
 import math
 
 from scenery import SOFT, bush, sunflower, cloud, flower, lamp_post, picket_fence, pine, round_tree, sun, town_house
-from svgkit import (OUT, boxes_path, periodic, S_circle, S_ellipse, circle, ellipse, line, outlined, path, polygon, rect, rng,
+from svgkit import (OUT, boxes_path, periodic, star_pts, S_circle, S_ellipse, circle, ellipse, line, outlined, path, polygon, rect, rng,
                     wave_band, wrap_x, wrap_xy)
 
 W, H, PH = 2400, 1400, 600
@@ -127,7 +127,7 @@ def beach_edge():
     out = path(d, "#ffe7b5", None, 0)
     out += path("M0,16 q25,-8 50,0 q25,8 50,0 q25,-8 50,0 q25,8 50,0", "none", "#f3d08a", 4)
     out += path("M10,28 q20,-6 40,0 M110,28 q20,-6 40,0", "none", "#e8c27a", 3)
-    out += circle(168, 12, 5, "#ffffff", OUT, 2.5)
+    out += polygon(star_pts(162, 15, 8, 4), "#ff9f1c", OUT, 2.5)
     out += line(-5, 2.5, 205, 2.5, OUT, 5)
     return out
 
@@ -177,6 +177,18 @@ def yard_near():
     out += rect(bx - 50, 220, 100, 90, "#3f8efc", 10)
     out += polygon([(bx - 66, 228), (bx, 168), (bx + 66, 228)], "#ff9f1c")
     out += circle(bx, 262, 18, "#2b2b3a", None, 0)
+    # the dog's own house, with a bone over the door, and a watering can on the lawn
+    dx = 1960
+    out += rect(dx - 110, 370, 220, 170, "#ff9f1c", 10)
+    out += polygon([(dx - 135, 380), (dx, 270), (dx + 135, 380)], "#3f8efc")
+    out += path(f"M{dx - 50},540 L{dx - 50},470 A50,50 0 0 1 {dx + 50},470 L{dx + 50},540Z", "#2b2b3a", None, 0)
+    out += outlined([S_circle(dx - 30, 392, 10), S_circle(dx - 30, 408, 10), S_circle(dx + 30, 392, 10),
+                     S_circle(dx + 30, 408, 10), S_ellipse(dx, 400, 30, 8)], "#fff4d6", 4)
+    wx = 420
+    out += path(f"M{wx - 60},540 L{wx - 50},440 L{wx + 50},440 L{wx + 60},540Z", "#3ecf8e")
+    out += path(f"M{wx + 50},470 L{wx + 130},410", "none", OUT, 22) + path(f"M{wx + 50},470 L{wx + 130},410", "none", "#3ecf8e", 12)
+    out += ellipse(wx + 136, 405, 16, 22, "#3ecf8e", OUT, 5, transform=f"rotate(-40 {wx + 136} 405)")
+    out += path(f"M{wx - 50},450 Q{wx},370 {wx + 50},450", "none", OUT, 16) + path(f"M{wx - 50},450 Q{wx},370 {wx + 50},450", "none", "#3ecf8e", 7)
     return out
 
 
