@@ -1,8 +1,8 @@
+#include "synth/dsp.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
-
-#include "synth/dsp.h"
 
 namespace {
 

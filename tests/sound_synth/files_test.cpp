@@ -2,15 +2,14 @@
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <set>
 #include <sstream>
 #include <string>
 
 #include "generated_clips.h"
-#include "temp_dir.h"
 #include "synth/catalogue.h"
 #include "synth/wav_writer.h"
+#include "temp_dir.h"
 #include "wav_reader.h"
 
 namespace {
@@ -18,8 +17,10 @@ namespace {
 namespace fs = std::filesystem;
 
 std::vector<std::uint8_t> ReadBytes(const fs::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    std::vector<std::uint8_t> bytes(fs::file_size(path));
+    std::ifstream(path, std::ios::binary)
+        .read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    return bytes;
 }
 
 TEST(SoundFiles, WriteAllClipsWritesEveryClipIntoANewFolder) {
@@ -70,6 +71,19 @@ TEST(SoundFiles, CommittedSoundsAreExactlyTheAuthoredClips) {
         if (entry.path().extension() == ".wav") committed.insert(entry.path().stem().string());
     }
     EXPECT_EQ(committed, sound_synth_test::ExpectedClipNames());
+}
+
+// The committed files were written by an earlier run of the synthesiser, in another process and
+// possibly another build type: matching them byte for byte shows generation depends on nothing but
+// the code, and that the committed sounds are up to date.
+TEST(SoundFiles, GenerationReproducesTheCommittedSoundsToTheByte) {
+    const fs::path folder = fs::path(HILLHOP_ASSET_DIR) / "sounds";
+    for (const sound_synth::Clip& clip : sound_synth_test::GeneratedClips()) {
+        const fs::path path = folder / (clip.name + ".wav");
+        if (!fs::exists(path)) continue;  // reported by the test above
+        EXPECT_TRUE(ReadBytes(path) == sound_synth::EncodeWav(clip.samples))
+            << clip.name << " differs; run `cmake --build <dir> --target sounds`";
+    }
 }
 
 }  // namespace

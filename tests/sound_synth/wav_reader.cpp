@@ -37,13 +37,17 @@ std::optional<WavFile> ParseWav(const std::vector<std::uint8_t>& bytes) {
             wav.bitsPerSample = Read16(bytes, body + 14);
             const std::uint32_t blockAlign = Read16(bytes, body + 12);
             const std::uint32_t byteRate = Read32(bytes, body + 8);
-            if (blockAlign != static_cast<std::uint32_t>(wav.channels * wav.bitsPerSample / 8)) return std::nullopt;
+            if (blockAlign != static_cast<std::uint32_t>(wav.channels * wav.bitsPerSample / 8))
+                return std::nullopt;
             if (byteRate != blockAlign * static_cast<std::uint32_t>(wav.sampleRate)) return std::nullopt;
             haveFormat = true;
         } else if (Tag(bytes, at, "data")) {
             if (!haveFormat || wav.bitsPerSample != 16 || size % 2 != 0) return std::nullopt;
-            for (std::size_t i = 0; i < size; i += 2) {
-                wav.samples.push_back(static_cast<std::int16_t>(Read16(bytes, body + i)) / 32768.0f);
+            wav.samples.resize(size / 2);
+            const std::uint8_t* data = bytes.data() + body;
+            for (float& sample : wav.samples) {
+                sample = static_cast<std::int16_t>(data[0] | (data[1] << 8)) / 32768.0f;
+                data += 2;
             }
             return wav;
         }

@@ -13,12 +13,12 @@ struct Tone {
     double fromHz = 440.0;
     double toHz = 440.0;  // exponential glide from fromHz over the whole tone
     Wave wave = Wave::Sine;
-    double attack = 0.005;         // s
-    double decay = 0.0;            // s, exponential time constant; 0 holds the level
-    double release = 0.02;         // s, linear fade before the end
-    double vibratoHz = 0.0;        // Hz
+    double attack = 0.005;          // s
+    double decay = 0.0;             // s, exponential time constant; 0 holds the level
+    double release = 0.02;          // s, linear fade before the end
+    double vibratoHz = 0.0;         // Hz
     double vibratoSemitones = 0.0;  // depth, semitones
-    double lowPassHz = 0.0;        // Hz; 0 leaves the wave unfiltered
+    double lowPassHz = 0.0;         // Hz; 0 leaves the wave unfiltered
 };
 Samples Render(const Tone& tone);
 

@@ -6,11 +6,22 @@
 namespace sound_synth {
 
 Samples Bonk(double hz, std::uint64_t seed) {
-    Samples out = Render(Tone{.seconds = 0.28, .fromHz = hz * 1.6, .toHz = hz, .wave = Wave::Triangle,
-                              .attack = 0.002, .decay = 0.07, .release = 0.05});
-    const Samples knock = Render(NoiseBurst{.seconds = 0.05, .filter = NoiseFilter::BandPass, .fromHz = hz * 4.0,
-                                            .toHz = hz * 3.0, .q = 2.0, .attack = 0.001, .decay = 0.012,
-                                            .release = 0.01, .seed = seed});
+    Samples out = Render(Tone{.seconds = 0.28,
+                              .fromHz = hz * 1.6,
+                              .toHz = hz,
+                              .wave = Wave::Triangle,
+                              .attack = 0.002,
+                              .decay = 0.07,
+                              .release = 0.05});
+    const Samples knock = Render(NoiseBurst{.seconds = 0.05,
+                                            .filter = NoiseFilter::BandPass,
+                                            .fromHz = hz * 4.0,
+                                            .toHz = hz * 3.0,
+                                            .q = 2.0,
+                                            .attack = 0.001,
+                                            .decay = 0.012,
+                                            .release = 0.01,
+                                            .seed = seed});
     MixAt(out, knock, 0.0, 0.8f);
     return out;
 }
@@ -35,9 +46,15 @@ Samples Jump() {
 // A soft low thud; the game scales its volume with the impact.
 Samples Landing() {
     Samples out = Render(Tone{.seconds = 0.3, .fromHz = 120.0, .toHz = 45.0, .attack = 0.002, .decay = 0.07});
-    const Samples dust = Render(NoiseBurst{.seconds = 0.2, .filter = NoiseFilter::LowPass, .fromHz = 900.0,
-                                           .toHz = 200.0, .q = 0.7, .attack = 0.002, .decay = 0.04,
-                                           .release = 0.04, .seed = SeedFor("landing")});
+    const Samples dust = Render(NoiseBurst{.seconds = 0.2,
+                                           .filter = NoiseFilter::LowPass,
+                                           .fromHz = 900.0,
+                                           .toHz = 200.0,
+                                           .q = 0.7,
+                                           .attack = 0.002,
+                                           .decay = 0.04,
+                                           .release = 0.04,
+                                           .seed = SeedFor("landing")});
     MixAt(out, dust, 0.0, 0.8f);
     return out;
 }
@@ -52,12 +69,23 @@ Samples EngineLoop() {
     Rng rng(SeedFor("engine_loop"));
     for (int i = 0; i < kFirings; ++i) {
         const double pitch = i % 2 == 0 ? 1.0 : 0.92;
-        Samples putt = Render(Tone{.seconds = 0.07, .fromHz = 150.0 * pitch, .toHz = 70.0 * pitch,
-                                   .wave = Wave::Square, .attack = 0.002, .decay = 0.02, .release = 0.02,
+        Samples putt = Render(Tone{.seconds = 0.07,
+                                   .fromHz = 150.0 * pitch,
+                                   .toHz = 70.0 * pitch,
+                                   .wave = Wave::Square,
+                                   .attack = 0.002,
+                                   .decay = 0.02,
+                                   .release = 0.02,
                                    .lowPassHz = 700.0});
-        const Samples puff = Render(NoiseBurst{.seconds = 0.05, .filter = NoiseFilter::LowPass, .fromHz = 1400.0,
-                                               .toHz = 400.0, .q = 0.8, .attack = 0.002, .decay = 0.012,
-                                               .release = 0.015, .seed = rng.NextBits()});
+        const Samples puff = Render(NoiseBurst{.seconds = 0.05,
+                                               .filter = NoiseFilter::LowPass,
+                                               .fromHz = 1400.0,
+                                               .toHz = 400.0,
+                                               .q = 0.8,
+                                               .attack = 0.002,
+                                               .decay = 0.012,
+                                               .release = 0.015,
+                                               .seed = rng.NextBits()});
         MixAt(putt, puff, 0.0, 0.6f);
         MixWrapped(loop, putt, period * static_cast<std::size_t>(i), i % 2 == 0 ? 1.0f : 0.8f);
     }

@@ -9,7 +9,9 @@ std::size_t SampleCount(double seconds) {
     return static_cast<std::size_t>(std::lround(std::max(0.0, seconds) * kSampleRate));
 }
 
-double MidiToHz(double note) { return 440.0 * std::pow(2.0, (note - 69.0) / 12.0); }
+double MidiToHz(double note) {
+    return 440.0 * std::pow(2.0, (note - 69.0) / 12.0);
+}
 
 double ExpGlide(double from, double to, double fraction) {
     return from * std::pow(to / from, std::clamp(fraction, 0.0, 1.0));
@@ -24,11 +26,17 @@ std::uint64_t Rng::NextBits() {
     return state * 0x2545F4914F6CDD1Dull;
 }
 
-double Rng::Uniform() { return static_cast<double>(NextBits() >> 11) * (1.0 / 9007199254740992.0); }
+double Rng::Uniform() {
+    return static_cast<double>(NextBits() >> 11) * (1.0 / 9007199254740992.0);
+}
 
-double Rng::Range(double lo, double hi) { return lo + (hi - lo) * Uniform(); }
+double Rng::Range(double lo, double hi) {
+    return lo + (hi - lo) * Uniform();
+}
 
-float Rng::Noise() { return static_cast<float>(Uniform() * 2.0 - 1.0); }
+float Rng::Noise() {
+    return static_cast<float>(Uniform() * 2.0 - 1.0);
+}
 
 std::uint64_t SeedFor(std::string_view name) {
     std::uint64_t hash = 14695981039346656037ull;
@@ -57,7 +65,11 @@ double PolyBlep(double t, double dt) {
 }  // namespace
 
 float Oscillator::Next(Wave wave, double hz) {
-    const double dt = std::clamp(hz / kSampleRate, 0.0, 0.5);
+    // Plain comparisons rather than std::clamp: this runs for every sample, and clamp's references
+    // to temporaries are slow under AddressSanitizer.
+    double dt = hz / kSampleRate;
+    if (dt < 0.0) dt = 0.0;
+    if (dt > 0.5) dt = 0.5;
     double value = 0.0;
     switch (wave) {
         case Wave::Sine:
@@ -83,14 +95,18 @@ float Oscillator::Next(Wave wave, double hz) {
     return static_cast<float>(value);
 }
 
-void OnePole::SetCutoff(double hz) { coefficient = 1.0 - std::exp(-2.0 * kPi * hz / kSampleRate); }
+void OnePole::SetCutoff(double hz) {
+    coefficient = 1.0 - std::exp(-2.0 * kPi * hz / kSampleRate);
+}
 
 float OnePole::LowPass(float x) {
     state += coefficient * (x - state);
     return static_cast<float>(state);
 }
 
-float OnePole::HighPass(float x) { return x - LowPass(x); }
+float OnePole::HighPass(float x) {
+    return x - LowPass(x);
+}
 
 namespace {
 

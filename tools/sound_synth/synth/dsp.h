@@ -23,14 +23,14 @@ double ExpGlide(double from, double to, double fraction);
 // xorshift64* generator. The standard distributions are implementation-defined, so our own mapping
 // from bits to numbers keeps the sounds identical across standard libraries.
 class Rng {
-public:
+  public:
     explicit Rng(std::uint64_t seed);
     std::uint64_t NextBits();
     double Uniform();  // [0, 1)
     double Range(double lo, double hi);
     float Noise();  // white noise in [-1, 1)
 
-private:
+  private:
     std::uint64_t state;
 };
 
@@ -42,36 +42,36 @@ enum class Wave { Sine, Triangle, Square, Saw };
 // Phase-accumulating oscillator: the frequency may change every sample without clicks. Square and saw
 // are band-limited with polyBLEP so high notes do not alias into whistles.
 class Oscillator {
-public:
+  public:
     explicit Oscillator(double startPhase = 0.0) : phase(startPhase) {}
     float Next(Wave wave, double hz);
 
-private:
+  private:
     double phase;  // cycles, in [0, 1)
 };
 
 // One-pole filter: gentle 6 dB/octave slopes, good for smoothing noise and removing DC.
 class OnePole {
-public:
+  public:
     void SetCutoff(double hz);
     float LowPass(float x);
     float HighPass(float x);
 
-private:
+  private:
     double coefficient = 1.0;
     double state = 0.0;
 };
 
 // RBJ cookbook biquad. Coefficients may be changed while running (for sweeps).
 class Biquad {
-public:
+  public:
     void SetLowPass(double hz, double q);
     void SetHighPass(double hz, double q);
     // Unity gain at the centre frequency.
     void SetBandPass(double hz, double q);
     float Process(float x);
 
-private:
+  private:
     void SetCoefficients(double b0, double b1, double b2, double a0, double a1, double a2);
     double b0 = 1.0, b1 = 0.0, b2 = 0.0, a1 = 0.0, a2 = 0.0;
     double z1 = 0.0, z2 = 0.0;
@@ -80,11 +80,11 @@ private:
 // Linear attack to 1 over `attack` seconds, then an exponential fall with time constant `decay`
 // (seconds; 0 holds the level). One value per sample, stepped by multiplication rather than exp().
 class Percussive {
-public:
+  public:
     Percussive(double attack, double decay);
     float Next();
 
-private:
+  private:
     std::size_t attackSamples;
     std::size_t index = 0;
     double level = 1.0;
@@ -93,11 +93,11 @@ private:
 
 // Steps a frequency geometrically from `from` to `to` over `samples` samples (an exponential glide).
 class Glide {
-public:
+  public:
     Glide(double from, double to, std::size_t samples);
     double Next();
 
-private:
+  private:
     double value;
     double ratio;
 };

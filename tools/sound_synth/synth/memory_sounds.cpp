@@ -12,8 +12,12 @@ Samples Coming() {
     Samples out;
     for (int i = 0; i < 2; ++i) {
         for (double note : {72.0, 76.0}) {
-            const Samples honk = Render(Tone{.seconds = 0.16, .fromHz = MidiToHz(note), .toHz = MidiToHz(note),
-                                             .wave = Wave::Square, .attack = 0.01, .release = 0.04,
+            const Samples honk = Render(Tone{.seconds = 0.16,
+                                             .fromHz = MidiToHz(note),
+                                             .toHz = MidiToHz(note),
+                                             .wave = Wave::Square,
+                                             .attack = 0.01,
+                                             .release = 0.04,
                                              .lowPassHz = 1600.0});
             MixAt(out, honk, 0.22 * i, 0.6f);
         }
@@ -26,9 +30,14 @@ Samples Fail() {
     Samples out;
     const double notes[] = {67, 63};
     for (int i = 0; i < 2; ++i) {
-        Samples note = Render(Tone{.seconds = i == 0 ? 0.2 : 0.4, .fromHz = MidiToHz(notes[i]),
-                                   .toHz = MidiToHz(notes[i] - 0.4), .wave = Wave::Triangle, .attack = 0.02,
-                                   .release = 0.12, .vibratoHz = 5.0, .vibratoSemitones = i == 1 ? 0.25 : 0.0,
+        Samples note = Render(Tone{.seconds = i == 0 ? 0.2 : 0.4,
+                                   .fromHz = MidiToHz(notes[i]),
+                                   .toHz = MidiToHz(notes[i] - 0.4),
+                                   .wave = Wave::Triangle,
+                                   .attack = 0.02,
+                                   .release = 0.12,
+                                   .vibratoHz = 5.0,
+                                   .vibratoSemitones = i == 1 ? 0.25 : 0.0,
                                    .lowPassHz = 1400.0});
         MixAt(out, note, 0.25 * i);
     }
@@ -37,11 +46,17 @@ Samples Fail() {
 
 // A card turning over: a papery flick and a tiny rising tick.
 Samples Flip() {
-    Samples out = Render(NoiseBurst{.seconds = 0.1, .filter = NoiseFilter::BandPass, .fromHz = 1800.0,
-                                    .toHz = 3500.0, .q = 1.5, .attack = 0.015, .decay = 0.025, .release = 0.03,
+    Samples out = Render(NoiseBurst{.seconds = 0.1,
+                                    .filter = NoiseFilter::BandPass,
+                                    .fromHz = 1800.0,
+                                    .toHz = 3500.0,
+                                    .q = 1.5,
+                                    .attack = 0.015,
+                                    .decay = 0.025,
+                                    .release = 0.03,
                                     .seed = SeedFor("memory_flip")});
-    const Samples tick = Render(Tone{.seconds = 0.05, .fromHz = 900.0, .toHz = 1600.0, .attack = 0.002,
-                                     .decay = 0.012, .release = 0.01});
+    const Samples tick = Render(Tone{
+        .seconds = 0.05, .fromHz = 900.0, .toHz = 1600.0, .attack = 0.002, .decay = 0.012, .release = 0.01});
     MixAt(out, tick, 0.01, 0.5f);
     return out;
 }
@@ -50,10 +65,14 @@ Samples Flip() {
 Samples Swapping() {
     Samples out;
     for (int i = 0; i < 3; ++i) {
-        const Samples swish = Render(NoiseBurst{.seconds = 0.16, .filter = NoiseFilter::BandPass,
+        const Samples swish = Render(NoiseBurst{.seconds = 0.16,
+                                                .filter = NoiseFilter::BandPass,
                                                 .fromHz = i % 2 == 0 ? 1200.0 : 3000.0,
-                                                .toHz = i % 2 == 0 ? 3000.0 : 1200.0, .q = 1.6, .attack = 0.06,
-                                                .release = 0.08, .seed = SeedFor("memory_swapping") + i});
+                                                .toHz = i % 2 == 0 ? 3000.0 : 1200.0,
+                                                .q = 1.6,
+                                                .attack = 0.06,
+                                                .release = 0.08,
+                                                .seed = SeedFor("memory_swapping") + i});
         MixAt(out, swish, 0.14 * i);
     }
     return out;

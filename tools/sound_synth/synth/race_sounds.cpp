@@ -10,11 +10,19 @@ namespace {
 
 // A friendly countdown beep: a soft square with its octave sine, slightly filtered.
 Samples Beep(double note, double seconds) {
-    Samples out = Render(Tone{.seconds = seconds, .fromHz = MidiToHz(note), .toHz = MidiToHz(note),
-                              .wave = Wave::Square, .attack = 0.005, .decay = 0.0, .release = 0.06,
+    Samples out = Render(Tone{.seconds = seconds,
+                              .fromHz = MidiToHz(note),
+                              .toHz = MidiToHz(note),
+                              .wave = Wave::Square,
+                              .attack = 0.005,
+                              .decay = 0.0,
+                              .release = 0.06,
                               .lowPassHz = 2500.0});
-    const Samples octave = Render(Tone{.seconds = seconds, .fromHz = MidiToHz(note + 12), .toHz = MidiToHz(note + 12),
-                                       .attack = 0.005, .release = 0.06});
+    const Samples octave = Render(Tone{.seconds = seconds,
+                                       .fromHz = MidiToHz(note + 12),
+                                       .toHz = MidiToHz(note + 12),
+                                       .attack = 0.005,
+                                       .release = 0.06});
     MixAt(out, octave, 0.0, 0.4f);
     return out;
 }
@@ -38,8 +46,15 @@ Samples GetReady() {
 
 // A quick pass of air, as the car hops into the next lane.
 Samples LaneChange() {
-    return Render(NoiseBurst{.seconds = 0.26, .filter = NoiseFilter::BandPass, .fromHz = 900.0, .toHz = 4000.0,
-                             .q = 1.8, .attack = 0.1, .decay = 0.0, .release = 0.15, .seed = SeedFor("lane_change")});
+    return Render(NoiseBurst{.seconds = 0.26,
+                             .filter = NoiseFilter::BandPass,
+                             .fromHz = 900.0,
+                             .toHz = 4000.0,
+                             .q = 1.8,
+                             .attack = 0.1,
+                             .decay = 0.0,
+                             .release = 0.15,
+                             .seed = SeedFor("lane_change")});
 }
 
 // A glissando of bells running up two octaves.
@@ -52,30 +67,53 @@ Samples Stars() {
 // One chime per end-panel star, each a step higher: C, E, G.
 Samples StarChime(int index) {
     const double note = 84.0 + (index == 0 ? 0.0 : index == 1 ? 4.0 : 7.0);
-    Samples out = Render(Bell{.hz = MidiToHz(note), .seconds = 0.9, .ratio = 2.0, .index = 1.8, .decay = 0.25});
-    const Samples sparkle = Render(Bell{.hz = MidiToHz(note + 12), .seconds = 0.5, .ratio = 3.0, .index = 1.0,
-                                        .decay = 0.1});
+    Samples out =
+        Render(Bell{.hz = MidiToHz(note), .seconds = 0.9, .ratio = 2.0, .index = 1.8, .decay = 0.25});
+    const Samples sparkle =
+        Render(Bell{.hz = MidiToHz(note + 12), .seconds = 0.5, .ratio = 3.0, .index = 1.0, .decay = 0.1});
     MixAt(out, sparkle, 0.03, 0.4f);
     return out;
 }
 
 // Turbo: a rising whoosh over a motor tone that climbs two octaves.
 Samples Turbo() {
-    Samples out = Render(NoiseBurst{.seconds = 0.9, .filter = NoiseFilter::BandPass, .fromHz = 300.0,
-                                    .toHz = 5000.0, .q = 1.5, .attack = 0.5, .decay = 0.0, .release = 0.35,
+    Samples out = Render(NoiseBurst{.seconds = 0.9,
+                                    .filter = NoiseFilter::BandPass,
+                                    .fromHz = 300.0,
+                                    .toHz = 5000.0,
+                                    .q = 1.5,
+                                    .attack = 0.5,
+                                    .decay = 0.0,
+                                    .release = 0.35,
                                     .seed = SeedFor("turbo")});
-    const Samples motor = Render(Tone{.seconds = 0.9, .fromHz = 150.0, .toHz = 600.0, .wave = Wave::Saw,
-                                      .attack = 0.1, .release = 0.35, .lowPassHz = 1500.0});
+    const Samples motor = Render(Tone{.seconds = 0.9,
+                                      .fromHz = 150.0,
+                                      .toHz = 600.0,
+                                      .wave = Wave::Saw,
+                                      .attack = 0.1,
+                                      .release = 0.35,
+                                      .lowPassHz = 1500.0});
     MixAt(out, motor, 0.0, 0.35f);
     return out;
 }
 
 Samples Accelerate() {
-    Samples out = Render(Tone{.seconds = 0.45, .fromHz = 110.0, .toHz = 300.0, .wave = Wave::Square,
-                              .attack = 0.01, .release = 0.12, .vibratoHz = 25.0, .vibratoSemitones = 0.5,
+    Samples out = Render(Tone{.seconds = 0.45,
+                              .fromHz = 110.0,
+                              .toHz = 300.0,
+                              .wave = Wave::Square,
+                              .attack = 0.01,
+                              .release = 0.12,
+                              .vibratoHz = 25.0,
+                              .vibratoSemitones = 0.5,
                               .lowPassHz = 1200.0});
-    const Samples whoosh = Render(NoiseBurst{.seconds = 0.45, .filter = NoiseFilter::BandPass, .fromHz = 600.0,
-                                             .toHz = 2500.0, .q = 1.2, .attack = 0.2, .release = 0.2,
+    const Samples whoosh = Render(NoiseBurst{.seconds = 0.45,
+                                             .filter = NoiseFilter::BandPass,
+                                             .fromHz = 600.0,
+                                             .toHz = 2500.0,
+                                             .q = 1.2,
+                                             .attack = 0.2,
+                                             .release = 0.2,
                                              .seed = SeedFor("accelerate")});
     MixAt(out, whoosh, 0.0, 0.5f);
     return out;
@@ -88,9 +126,13 @@ Samples SlowDown() {
     const double lengths[] = {0.26, 0.26, 0.26, 0.6};
     double at = 0.0;
     for (int i = 0; i < 4; ++i) {
-        Samples note = Render(Tone{.seconds = lengths[i], .fromHz = MidiToHz(notes[i] - 12),
-                                   .toHz = MidiToHz(notes[i] - 12 - (i == 3 ? 0.7 : 0.2)), .wave = Wave::Saw,
-                                   .attack = 0.02, .release = 0.06, .vibratoHz = i == 3 ? 6.0 : 0.0,
+        Samples note = Render(Tone{.seconds = lengths[i],
+                                   .fromHz = MidiToHz(notes[i] - 12),
+                                   .toHz = MidiToHz(notes[i] - 12 - (i == 3 ? 0.7 : 0.2)),
+                                   .wave = Wave::Saw,
+                                   .attack = 0.02,
+                                   .release = 0.06,
+                                   .vibratoHz = i == 3 ? 6.0 : 0.0,
                                    .vibratoSemitones = i == 3 ? 0.3 : 0.0});
         Biquad mute;
         for (std::size_t s = 0; s < note.size(); ++s) {
@@ -106,14 +148,24 @@ Samples SlowDown() {
 
 // A gloopy splash: a burst of low noise and a few bubbles sinking in pitch.
 Samples Mud() {
-    Samples out = Render(NoiseBurst{.seconds = 0.4, .filter = NoiseFilter::LowPass, .fromHz = 1800.0,
-                                    .toHz = 300.0, .q = 1.0, .attack = 0.004, .decay = 0.1, .release = 0.1,
+    Samples out = Render(NoiseBurst{.seconds = 0.4,
+                                    .filter = NoiseFilter::LowPass,
+                                    .fromHz = 1800.0,
+                                    .toHz = 300.0,
+                                    .q = 1.0,
+                                    .attack = 0.004,
+                                    .decay = 0.1,
+                                    .release = 0.1,
                                     .seed = SeedFor("mud")});
     Rng rng(SeedFor("mud bubbles"));
     for (int i = 0; i < 5; ++i) {
         const double hz = rng.Range(250.0, 500.0);
-        const Samples blorp = Render(Tone{.seconds = 0.09, .fromHz = hz, .toHz = hz * 0.6, .attack = 0.004,
-                                          .decay = 0.03, .release = 0.02});
+        const Samples blorp = Render(Tone{.seconds = 0.09,
+                                          .fromHz = hz,
+                                          .toHz = hz * 0.6,
+                                          .attack = 0.004,
+                                          .decay = 0.03,
+                                          .release = 0.02});
         MixAt(out, blorp, 0.04 + 0.08 * i + rng.Range(0.0, 0.03), 0.6f);
     }
     return out;
@@ -138,7 +190,8 @@ void AddRaceSounds(std::vector<Clip>& clips) {
     AddClip(clips, "race_slow_down", ClipKind::OneShot, SlowDown());
     AddClip(clips, "race_accelerate", ClipKind::OneShot, Accelerate());
     AddClip(clips, "race_lane_change", ClipKind::OneShot, LaneChange(), -4.0);
-    for (int i = 0; i < 3; ++i) AddClip(clips, "race_star_" + std::to_string(i + 1), ClipKind::OneShot, StarChime(i));
+    for (int i = 0; i < 3; ++i)
+        AddClip(clips, "race_star_" + std::to_string(i + 1), ClipKind::OneShot, StarChime(i));
 }
 
 }  // namespace sound_synth

@@ -54,10 +54,11 @@ Samples Render(const Voice& v, std::uint64_t seed) {
             formants[1].SetBandPass(v.from.f2 + (v.to.f2 - v.from.f2) * mix, 7.0);
             formants[2].SetBandPass(v.from.f3 + (v.to.f3 - v.from.f3) * mix, 8.0);
         }
-        const float excitation = static_cast<float>((1.0 - v.breath) * source.Next(Wave::Saw, hz) +
-                                                    v.breath * rng.Noise());
+        const float excitation =
+            static_cast<float>((1.0 - v.breath) * source.Next(Wave::Saw, hz) + v.breath * rng.Noise());
         float s = 0.0f;
-        for (std::size_t f = 0; f < formants.size(); ++f) s += kFormantGain[f] * formants[f].Process(excitation);
+        for (std::size_t f = 0; f < formants.size(); ++f)
+            s += kFormantGain[f] * formants[f].Process(excitation);
         out[i] = s * Gate(t, v.seconds, v.attack, v.release);
     }
     return out;
@@ -77,56 +78,110 @@ Samples Call(const Voice& voice, int syllables, double gap, double pitchStep, st
 }
 
 Voice BigDog(double pitch, double seconds) {
-    return Voice{.seconds = seconds, .startHz = 150.0 * pitch, .peakHz = 175.0 * pitch, .endHz = 105.0 * pitch,
-                 .peakAt = 0.25, .from = {350.0, 800.0, 2200.0}, .to = {700.0, 1150.0, 2450.0}, .breath = 0.3,
-                 .attack = 0.012, .release = 0.13};
+    return Voice{.seconds = seconds,
+                 .startHz = 150.0 * pitch,
+                 .peakHz = 175.0 * pitch,
+                 .endHz = 105.0 * pitch,
+                 .peakAt = 0.25,
+                 .from = {350.0, 800.0, 2200.0},
+                 .to = {700.0, 1150.0, 2450.0},
+                 .breath = 0.3,
+                 .attack = 0.012,
+                 .release = 0.13};
 }
 
 Voice Puppy(double pitch, double seconds) {
-    return Voice{.seconds = seconds, .startHz = 600.0 * pitch, .peakHz = 950.0 * pitch, .endHz = 700.0 * pitch,
-                 .peakAt = 0.3, .from = {800.0, 1900.0, 3200.0}, .to = {1000.0, 1600.0, 3000.0}, .breath = 0.15,
-                 .attack = 0.006, .release = 0.06};
+    return Voice{.seconds = seconds,
+                 .startHz = 600.0 * pitch,
+                 .peakHz = 950.0 * pitch,
+                 .endHz = 700.0 * pitch,
+                 .peakAt = 0.3,
+                 .from = {800.0, 1900.0, 3200.0},
+                 .to = {1000.0, 1600.0, 3000.0},
+                 .breath = 0.15,
+                 .attack = 0.006,
+                 .release = 0.06};
 }
 
 Voice BabyCat(double pitch, double seconds) {
-    return Voice{.seconds = seconds, .startHz = 700.0 * pitch, .peakHz = 980.0 * pitch, .endHz = 640.0 * pitch,
-                 .peakAt = 0.4, .from = {400.0, 2600.0, 3600.0}, .to = {750.0, 1200.0, 3000.0}, .breath = 0.1,
-                 .vibratoSemitones = 0.3, .vibratoHz = 7.0, .attack = 0.03, .release = 0.15};
+    return Voice{.seconds = seconds,
+                 .startHz = 700.0 * pitch,
+                 .peakHz = 980.0 * pitch,
+                 .endHz = 640.0 * pitch,
+                 .peakAt = 0.4,
+                 .from = {400.0, 2600.0, 3600.0},
+                 .to = {750.0, 1200.0, 3000.0},
+                 .breath = 0.1,
+                 .vibratoSemitones = 0.3,
+                 .vibratoHz = 7.0,
+                 .attack = 0.03,
+                 .release = 0.15};
 }
 
 Voice LadyCat(double pitch, double seconds) {
-    return Voice{.seconds = seconds, .startHz = 440.0 * pitch, .peakHz = 640.0 * pitch, .endHz = 380.0 * pitch,
-                 .peakAt = 0.35, .from = {350.0, 2100.0, 3000.0}, .to = {680.0, 950.0, 2600.0}, .breath = 0.08,
-                 .vibratoSemitones = 0.4, .vibratoHz = 5.5, .attack = 0.05, .release = 0.2};
+    return Voice{.seconds = seconds,
+                 .startHz = 440.0 * pitch,
+                 .peakHz = 640.0 * pitch,
+                 .endHz = 380.0 * pitch,
+                 .peakAt = 0.35,
+                 .from = {350.0, 2100.0, 3000.0},
+                 .to = {680.0, 950.0, 2600.0},
+                 .breath = 0.08,
+                 .vibratoSemitones = 0.4,
+                 .vibratoHz = 5.5,
+                 .attack = 0.05,
+                 .release = 0.2};
 }
 
 // The "scary" cat is a comic one: a wobbly hiss that ends in a little "pfft" or a silly rolled "mrrr".
 Samples ScaryCat(int variant) {
     const std::uint64_t seed = SeedFor("cat_scary") + static_cast<std::uint64_t>(variant);
     const double seconds = 0.45 + 0.1 * variant;
-    Samples out = Render(NoiseBurst{.seconds = seconds, .filter = NoiseFilter::BandPass, .fromHz = 3800.0,
-                                    .toHz = 5200.0, .q = 1.4, .attack = 0.08, .decay = 0.0, .release = 0.15,
+    Samples out = Render(NoiseBurst{.seconds = seconds,
+                                    .filter = NoiseFilter::BandPass,
+                                    .fromHz = 3800.0,
+                                    .toHz = 5200.0,
+                                    .q = 1.4,
+                                    .attack = 0.08,
+                                    .decay = 0.0,
+                                    .release = 0.15,
                                     .seed = seed});
     for (std::size_t i = 0; i < out.size(); ++i) {
         const double t = static_cast<double>(i) / kSampleRate;
         out[i] *= static_cast<float>(0.75 + 0.25 * std::sin(2.0 * kPi * 9.0 * t));
     }
     if (variant == 0) {
-        const Samples pfft = Render(NoiseBurst{.seconds = 0.12, .filter = NoiseFilter::LowPass, .fromHz = 2500.0,
-                                               .toHz = 700.0, .q = 0.8, .attack = 0.003, .decay = 0.03,
-                                               .release = 0.03, .seed = seed + 7});
+        const Samples pfft = Render(NoiseBurst{.seconds = 0.12,
+                                               .filter = NoiseFilter::LowPass,
+                                               .fromHz = 2500.0,
+                                               .toHz = 700.0,
+                                               .q = 0.8,
+                                               .attack = 0.003,
+                                               .decay = 0.03,
+                                               .release = 0.03,
+                                               .seed = seed + 7});
         MixAt(out, pfft, seconds + 0.03, 1.4f);
     } else {
-        Voice mrrr{.seconds = 0.35, .startHz = 260.0 + 40.0 * variant, .peakHz = 330.0, .endHz = 230.0,
-                   .peakAt = 0.4, .from = {450.0, 1100.0, 2500.0}, .to = {600.0, 900.0, 2400.0}, .breath = 0.1,
-                   .vibratoSemitones = 1.2, .vibratoHz = 22.0, .attack = 0.03, .release = 0.12};
+        Voice mrrr{.seconds = 0.35,
+                   .startHz = 260.0 + 40.0 * variant,
+                   .peakHz = 330.0,
+                   .endHz = 230.0,
+                   .peakAt = 0.4,
+                   .from = {450.0, 1100.0, 2500.0},
+                   .to = {600.0, 900.0, 2400.0},
+                   .breath = 0.1,
+                   .vibratoSemitones = 1.2,
+                   .vibratoHz = 22.0,
+                   .attack = 0.03,
+                   .release = 0.12};
         MixAt(out, Render(mrrr, seed + 11), seconds * 0.7, 0.9f);
     }
     return out;
 }
 
 void AddSet(std::vector<Clip>& clips, const std::string& name, int variant, Samples samples) {
-    AddClip(clips, "voice_" + name + "_" + std::to_string(variant + 1), ClipKind::OneShot, std::move(samples));
+    AddClip(clips, "voice_" + name + "_" + std::to_string(variant + 1), ClipKind::OneShot,
+            std::move(samples));
 }
 
 }  // namespace

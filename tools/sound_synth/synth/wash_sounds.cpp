@@ -15,8 +15,15 @@ constexpr double kCrossfadeSeconds = 0.15;
 // A steady noise bed that loops seamlessly: rendered a little long and cross-faded into its start.
 Samples NoiseBed(NoiseFilter filter, double hz, double q, std::uint64_t seed) {
     const std::size_t length = SampleCount(kLoopSeconds);
-    Samples bed = Render(NoiseBurst{.seconds = kLoopSeconds + kCrossfadeSeconds, .filter = filter, .fromHz = hz,
-                                    .toHz = hz, .q = q, .attack = 0.0, .decay = 0.0, .release = 0.0, .seed = seed});
+    Samples bed = Render(NoiseBurst{.seconds = kLoopSeconds + kCrossfadeSeconds,
+                                    .filter = filter,
+                                    .fromHz = hz,
+                                    .toHz = hz,
+                                    .q = q,
+                                    .attack = 0.0,
+                                    .decay = 0.0,
+                                    .release = 0.0,
+                                    .seed = seed});
     CrossfadeLoop(bed, length);
     return bed;
 }
@@ -30,7 +37,11 @@ void Wobble(Samples& loop, int cyclesPerLoop, double depth) {
 }
 
 Samples Blip(double fromHz, double toHz, double seconds) {
-    return Render(Tone{.seconds = seconds, .fromHz = fromHz, .toHz = toHz, .attack = 0.003, .decay = seconds / 3.0,
+    return Render(Tone{.seconds = seconds,
+                       .fromHz = fromHz,
+                       .toHz = toHz,
+                       .attack = 0.003,
+                       .decay = seconds / 3.0,
                        .release = 0.01});
 }
 
@@ -52,9 +63,14 @@ Samples ToolLoop(int tool) {
             loop = NoiseBed(NoiseFilter::LowPass, 700.0, 0.7, seed);
             Scale(loop, 0.25f);
             for (int i = 0; i < 2; ++i) {
-                const Samples squish = Render(NoiseBurst{.seconds = 0.3, .filter = NoiseFilter::BandPass,
-                                                         .fromHz = 450.0, .toHz = 1800.0, .q = 3.0, .attack = 0.08,
-                                                         .release = 0.15, .seed = rng.NextBits()});
+                const Samples squish = Render(NoiseBurst{.seconds = 0.3,
+                                                         .filter = NoiseFilter::BandPass,
+                                                         .fromHz = 450.0,
+                                                         .toHz = 1800.0,
+                                                         .q = 3.0,
+                                                         .attack = 0.08,
+                                                         .release = 0.15,
+                                                         .seed = rng.NextBits()});
                 MixWrapped(loop, squish, length / 2 * i, 1.6f);
                 MixWrapped(loop, Blip(900.0, 1500.0, 0.05), length / 2 * i + SampleCount(0.2), 0.2f);
             }
@@ -64,9 +80,13 @@ Samples ToolLoop(int tool) {
             loop.assign(length, 0.0f);
             for (int i = 0; i < 6; ++i) {
                 const bool up = i % 2 == 0;
-                const Samples scrub = Render(NoiseBurst{.seconds = 0.15, .filter = NoiseFilter::BandPass,
-                                                        .fromHz = up ? 2200.0 : 3600.0, .toHz = up ? 3600.0 : 2200.0,
-                                                        .q = 2.0, .attack = 0.05, .release = 0.08,
+                const Samples scrub = Render(NoiseBurst{.seconds = 0.15,
+                                                        .filter = NoiseFilter::BandPass,
+                                                        .fromHz = up ? 2200.0 : 3600.0,
+                                                        .toHz = up ? 3600.0 : 2200.0,
+                                                        .q = 2.0,
+                                                        .attack = 0.05,
+                                                        .release = 0.08,
                                                         .seed = rng.NextBits()});
                 MixWrapped(loop, scrub, length / 6 * i, 1.0f);
             }
@@ -99,7 +119,8 @@ Samples ToolLoop(int tool) {
             Oscillator hum;
             Oscillator overtone;
             for (std::size_t i = 0; i < length; ++i) {
-                loop[i] += rush[i] + 0.12f * hum.Next(Wave::Sine, 100.0) + 0.05f * overtone.Next(Wave::Sine, 200.0);
+                loop[i] +=
+                    rush[i] + 0.12f * hum.Next(Wave::Sine, 100.0) + 0.05f * overtone.Next(Wave::Sine, 200.0);
             }
             break;
         }
@@ -108,14 +129,18 @@ Samples ToolLoop(int tool) {
             Scale(loop, 0.4f);
             Wobble(loop, 4, 0.4);
             for (int i = 0; i < 4; ++i) {
-                const Samples squeak = Render(Tone{.seconds = 0.16, .fromHz = 1100.0, .toHz = 1350.0,
-                                                   .attack = 0.04, .release = 0.08, .vibratoHz = 14.0,
+                const Samples squeak = Render(Tone{.seconds = 0.16,
+                                                   .fromHz = 1100.0,
+                                                   .toHz = 1350.0,
+                                                   .attack = 0.04,
+                                                   .release = 0.08,
+                                                   .vibratoHz = 14.0,
                                                    .vibratoSemitones = 0.8});
                 MixWrapped(loop, squeak, length / 4 * i + SampleCount(0.05), 0.12f);
             }
             for (int i = 0; i < 2; ++i) {
-                const Samples twinkle = Render(Bell{.hz = MidiToHz(100 + 3 * i), .seconds = 0.3, .ratio = 3.0,
-                                                    .index = 1.0, .decay = 0.08});
+                const Samples twinkle = Render(Bell{
+                    .hz = MidiToHz(100 + 3 * i), .seconds = 0.3, .ratio = 3.0, .index = 1.0, .decay = 0.08});
                 MixWrapped(loop, twinkle, length / 2 * i + SampleCount(0.3), 0.12f);
             }
             break;
@@ -159,11 +184,22 @@ Samples ToolAppear() {
 }
 
 Samples ToolDisappear() {
-    Samples out = Render(Tone{.seconds = 0.28, .fromHz = 900.0, .toHz = 250.0, .wave = Wave::Triangle,
-                              .attack = 0.005, .decay = 0.12, .release = 0.05});
-    const Samples puff = Render(NoiseBurst{.seconds = 0.2, .filter = NoiseFilter::BandPass, .fromHz = 2500.0,
-                                           .toHz = 800.0, .q = 1.0, .attack = 0.01, .decay = 0.05,
-                                           .release = 0.05, .seed = SeedFor("wash_tool_disappear")});
+    Samples out = Render(Tone{.seconds = 0.28,
+                              .fromHz = 900.0,
+                              .toHz = 250.0,
+                              .wave = Wave::Triangle,
+                              .attack = 0.005,
+                              .decay = 0.12,
+                              .release = 0.05});
+    const Samples puff = Render(NoiseBurst{.seconds = 0.2,
+                                           .filter = NoiseFilter::BandPass,
+                                           .fromHz = 2500.0,
+                                           .toHz = 800.0,
+                                           .q = 1.0,
+                                           .attack = 0.01,
+                                           .decay = 0.05,
+                                           .release = 0.05,
+                                           .seed = SeedFor("wash_tool_disappear")});
     MixAt(out, puff, 0.0, 0.4f);
     return out;
 }
@@ -188,8 +224,8 @@ Samples Shine(int variant) {
     Samples out;
     for (int i = 0; i < 6; ++i) {
         const double note = 93.0 + 2.0 * std::floor(rng.Range(0.0, 6.0)) + (variant == 1 ? 1.0 : 0.0);
-        const Samples ping = Render(Bell{.hz = MidiToHz(note), .seconds = 0.35, .ratio = 3.5, .index = 1.2,
-                                         .decay = 0.07});
+        const Samples ping =
+            Render(Bell{.hz = MidiToHz(note), .seconds = 0.35, .ratio = 3.5, .index = 1.2, .decay = 0.07});
         MixAt(out, ping, 0.06 * i + rng.Range(0.0, 0.02), static_cast<float>(1.0 - 0.1 * i));
     }
     return out;

@@ -18,7 +18,9 @@ void Put32(std::vector<std::uint8_t>& out, std::uint32_t value) {
     Put16(out, value >> 16);
 }
 
-void PutTag(std::vector<std::uint8_t>& out, const char (&tag)[5]) { out.insert(out.end(), tag, tag + 4); }
+void PutTag(std::vector<std::uint8_t>& out, const char (&tag)[5]) {
+    out.insert(out.end(), tag, tag + 4);
+}
 
 }  // namespace
 
@@ -44,7 +46,8 @@ std::vector<std::uint8_t> EncodeWav(const Samples& samples) {
     out.resize(44 + dataBytes);
     std::uint8_t* data = out.data() + 44;
     for (float s : samples) {
-        const auto value = static_cast<std::uint16_t>(static_cast<std::int16_t>(std::lround(std::clamp(s, -1.0f, 1.0f) * 32767.0f)));
+        const auto value = static_cast<std::uint16_t>(
+            static_cast<std::int16_t>(std::lround(std::clamp(s, -1.0f, 1.0f) * 32767.0f)));
         *data++ = static_cast<std::uint8_t>(value & 0xFF);
         *data++ = static_cast<std::uint8_t>(value >> 8);
     }
