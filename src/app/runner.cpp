@@ -8,6 +8,7 @@
 #include "platform/base/log.h"
 #include "platform/base/paths.h"
 #include "platform/scene/engine.h"
+#include "platform/services/install_services.h"
 
 namespace app {
 namespace {
@@ -42,6 +43,7 @@ int Run(const Options& options) {
         ~SinkRemover() { platform::log::RemoveSink(sink); }
     } removeSink{&logFile};
 
+    platform::InstallServices(engine, {.openLinks = !options.headless, .analyticsToFile = true});
     InstallGame(engine);
     if (options.listScenes) {
         PrintSceneTable(engine);

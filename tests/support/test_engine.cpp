@@ -2,10 +2,14 @@
 
 #include <cmath>
 
+#include "platform/services/install_services.h"
+
 namespace testing_support {
 
 TestEngine::TestEngine()
-    : engine_(std::make_unique<platform::Engine>(platform::EngineConfig{dataDir_.path(), {}, 1})) {}
+    : engine_(std::make_unique<platform::Engine>(platform::EngineConfig{dataDir_.path(), {}, 1})) {
+    platform::InstallServices(*engine_, {.openLinks = false, .analyticsToFile = false});
+}
 
 TestEngine::~TestEngine() { engine_.reset(); }
 

@@ -8,8 +8,9 @@
 
 namespace testing_support {
 
-// A fresh headless engine for one test: a temporary data folder, seed 1, 1/60 s frames, and a
-// recorder of the diagnostic log.
+// A fresh headless engine for one test: a temporary data folder, seed 1, 1/60 s frames, the
+// services (settings store, analytics kept in memory, recorded links, clock), and a recorder of
+// the diagnostic log.
 class TestEngine {
 public:
     static constexpr float kFrameSeconds = 1.0f / 60.0f;
