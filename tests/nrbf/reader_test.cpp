@@ -28,7 +28,7 @@ TEST(NrbfReader, NegativeIdsAndForwardReferences) {
     const ClassObject& root = ClassAt(stream, 1);
     const ClassObject* pair = stream.ResolveClass(*root.Member("pair"));
     ASSERT_NE(pair, nullptr);
-    EXPECT_EQ(pair->className, "Pair");
+    EXPECT_EQ(pair->ClassName(), "Pair");
     EXPECT_EQ(stream.ResolveString(*pair->Member("key"))->value, "Beach");
     const ArrayObject* later = stream.ResolveArray(*root.Member("later"));
     ASSERT_NE(later, nullptr);
@@ -59,7 +59,7 @@ TEST(NrbfReader, ClassWithIdReusesAnEarlierLayoutAndStringsAreShared) {
     ASSERT_EQ(array.elements.size(), 3u);
     const ClassObject* second = stream.ResolveClass(array.elements[1]);
     ASSERT_NE(second, nullptr);
-    EXPECT_EQ(second->className, "Pair");
+    EXPECT_EQ(second->ClassName(), "Pair");
     EXPECT_EQ(stream.ResolveString(*second->Member("key"))->value, "Yard");
     EXPECT_TRUE(std::holds_alternative<Null>(*stream.ResolveClass(array.elements[2])->Member("key")));
 }
@@ -103,7 +103,7 @@ TEST(NrbfReader, LibrariesMayComeJustBeforeTheirFirstUse) {
     const Stream stream = ReadStream(bytes);
     const ClassObject* child = stream.ResolveClass(*ClassAt(stream, 1).Member("child"));
     ASSERT_NE(child, nullptr);
-    EXPECT_EQ(child->libraryId, 9);
+    EXPECT_EQ(child->info->libraryId, 9);
     EXPECT_EQ(stream.libraries.at(9), "Lib");
 }
 

@@ -40,7 +40,8 @@ TEST(DotnetFixtures, DictionariesWithoutPairsHoldNoThemes) {
         EXPECT_TRUE(ReadRecord(Fixture(name)).unlockedLevels.empty());
     }
     const auto stream = platform::nrbf::ReadStream(platform::ReadWholeFile(Fixture("empty.dat")));
-    const auto* dictionary = stream.ResolveClass(*std::get<platform::nrbf::ClassObject>(stream.Root()->body).Member("unlockedLevels"));
+    const auto* dictionary = stream.ResolveClass(
+        *std::get<platform::nrbf::ClassObject>(stream.Root()->body).Member("unlockedLevels"));
     ASSERT_NE(dictionary, nullptr);
     EXPECT_EQ(dictionary->Member("KeyValuePairs"), nullptr);
 }
@@ -73,7 +74,8 @@ TEST(DotnetFixtures, EncodingThenDecodingKeepsEveryTheme) {
     data.unlockedLevels["Ünïcödé"] = Entries{1};
     const auto again = core::DecodeUserData(platform::nrbf::ReadStream(core::EncodeUserData(data)));
     EXPECT_EQ(again.unlockedLevels, data.unlockedLevels);
-    EXPECT_TRUE(core::DecodeUserData(platform::nrbf::ReadStream(core::EncodeUserData({}))).unlockedLevels.empty());
+    EXPECT_TRUE(
+        core::DecodeUserData(platform::nrbf::ReadStream(core::EncodeUserData({}))).unlockedLevels.empty());
 }
 
 }  // namespace

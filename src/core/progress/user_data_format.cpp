@@ -111,9 +111,9 @@ std::vector<std::uint8_t> EncodeUserData(const UserData& data) {
 UserData DecodeUserData(const platform::nrbf::Stream& stream) {
     const auto* rootObject = stream.Root();
     const auto* root = rootObject ? std::get_if<platform::nrbf::ClassObject>(&rootObject->body) : nullptr;
+    // A writer may put the class in a namespace of its own.
     const bool namedUserData =
-        root && (root->className == "UserData" ||
-                 (root->className.size() > 9 && root->className.ends_with(".UserData")));
+        root && (root->ClassName() == "UserData" || root->ClassName().ends_with(".UserData"));
     if (!namedUserData) throw FormatError("the root object is not a UserData record");
     const auto* levels = root->Member("unlockedLevels");
     if (!levels) throw FormatError("the UserData record has no unlockedLevels member");

@@ -17,8 +17,9 @@ std::optional<std::int32_t> Primitive::AsInt32() const {
 }
 
 const Value* ClassObject::Member(std::string_view name) const {
-    for (std::size_t i = 0; i < memberNames.size() && i < values.size(); ++i) {
-        if (memberNames[i] == name) return &values[i];
+    const auto& names = info->memberNames;
+    for (std::size_t i = 0; i < names.size() && i < values.size(); ++i) {
+        if (names[i] == name) return &values[i];
     }
     return nullptr;
 }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -76,12 +77,20 @@ struct Reference {
 // A member or element: null, a bare value, or the id of an object of the stream.
 using Value = std::variant<Null, Primitive, Reference>;
 
-struct ClassObject {
+// A class's name and members as its first class record declared them; every later object of the
+// class ("class with id" records) shares it rather than holding a copy.
+struct ClassInfo {
     std::string className;
     std::optional<std::int32_t> libraryId;  // empty for system classes
     std::vector<std::string> memberNames;
-    std::vector<Value> values;
+    std::vector<MemberType> memberTypes;  // empty when the record gave no types
+};
 
+struct ClassObject {
+    std::shared_ptr<const ClassInfo> info;
+    std::vector<Value> values;  // one per member name
+
+    const std::string& ClassName() const { return info->className; }
     // The member of that name, or nullptr.
     const Value* Member(std::string_view name) const;
 };

@@ -28,14 +28,7 @@ enum Record : std::uint8_t {
     kArrayOfString = 17,
 };
 
-// The shape of a class as its first class record declared it; later "class with id" records
-// point at it.
-struct ClassLayout {
-    std::string className;
-    std::optional<std::int32_t> libraryId;
-    std::vector<std::string> memberNames;
-    std::vector<MemberType> memberTypes;  // empty when the record gave no types
-};
+using Layout = std::shared_ptr<const ClassInfo>;
 
 class Parser {
   public:
@@ -192,8 +185,8 @@ class Parser {
         }
     }
 
-    ClassLayout ReadClassInfo(std::int32_t& id) {
-        ClassLayout layout;
+    ClassInfo ReadClassInfo(std::int32_t& id) {
+        ClassInfo layout;
         id = in_.I32();
         layout.className = in_.String();
         const std::int32_t members = Count("a class's member list");
@@ -203,7 +196,7 @@ class Parser {
         return layout;
     }
 
-    void ReadMemberTypes(ClassLayout& layout) {
+    void ReadMemberTypes(ClassInfo& layout) {
         const std::size_t count = layout.memberNames.size();
         layout.memberTypes.reserve(count);
         for (std::size_t i = 0; i < count; ++i) layout.memberTypes.push_back(ReadTypeKind());
@@ -293,15 +286,16 @@ class Parser {
 
     std::int32_t ReadClassRecord(std::uint8_t record, int depth) {
         std::int32_t id = 0;
-        ClassLayout layout = ReadClassInfo(id);
+        ClassInfo layout = ReadClassInfo(id);
         const bool typed = record == kSystemClassWithMembersAndTypes || record == kClassWithMembersAndTypes;
         if (typed) ReadMemberTypes(layout);
         if (record == kClassWithMembers || record == kClassWithMembersAndTypes) {
             layout.libraryId = in_.I32();
             CheckLibrary(*layout.libraryId);
         }
-        if (!layouts_.emplace(id, layout).second) Fail(fmt::format("object {} is defined twice", id));
-        return ReadClassValues(id, layouts_.at(id), depth);
+        auto shared = std::make_shared<const ClassInfo>(std::move(layout));
+        if (!layouts_.emplace(id, shared).second) Fail(fmt::format("object {} is defined twice", id));
+        return ReadClassValues(id, shared, depth);
     }
 
     std::int32_t ReadClassWithId(int depth) {
@@ -313,13 +307,14 @@ class Parser {
         return ReadClassValues(id, found->second, depth);
     }
 
-    std::int32_t ReadClassValues(std::int32_t id, const ClassLayout& layout, int depth) {
+    std::int32_t ReadClassValues(std::int32_t id, Layout layout, int depth) {
         // Reserve the id before the members are read, so an object nested inside cannot take it.
-        Define(id, Object{id, ClassObject{layout.className, layout.libraryId, layout.memberNames, {}}});
+        Define(id, Object{id, ClassObject{layout, {}}});
+        const std::size_t count = layout->memberNames.size();
+        Charge(count, "a class's member values");
         std::vector<Value> values;
-        Charge(layout.memberNames.size(), "a class's member values");
-        ReadValues(values, layout.memberNames.size(),
-                   layout.memberTypes.empty() ? nullptr : &layout.memberTypes, nullptr, false, depth);
+        ReadValues(values, count, layout->memberTypes.empty() ? nullptr : &layout->memberTypes, nullptr,
+                   false, depth);
         std::get<ClassObject>(stream_.objects.at(id).body).values = std::move(values);
         return id;
     }
@@ -384,7 +379,7 @@ class Parser {
     ByteCursor in_;
     std::size_t budget_;
     Stream stream_;
-    std::map<std::int32_t, ClassLayout> layouts_;
+    std::map<std::int32_t, Layout> layouts_;
     std::vector<std::pair<std::int32_t, std::size_t>> references_;
 };
 
