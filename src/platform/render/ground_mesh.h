@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/base/math.h"
+#include "platform/render/ground_geometry.h"
 #include "platform/render/render_world.h"
 #include "platform/render/sprite.h"
 #include "platform/scene/component.h"
@@ -14,12 +15,13 @@ namespace platform {
 
 // Ground drawn as a filled polygon: a top surface of points in local units, left to right with x
 // increasing, down to a flat bottom. The fill is a colour, or a sprite repeated in tiles of world
-// size (times the tint); an edge strip sprite repeats along the surface. The mesh is built once per
+// size; an edge strip sprite repeats along the surface. Sprites are multiplied by `tint`. The mesh is built once per
 // SetSurface; each frame only the part in view is projected into reused buffers. The object may
 // move and scale but not rotate.
 class GroundMesh : public Component, public WorldDrawable {
 public:
-    Color fillColor = Color::Hex(0x7cc45a);
+    Color fillColor = Color::Hex(0x7cc45a);  // without a fill sprite
+    Color tint = Color::White();
     int sortingOrder = 0;
 
     // Rebuilds the mesh. Fewer than two points, or x not increasing, leaves no ground (logged).
@@ -44,20 +46,10 @@ public:
     void OnDisable() override;
 
 private:
-    // Triangles in local units, grouped in runs of increasing x so a view's range is found by search.
-    struct Mesh {
-        std::vector<Vector2> points;
-        std::vector<Vector2> uvs;
-        std::vector<int> indices;
-        std::vector<float> runLeft;      // a run's smallest x
-        std::vector<float> runRight;     // a run's largest x
-        std::vector<int> runFirstIndex;  // where a run's indices begin; one extra at the end
-    };
     void Rebuild();
-    void BuildFill();
-    void BuildEdge();
-    void DrawMesh(const WorldView& view, const Mesh& mesh, Sprite* sprite, Color color, float left,
-                  float right);
+    // Draws the runs of `mesh` between local x `left` and `right`; false when none is there.
+    bool DrawMesh(const WorldView& view, const GroundGeometry& mesh, SDL_Texture* texture, Color color, float left,
+                  float right, Vector3 position, Vector3 scale, float pixelsPerUnit);
 
     std::vector<Vector2> surface_;
     float bottom_ = 0;
@@ -66,9 +58,8 @@ private:
     SpriteHandle edgeSprite_;
     float edgeThickness_ = 0, edgeAbove_ = 0, edgeTileLength_ = 0;
     int sortingLayer_ = 3;  // "Ground"
-    Mesh fill_, edge_;
+    GroundGeometry fill_, edge_;
     std::vector<SDL_Vertex> vertices_;  // reused each frame
-    std::vector<int> remap_;             // reused each frame
     std::vector<int> drawIndices_;       // reused each frame
 };
 
