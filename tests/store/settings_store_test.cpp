@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 
 #include "platform/files/atomic_file.h"
 #include "support/log_recorder.h"
@@ -93,21 +94,42 @@ TEST(SettingsStore, ExtremeIntegersRoundTrip) {
     EXPECT_EQ(store.GetInt("Max", 0), INT32_MAX);
 }
 
-TEST(SettingsStore, ADamagedDatabaseIsMovedAsideAndReported) {
+// Ways a settings database can be found damaged: not a database at all, or one cut short.
+struct Damage {
+    const char* name;
+    std::function<void(const std::filesystem::path&)> apply;
+    friend void PrintTo(const Damage& d, std::ostream* os) { *os << d.name; }
+};
+
+void WriteGarbage(const std::filesystem::path& file) {
+    std::ofstream out(file, std::ios::binary);
+    out << std::string(8192, 'Z');
+}
+
+void TruncateARealDatabase(const std::filesystem::path& file) {
+    {
+        SettingsStore store(file.parent_path());
+        for (int i = 0; i < 300; ++i) store.SetString("Key" + std::to_string(i), std::string(200, 'v'));
+    }
+    std::filesystem::resize_file(file, 3 * 4096);
+}
+
+class DamagedStore : public ::testing::TestWithParam<Damage> {};
+
+TEST_P(DamagedStore, IsMovedAsideAndReportedAndTheStoreStartsEmpty) {
     testing_support::TempDir dir;
     const auto file = dir.path() / SettingsStore::kFileName;
-    const std::string garbage(8192, 'Z');
-    {
-        std::ofstream out(file, std::ios::binary);
-        out << garbage;
-    }
+    GetParam().apply(file);
+    const auto damaged = platform::ReadWholeFile(file);
+
     testing_support::LogRecorder log;
     SettingsStore store(dir.path());
 
     ASSERT_EQ(log.lines().size(), 1u);
-    EXPECT_NE(log.lines()[0].find("settings.db"), std::string::npos);
+    EXPECT_NE(log.lines()[0].find(file.string()), std::string::npos) << log.lines()[0];
     EXPECT_NE(log.lines()[0].find("damaged"), std::string::npos);
     EXPECT_EQ(store.GetInt("CoinCount", 0), 0);
+    EXPECT_FALSE(store.HasKey("Key1"));
 
     int aside = 0;
     for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
@@ -118,8 +140,8 @@ TEST(SettingsStore, ADamagedDatabaseIsMovedAsideAndReported) {
         }
         ++aside;
         EXPECT_EQ(name.size(), std::string("settings.db.damaged-20261223-101500").size()) << name;
-        const auto kept = platform::ReadWholeFile(entry.path());
-        EXPECT_EQ(std::string(kept.begin(), kept.end()), garbage);
+        EXPECT_NE(log.lines()[0].find(name), std::string::npos) << log.lines()[0];
+        EXPECT_EQ(platform::ReadWholeFile(entry.path()), damaged);
     }
     EXPECT_EQ(aside, 1);
 
@@ -127,6 +149,21 @@ TEST(SettingsStore, ADamagedDatabaseIsMovedAsideAndReported) {
     store.SetInt("CoinCount", 4);
     SettingsStore reopened(dir.path());
     EXPECT_EQ(reopened.GetInt("CoinCount", 0), 4);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, DamagedStore,
+                         ::testing::Values(Damage{"Garbage", WriteGarbage},
+                                           Damage{"Truncated", TruncateARealDatabase}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SettingsStore, AFolderThatCannotHoldTheDatabaseKeepsValuesInMemory) {
+    testing_support::TempDir dir;
+    testing_support::LogRecorder log;
+    SettingsStore store(dir.path() / "no-such-folder");
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_NE(log.lines()[0].find("in memory"), std::string::npos) << log.lines()[0];
+    store.SetInt("CoinCount", 20);
+    EXPECT_EQ(store.GetInt("CoinCount", 0), 20);
 }
 
 TEST(SettingsStore, AHealthyDatabaseIsNotReported) {
