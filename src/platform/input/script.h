@@ -1,0 +1,49 @@
+#pragma once
+
+#include <SDL2/SDL.h>
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/base/math.h"
+
+namespace platform {
+
+// One timed line of an input script:
+//   at SECONDS tap X Y | press X Y | release X Y | hold X Y SECONDS | swipe X1 Y1 X2 Y2 SECONDS
+//   at SECONDS key NAME | keydown NAME | keyup NAME | shot FILE.png | quit
+// Points are canvas reference units (1920 × 1080 at 16:9, origin top-left, y down).
+struct ScriptAction {
+    enum class Kind { Tap, Press, Release, Hold, Swipe, Key, KeyDown, KeyUp, Shot, Quit };
+    int line = 0;
+    double time = 0;  // unscaled seconds since the start
+    Kind kind = Kind::Tap;
+    Vector2 from, to;      // `to` only for swipes
+    double duration = 0;   // holds and swipes
+    SDL_Keycode key = SDLK_UNKNOWN;
+    std::string file;      // shots: a plain relative name ending in .png
+};
+
+struct ScriptError {
+    int line = 0;  // 0: the file itself
+    std::string message;
+    // "script.txt:3: ..." — the form the command line prints.
+    std::string Describe(std::string_view fileName) const;
+};
+
+struct Script {
+    std::vector<ScriptAction> actions;  // in time order
+};
+
+// Parses a whole script; the first malformed line is the error. Times must not go backwards.
+struct ScriptParse {
+    Script script;
+    std::optional<ScriptError> error;
+};
+ScriptParse ParseScript(std::string_view text);
+ScriptParse LoadScriptFile(const std::filesystem::path& file);
+
+}  // namespace platform
