@@ -42,7 +42,8 @@ void AddClip(std::vector<Clip>& clips, std::string name, ClipKind kind, Samples 
         double energy = 0.0;
         for (float s : samples) energy += static_cast<double>(s) * s;
         const double rms = std::sqrt(energy / static_cast<double>(samples.size()));
-        const double gain = std::min(std::pow(10.0, peakDb / 20.0) / peak, std::pow(10.0, kMaxRmsDb / 20.0) / rms);
+        const double gain =
+            std::min(std::pow(10.0, peakDb / 20.0) / peak, std::pow(10.0, kMaxRmsDb / 20.0) / rms);
         Scale(samples, static_cast<float>(gain));
     }
     clips.push_back(Clip{std::move(name), kind, std::move(samples)});

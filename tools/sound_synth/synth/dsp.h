@@ -101,7 +101,8 @@ class Glide {
     double value;
     double ratio;
 };
-// Linear ramp 0 -> 1 over `seconds` from the start and 1 -> 0 over `release` before `length`.
+// Level at time `t` of a sound `length` seconds long: a linear ramp up over `attack` seconds and
+// down over the last `release` seconds; 0 outside the sound.
 float Gate(double t, double length, double attack, double release);
 
 // Adds `src` into `dst` starting at `atSeconds`, growing `dst` when needed.

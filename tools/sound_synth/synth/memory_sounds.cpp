@@ -78,10 +78,9 @@ Samples Swapping() {
     return out;
 }
 
-// A match: two bells up a fifth and an octave sparkle.
+// A match: a bell, the fifth above it, then its octave.
 Samples Success() {
-    Samples out = BellRun({79, 86, 91}, 0.09, 0.7, 0.2);
-    return out;
+    return BellRun({79, 86, 91}, 0.09, 0.7, 0.2);
 }
 
 }  // namespace

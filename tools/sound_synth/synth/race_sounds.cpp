@@ -59,9 +59,7 @@ Samples LaneChange() {
 
 // A glissando of bells running up two octaves.
 Samples Stars() {
-    std::vector<double> notes;
-    for (double n : {72, 74, 76, 79, 81, 84, 86, 88, 91, 93, 96}) notes.push_back(n);
-    return BellRun(notes, 0.05, 0.6, 0.18);
+    return BellRun({72, 74, 76, 79, 81, 84, 86, 88, 91, 93, 96}, 0.05, 0.6, 0.18);
 }
 
 // One chime per end-panel star, each a step higher: C, E, G.

@@ -2,25 +2,35 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <fstream>
 
 namespace sound_synth {
 
 namespace {
 
-void Put16(std::vector<std::uint8_t>& out, std::uint32_t value) {
-    out.push_back(static_cast<std::uint8_t>(value & 0xFF));
-    out.push_back(static_cast<std::uint8_t>((value >> 8) & 0xFF));
-}
+// Little-endian writer over a buffer sized in advance.
+class ByteCursor {
+  public:
+    explicit ByteCursor(std::uint8_t* at) : at(at) {}
+    void Put16(std::uint32_t value) {
+        *at++ = static_cast<std::uint8_t>(value & 0xFF);
+        *at++ = static_cast<std::uint8_t>((value >> 8) & 0xFF);
+    }
+    void Put32(std::uint32_t value) {
+        Put16(value & 0xFFFF);
+        Put16(value >> 16);
+    }
+    void PutTag(const char (&tag)[5]) {
+        std::memcpy(at, tag, 4);
+        at += 4;
+    }
 
-void Put32(std::vector<std::uint8_t>& out, std::uint32_t value) {
-    Put16(out, value & 0xFFFF);
-    Put16(out, value >> 16);
-}
+  private:
+    std::uint8_t* at;
+};
 
-void PutTag(std::vector<std::uint8_t>& out, const char (&tag)[5]) {
-    out.insert(out.end(), tag, tag + 4);
-}
+constexpr std::uint32_t kHeaderBytes = 44;
 
 }  // namespace
 
@@ -28,28 +38,24 @@ std::vector<std::uint8_t> EncodeWav(const Samples& samples) {
     constexpr std::uint32_t kChannels = 1;
     constexpr std::uint32_t kBytesPerSample = 2;
     const auto dataBytes = static_cast<std::uint32_t>(samples.size() * kBytesPerSample);
-    std::vector<std::uint8_t> out;
-    out.reserve(44 + dataBytes);
-    PutTag(out, "RIFF");
-    Put32(out, 36 + dataBytes);
-    PutTag(out, "WAVE");
-    PutTag(out, "fmt ");
-    Put32(out, 16);
-    Put16(out, 1);  // PCM
-    Put16(out, kChannels);
-    Put32(out, kSampleRate);
-    Put32(out, kSampleRate * kChannels * kBytesPerSample);
-    Put16(out, kChannels * kBytesPerSample);
-    Put16(out, 16);
-    PutTag(out, "data");
-    Put32(out, dataBytes);
-    out.resize(44 + dataBytes);
-    std::uint8_t* data = out.data() + 44;
+    std::vector<std::uint8_t> out(kHeaderBytes + dataBytes);
+    ByteCursor cursor(out.data());
+    cursor.PutTag("RIFF");
+    cursor.Put32(kHeaderBytes - 8 + dataBytes);
+    cursor.PutTag("WAVE");
+    cursor.PutTag("fmt ");
+    cursor.Put32(16);
+    cursor.Put16(1);  // PCM
+    cursor.Put16(kChannels);
+    cursor.Put32(kSampleRate);
+    cursor.Put32(kSampleRate * kChannels * kBytesPerSample);
+    cursor.Put16(kChannels * kBytesPerSample);
+    cursor.Put16(16);
+    cursor.PutTag("data");
+    cursor.Put32(dataBytes);
     for (float s : samples) {
-        const auto value = static_cast<std::uint16_t>(
-            static_cast<std::int16_t>(std::lround(std::clamp(s, -1.0f, 1.0f) * 32767.0f)));
-        *data++ = static_cast<std::uint8_t>(value & 0xFF);
-        *data++ = static_cast<std::uint8_t>(value >> 8);
+        const long value = std::lround(std::clamp(s, -1.0f, 1.0f) * 32767.0f);
+        cursor.Put16(static_cast<std::uint16_t>(static_cast<std::int16_t>(value)));
     }
     return out;
 }
