@@ -7,9 +7,9 @@
 #include <string>
 
 #include "generated_clips.h"
+#include "support/temp_dir.h"
 #include "synth/catalogue.h"
 #include "synth/wav_writer.h"
-#include "temp_dir.h"
 #include "wav_reader.h"
 
 namespace {
