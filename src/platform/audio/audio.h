@@ -1,0 +1,57 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/audio/audio_backend.h"
+#include "platform/audio/audio_clip.h"
+#include "platform/audio/silent_backend.h"
+#include "platform/scene/system.h"
+
+namespace platform {
+
+class AudioSource;
+class Engine;
+
+// The engine's sound: the back end, the clip cache and the live audio sources.
+class Audio final : public System {
+  public:
+    // "openal" tries the default device and falls back to the silent recorder (one log line) when none
+    // opens; "silent" records without a device. Any other name logs a line and is silent.
+    Audio(Engine& engine, std::string_view backEnd);
+    ~Audio() override;
+
+    // Adds the audio system to the engine.
+    static Audio& Install(Engine& engine, std::string_view backEnd);
+    // The engine's audio system; one that was never installed is added silent, with a log line.
+    static Audio& Of(Engine& engine);
+
+    // assets/sounds/<name>.wav, cached by name; a missing or bad file gives an empty clip (logged once).
+    AudioClipHandle LoadClip(std::string_view name);
+
+    AudioBackend& backend() { return *backend_; }
+    const char* backEndName() const { return backend_->name(); }
+    // The recorder when the back end is silent, else null.
+    SilentBackend* recorder() { return silent_; }
+
+    void BeginFrame(Engine& engine) override;
+    void AfterLateUpdate(Engine& engine, float dt) override;
+    void ReleaseUnusedResources() override;
+
+  private:
+    friend class AudioSource;
+    void Register(AudioSource& source);
+    void Unregister(AudioSource& source);
+
+    Engine& engine_;
+    std::unique_ptr<AudioBackend> backend_;
+    SilentBackend* silent_ = nullptr;
+    std::map<std::string, AudioClipHandle, std::less<>> clips_;
+    std::vector<AudioSource*> sources_;
+    std::uint64_t nextSerial_ = 0;
+};
+
+}  // namespace platform

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstdint>
+
+#include "platform/audio/audio_clip.h"
+
+namespace platform {
+
+// A voice is one playing sound. Ids carry a generation, so an id kept after its voice ended (and the
+// slot was reused) reads as not playing instead of reaching the newer sound.
+using VoiceId = std::uint32_t;
+inline constexpr VoiceId kNoVoice = 0;
+
+struct VoiceStart {
+    AudioClipHandle clip;
+    float gain = 1;         // source volume times the one-shot's scale; above 1 is louder than authored
+    float volumeScale = 1;  // the one-shot's own scale, for the record
+    float pitch = 1;
+    bool loop = false;
+    bool oneShot = false;
+    std::uint64_t source = 0;     // the AudioSource's serial
+    const char* sourceName = "";  // its object's name, for the record
+    double time = 0;              // scaled seconds of the engine clock
+};
+
+// Where sounds go: the OpenAL device or the silent recorder.
+class AudioBackend {
+  public:
+    virtual ~AudioBackend() = default;
+    virtual const char* name() const = 0;
+    // kNoVoice when the clip is empty or no voice could be had.
+    virtual VoiceId Start(const VoiceStart& start) = 0;
+    virtual void Stop(VoiceId voice) = 0;
+    virtual bool IsPlaying(VoiceId voice) const = 0;
+    virtual void SetParameters(VoiceId voice, float gain, float pitch, bool loop) = 0;
+    // Stops every voice of a source: its main sound and its one-shots.
+    virtual void StopSource(std::uint64_t source) = 0;
+    // Once a frame: voices that ended give their slots back. `now` is the engine's unscaled clock.
+    virtual void Update(double now) = 0;
+    // Frees device memory of clips nothing else holds.
+    virtual void ReleaseUnused() {}
+};
+
+}  // namespace platform

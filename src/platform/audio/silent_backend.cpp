@@ -1,0 +1,101 @@
+#include "platform/audio/silent_backend.h"
+
+#include <algorithm>
+
+namespace platform {
+namespace {
+
+constexpr int kSlotBits = 8;
+VoiceId MakeId(int slot, std::uint32_t generation) {
+    return (generation << kSlotBits) | (slot + 1);
+}
+
+}  // namespace
+
+SilentBackend::Voice* SilentBackend::Find(VoiceId id) {
+    return const_cast<Voice*>(static_cast<const SilentBackend*>(this)->Find(id));
+}
+
+const SilentBackend::Voice* SilentBackend::Find(VoiceId id) const {
+    const int slot = static_cast<int>(id & ((1u << kSlotBits) - 1)) - 1;
+    if (slot < 0 || slot >= kVoices) return nullptr;
+    const Voice& v = voices_[slot];
+    return v.active && v.generation == (id >> kSlotBits) ? &v : nullptr;
+}
+
+void SilentBackend::Free(Voice& voice) {
+    voice.active = false;
+    voice.clip.reset();
+}
+
+VoiceId SilentBackend::Start(const VoiceStart& start) {
+    if (!start.clip || start.clip->empty()) return kNoVoice;
+    plays_.push_back({start.clip->name(), start.volumeScale, start.gain, start.pitch, start.loop,
+                      start.oneShot, start.time, start.source, start.sourceName});
+    auto free = std::find_if(voices_.begin(), voices_.end(), [](const Voice& v) { return !v.active; });
+    if (free == voices_.end()) {
+        // Like the device pool: the sound that has the least left to play gives way.
+        free = std::min_element(voices_.begin(), voices_.end(), [](const Voice& a, const Voice& b) {
+            return !a.loop && (b.loop || a.endsAt < b.endsAt);
+        });
+    }
+    Voice& v = *free;
+    v.clip = start.clip;
+    v.source = start.source;
+    v.generation = (v.generation + 1) & 0xffffff;
+    v.pitch = start.pitch > 0 ? start.pitch : 1;
+    v.endsAt = now_ + start.clip->length() / v.pitch;
+    v.loop = start.loop;
+    v.oneShot = start.oneShot;
+    v.active = true;
+    return MakeId(static_cast<int>(free - voices_.begin()), v.generation);
+}
+
+void SilentBackend::Stop(VoiceId voice) {
+    if (Voice* v = Find(voice)) {
+        Free(*v);
+        ++stops_;
+    }
+}
+
+bool SilentBackend::IsPlaying(VoiceId voice) const {
+    const Voice* v = Find(voice);
+    return v && (v->loop || now_ < v->endsAt);
+}
+
+void SilentBackend::SetParameters(VoiceId voice, float gain, float pitch, bool loop) {
+    Voice* v = Find(voice);
+    if (!v) return;
+    v->loop = loop;
+    if (pitch > 0 && pitch != v->pitch) {
+        const double left = std::max(0.0, v->endsAt - now_) * v->pitch;
+        v->pitch = pitch;
+        v->endsAt = now_ + left / pitch;
+    }
+}
+
+void SilentBackend::StopSource(std::uint64_t source) {
+    for (Voice& v : voices_) {
+        if (v.active && v.source == source) {
+            Free(v);
+            ++stops_;
+        }
+    }
+}
+
+void SilentBackend::Update(double now) {
+    now_ = now;
+    for (Voice& v : voices_) {
+        if (v.active && !v.loop && now_ >= v.endsAt) Free(v);
+    }
+}
+
+std::vector<PlayRecord> SilentBackend::PlaysOf(std::string_view clip) const {
+    std::vector<PlayRecord> found;
+    for (const PlayRecord& p : plays_) {
+        if (p.clip == clip) found.push_back(p);
+    }
+    return found;
+}
+
+}  // namespace platform
