@@ -28,7 +28,7 @@ int Sprite::SizeBucket(float pixels) {
     if (pixels <= 64) return static_cast<int>(std::ceil(pixels / 8)) * 8;
     // Quarter-octave steps above 64 px: a zoom across a factor of two rasterises four times at most.
     const float steps = std::ceil(4 * std::log2(pixels / 64) - 1e-4f);
-    const float size = 64 * std::exp2(steps / 4);
+    const float size = std::max(pixels, 64 * std::exp2(steps / 4));
     return std::min(kMaxRasterPixels, static_cast<int>(std::ceil(size / 8)) * 8);
 }
 

@@ -1,0 +1,140 @@
+#include <SDL2/SDL_image.h>
+#include <gtest/gtest.h>
+
+#include "platform/render/sprite.h"
+#include "platform/render/svg_size.h"
+#include "render_fixture.h"
+
+namespace render_test {
+namespace {
+
+using platform::Sprite;
+using platform::SpriteCache;
+using platform::Vector2;
+using platform::Vector3;
+
+TEST(SvgNaturalSize, ReadsTheViewBoxElseWidthAndHeight) {
+    struct Case {
+        const char* document;
+        std::optional<Vector2> size;
+    };
+    const Case cases[] = {
+        {R"(<svg xmlns="x" width="320" height="240" viewBox="0 0 640 480">)", Vector2{640, 480}},
+        {R"(<?xml version="1.0"?><svg viewBox='10,20, 300 150'>)", Vector2{300, 150}},
+        {R"(<svg width="120px" height="80px">)", Vector2{120, 80}},
+        {R"(<svg stroke-width="5" width="50" height="40">)", Vector2{50, 40}},
+        {R"(<svg viewBox="0 0 0 0" width="7" height="9">)", Vector2{7, 9}},
+        {R"(<svg xmlns="x">)", std::nullopt},
+        {"plain text", std::nullopt},
+    };
+    for (const Case& c : cases) EXPECT_EQ(platform::SvgNaturalSize(c.document), c.size) << c.document;
+}
+
+TEST(SpriteSizeBucket, NeverSmallerAndCoarserAsItGrows) {
+    int previous = 0;
+    for (float pixels = 1; pixels < 3000; pixels += 0.7f) {
+        const int bucket = Sprite::SizeBucket(pixels);
+        EXPECT_GE(bucket, pixels);
+        EXPECT_GE(bucket, previous);
+        EXPECT_LE(bucket, pixels * 1.2f + 8) << pixels;
+        previous = bucket;
+    }
+    EXPECT_EQ(Sprite::SizeBucket(0), 1);
+}
+
+TEST_F(RenderTest, SpriteKnowsItsNaturalSizeInWorldUnits) {
+    Start();
+    auto sprite = SpriteCache::Of(*engine).Load("Test/Wide");
+    ASSERT_TRUE(sprite);
+    EXPECT_EQ(sprite->pixelSize(), (Vector2{200, 50}));
+    EXPECT_EQ(sprite->worldSize(), (Vector2{2, 0.5f}));
+    EXPECT_EQ(SpriteCache::Of(*engine).Load("Test/Wide"), sprite);
+}
+
+TEST_F(RenderTest, BoundsFollowScalePivotAndRotation) {
+    Start();
+    auto& renderer = AddSprite("Test/Wide", {3, 1, 2});
+    renderer.transform().SetLocalScale({2, 2, 1});
+    platform::Bounds b = renderer.bounds();
+    EXPECT_EQ(b.center, (Vector3{3, 1, 2}));
+    EXPECT_NEAR(b.size.x, 4, 1e-5);
+    EXPECT_NEAR(b.size.y, 1, 1e-5);
+
+    renderer.pivot = {0, 0};
+    b = renderer.bounds();
+    EXPECT_NEAR(b.center.x, 5, 1e-5);
+    EXPECT_NEAR(b.center.y, 1.5f, 1e-5);
+
+    renderer.pivot = {0.5f, 0.5f};
+    renderer.transform().SetLocalRotation(90);
+    b = renderer.bounds();
+    EXPECT_NEAR(b.size.x, 1, 1e-4);
+    EXPECT_NEAR(b.size.y, 4, 1e-4);
+
+    renderer.transform().SetLocalRotation(0);
+    renderer.transform().SetLocalScale({-2, 2, 1});
+    EXPECT_NEAR(renderer.bounds().size.x, 4, 1e-5);
+    EXPECT_EQ(renderer.drawnSize(), (Vector2{4, 1}));
+}
+
+TEST_F(RenderTest, MissingSpriteLogsOnceAndDrawsNothing) {
+    Start();
+    AddCamera({0, 0, -10});
+    auto& first = AddSprite("Test/NoSuchPicture", {0, 0, 0});
+    AddSprite("Test/NoSuchPicture", {1, 0, 0});
+    for (int i = 0; i < 3; ++i) Frame();
+    EXPECT_FALSE(first.sprite());
+    EXPECT_EQ(log.Matching("Test/NoSuchPicture").size(), 1u);
+    EXPECT_EQ(first.bounds().size, (Vector3{}));
+    EXPECT_EQ(PixelAt(160, 120).r, 0);
+}
+
+TEST_F(RenderTest, ZoomingWithinABucketReusesTheTexture) {
+    Start();
+    auto& camera = AddCamera({0, 0, -10});
+    auto& renderer = AddSprite("Test/Red", {0, 0, 0});
+    Frame();
+    EXPECT_EQ(renderer.sprite()->textureCount(), 1u);
+    camera.transform().SetLocalPosition({0, 0, -10.05f});
+    Frame();
+    EXPECT_EQ(renderer.sprite()->textureCount(), 1u);
+    camera.transform().SetLocalPosition({0, 0, -4});
+    Frame();
+    EXPECT_EQ(renderer.sprite()->textureCount(), 2u);
+}
+
+TEST_F(RenderTest, ReleaseUnusedResourcesFreesOnlyUnreferencedSprites) {
+    Start();
+    AddCamera({0, 0, -10});
+    auto& kept = AddSprite("Test/Red", {-1, 0, 0});
+    auto& dropped = AddSprite("Test/Blue", {1, 0, 0});
+    Frame();
+    auto& cache = SpriteCache::Of(*engine);
+    EXPECT_EQ(cache.spriteCount(), 2u);
+    EXPECT_EQ(cache.textureCount(), 2u);
+
+    std::weak_ptr<Sprite> blue = dropped.sprite();
+    dropped.SetSprite(platform::SpriteHandle{});
+    engine->ReleaseUnusedResources();
+    EXPECT_EQ(cache.spriteCount(), 1u);
+    EXPECT_EQ(cache.textureCount(), 1u);
+    EXPECT_TRUE(blue.expired());
+    EXPECT_TRUE(kept.sprite());
+}
+
+TEST(PngSprite, UsesItsPixelSize) {
+    testing_support::TempDir data;
+    platform::Engine other(platform::EngineConfig{data.path() / "data", data.path() / "assets", 1});
+    SDL_Surface* image = SDL_CreateRGBSurfaceWithFormat(0, 30, 20, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_FillRect(image, nullptr, SDL_MapRGBA(image->format, 0, 0, 255, 255));
+    std::filesystem::create_directories(data.path() / "assets/sprites/Test");
+    ASSERT_EQ(IMG_SavePNG(image, (data.path() / "assets/sprites/Test/Dot.png").c_str()), 0);
+    SDL_FreeSurface(image);
+    auto sprite = SpriteCache::Of(other).Load("Test/Dot");
+    ASSERT_TRUE(sprite);
+    EXPECT_FALSE(sprite->isVector());
+    EXPECT_EQ(sprite->worldSize(), (Vector2{0.3f, 0.2f}));
+}
+
+}  // namespace
+}  // namespace render_test
