@@ -1,0 +1,68 @@
+#pragma once
+
+#include "platform/base/math.h"
+#include "platform/scene/component.h"
+#include "platform/ui/listeners.h"
+
+namespace platform {
+
+// A widget the pointer presses: buttons and toggles. The UI system finds it by walking up from the
+// element under the pointer. A click is a press and a release over the same widget; dragging off it
+// and letting go, or starting to scroll a paged view, does not click. While it is not interactable
+// it still catches the pointer (nothing behind it reacts) but raises nothing.
+class Selectable : public Component {
+public:
+    static constexpr float kPressedScale = 0.95f;
+    static constexpr Color kPressedTint{0.75f, 0.75f, 0.75f, 1};
+
+    bool interactable = true;
+    // Fired when the pointer goes down on the widget and when that press ends (released anywhere, or
+    // taken over by a scroll view).
+    Listeners<> onPress;
+    Listeners<> onRelease;
+
+    // Held down with the pointer over it: drawn darker and 5 % smaller.
+    bool showsPressed() const { return interactable && held_ && inside_; }
+
+    // --- from the UI system
+    void PointerDown();
+    void PointerInside(bool inside) { inside_ = inside; }
+    // `over`: the release happened over this widget, which makes it a click.
+    void PointerUp(bool over);
+
+protected:
+    virtual void Click() = 0;
+    void OnDisable() override { held_ = inside_ = false; }
+
+private:
+    bool held_ = false;
+    bool inside_ = false;
+};
+
+class Button : public Selectable {
+public:
+    Listeners<> onClick;
+
+protected:
+    void Click() override { onClick.Invoke(); }
+};
+
+// A switch that flips on each click. `graphic` (optional) is shown only while it is on.
+class Toggle : public Selectable {
+public:
+    Handle<Component> graphic;
+    Listeners<bool> onValueChanged;
+
+    bool isOn() const { return isOn_; }
+    // Raises onValueChanged when the value changes.
+    void SetIsOn(bool on);
+    void SetIsOnWithoutNotify(bool on);
+
+protected:
+    void Click() override { SetIsOn(!isOn_); }
+
+private:
+    bool isOn_ = false;
+};
+
+}  // namespace platform

@@ -1,0 +1,85 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "platform/base/math.h"
+#include "platform/input/input.h"
+#include "platform/render/render_world.h"
+#include "platform/scene/handle.h"
+#include "platform/scene/system.h"
+
+namespace platform {
+
+class Canvas;
+class FontLibrary;
+class PagedScrollView;
+class SceneObject;
+class Selectable;
+struct UiPaint;
+
+// The user interface: lays out the canvases, turns the frame's touches into presses, clicks and
+// drags of widgets, and draws the canvases as an overlay after the world. Add it right after Input
+// (it reads the touches Input gathered in the same BeginFrame):
+//   engine.AddSystem<Input>(); engine.AddSystem<UiSystem>(engine);
+//
+// Screen points are pixels, origin top-left, y down (as Input gives them); canvas points are reference
+// units, origin bottom-left, y up (see Canvas). Only active objects and enabled widgets draw and take
+// the pointer; within a canvas children draw after their parent, siblings in sibling order, and the
+// pointer reaches the last drawn first.
+class UiSystem final : public System, public OverlayPass {
+public:
+    static constexpr int kOverlayOrder = 100;
+    // How far a press must move before a paged view under it starts to scroll (reference units).
+    static constexpr float kDragThreshold = 20;
+
+    explicit UiSystem(Engine& engine);
+    ~UiSystem() override;
+
+    void BeginFrame(Engine& engine) override;
+    void EndFrame(Engine& engine) override;
+    void DrawOverlay(Renderer& renderer) override;
+
+    // The output size, as the drawing keeps it.
+    int screenWidth() const { return world_.screenWidth(); }
+    int screenHeight() const { return world_.screenHeight(); }
+    // Output pixels per reference unit.
+    float scale() const;
+    Vector2 ScreenToCanvas(Vector2 screenPoint) const;
+    Vector2 CanvasToScreen(Vector2 canvasPoint) const;
+
+    // The objects whose raycast-target graphics contain the point, topmost first.
+    std::vector<SceneObject*> RaycastAll(Vector2 screenPoint) const;
+    void RaycastAll(Vector2 screenPoint, std::vector<SceneObject*>& out) const;
+    bool IsPointOverElement(Vector2 screenPoint) const;
+    // Whether that finger (or, for 0 with nothing pressed, the mouse) is over any element.
+    bool IsPointerOverElement(int fingerId = 0) const;
+
+    void Register(Canvas& canvas);
+    void Unregister(Canvas& canvas);
+    FontLibrary& fonts();
+
+private:
+    struct Pointer {
+        Handle<Selectable> press;
+        Handle<PagedScrollView> drag;
+        Vector2 pressPosition;
+        bool dragging = false;
+    };
+    void LayOutAll();
+    void SortCanvases();
+    void HandleTouch(const Touch& touch);
+    Selectable* SelectableUnder(Vector2 screenPoint) const;
+    void PaintTree(SceneObject& object, UiPaint paint);
+
+    Engine& engine_;
+    Input& input_;
+    RenderWorld& world_;
+    std::vector<Canvas*> canvases_;
+    std::array<Pointer, Input::kMaxFingers> pointers_;
+    mutable std::vector<SceneObject*> hits_;  // reused by every raycast of the pointer handling
+    std::unique_ptr<FontLibrary> fonts_;
+};
+
+}  // namespace platform
