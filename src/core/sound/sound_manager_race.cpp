@@ -1,0 +1,55 @@
+#include "core/sound/sound_manager_race.h"
+
+#include "core/sound/one_shots.h"
+
+namespace core {
+
+void SoundManagerRace::Awake() {
+    instance = this;
+    audioSource = GetComponent<platform::AudioSource>();
+}
+
+void SoundManagerRace::PlayGetReadySound() {
+    PlayOneShot(audioSource, getReadySound);
+}
+void SoundManagerRace::PlayThreeSound() {
+    PlayOneShot(audioSource, threeSound);
+}
+void SoundManagerRace::PlayTwoSound() {
+    PlayOneShot(audioSource, twoSound);
+}
+void SoundManagerRace::PlayOneSound() {
+    PlayOneShot(audioSource, oneSound);
+}
+void SoundManagerRace::PlayGoSound() {
+    PlayOneShot(audioSource, goSound);
+}
+void SoundManagerRace::PlayObstacleSound() {
+    PlayRandom(audioSource, obstacleSounds);
+}
+void SoundManagerRace::PlayStarsSound() {
+    PlayOneShot(audioSource, starsSound);
+}
+void SoundManagerRace::PlayMudSound() {
+    PlayOneShot(audioSource, mudSound);
+}
+void SoundManagerRace::PlayTurboSound() {
+    PlayOneShot(audioSource, turboSound);
+}
+void SoundManagerRace::PlayAccelerateSound() {
+    PlayOneShot(audioSource, accelerateSound);
+}
+void SoundManagerRace::PlaySlowDownSound() {
+    PlayOneShot(audioSource, slowDownSound);
+}
+void SoundManagerRace::PlayLaneChangeSound() {
+    PlayOneShot(audioSource, langeChangeSound);
+}
+void SoundManagerRace::PlayStarSound(int index) {
+    PlayAt(audioSource, starSounds, index);
+}
+void SoundManagerRace::PlayFireworkSound() {
+    PlayOneShot(audioSource, fireworkSound);
+}
+
+}  // namespace core

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/audio/audio_source.h"
+#include "platform/scene/component.h"
+#include "platform/scene/handle.h"
+
+namespace core {
+
+// Effects of the race and run minigames; the newest copy is the instance.
+class SoundManagerRace : public platform::Component {
+  public:
+    static inline platform::Handle<SoundManagerRace> instance;
+
+    platform::Handle<platform::AudioSource> audioSource;
+    platform::AudioClipHandle getReadySound, oneSound, twoSound, threeSound, goSound, mudSound;
+    std::vector<platform::AudioClipHandle> obstacleSounds;
+    platform::AudioClipHandle starsSound, turboSound, slowDownSound, accelerateSound, langeChangeSound;
+    std::vector<platform::AudioClipHandle> starSounds;
+    platform::AudioClipHandle fireworkSound;
+
+    void Awake() override;
+
+    void PlayGetReadySound();
+    void PlayThreeSound();
+    void PlayTwoSound();
+    void PlayOneSound();
+    void PlayGoSound();
+    void PlayObstacleSound();
+    void PlayStarsSound();
+    void PlayMudSound();
+    void PlayTurboSound();
+    void PlayAccelerateSound();
+    void PlaySlowDownSound();
+    void PlayLaneChangeSound();
+    void PlayStarSound(int index);
+    void PlayFireworkSound();
+};
+
+}  // namespace core
