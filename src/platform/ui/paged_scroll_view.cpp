@@ -94,13 +94,18 @@ void PagedScrollView::Drag(Vector2 canvasPoint) {
     const float dt = engine().time().unscaledDeltaTime();
     if (dt > 0) velocity_ = 0.5f * velocity_ + 0.5f * (canvasPoint.x - lastPointer_) / dt;
     lastPointer_ = canvasPoint.x;
+    PlaceContent(DraggedX(canvasPoint.x));
+}
+
+float PagedScrollView::DraggedX(float pointerX) const {
     const float lowest = -std::max(pageCount() - 1, 0) * PageWidth();
-    PlaceContent(std::clamp(dragStartContent_ + canvasPoint.x - dragStartPointer_, lowest, 0.0f));
+    return std::clamp(dragStartContent_ + pointerX - dragStartPointer_, lowest, 0.0f);
 }
 
 void PagedScrollView::EndDrag(Vector2 canvasPoint) {
     if (!dragging_) return;
-    Drag(canvasPoint);
+    // The release repeats the last point; the flick speed is the one the finger had before it.
+    PlaceContent(DraggedX(canvasPoint.x));
     dragging_ = false;
     const float width = PageWidth();
     const int base = targetPage_;

@@ -53,6 +53,8 @@ private:
     void LayOut();
     void PlaceContent(float x);
     float ContentX() const;
+    // Where the pages sit with the pointer at pointerX, held within the first and last page.
+    float DraggedX(float pointerX) const;
     void SnapTo(int page);
     void Settle();
     void ShowIndicators();
