@@ -35,11 +35,6 @@ class Descriptor {
     int fd_;
 };
 
-void SyncFolder(const std::filesystem::path& folder) {
-    Descriptor dir(::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (dir.get() >= 0) ::fsync(dir.get());
-}
-
 }  // namespace
 
 AtomicFileWrite::AtomicFileWrite(std::filesystem::path path)
@@ -69,7 +64,8 @@ void AtomicFileWrite::Stage(std::span<const std::uint8_t> bytes) {
 void AtomicFileWrite::Commit() {
     if (::rename(temporary_.c_str(), path_.c_str()) != 0) ThrowErrno("cannot replace", path_);
     staged_ = false;
-    SyncFolder(path_.parent_path());
+    // The folder is not synced: a power cut may then undo the rename and leave the previous,
+    // complete file, the same outcome as a cut just before the save, at half the cost.
 }
 
 void WriteFileAtomically(const std::filesystem::path& path, std::span<const std::uint8_t> bytes) {

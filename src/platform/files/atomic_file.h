@@ -9,7 +9,8 @@ namespace platform {
 
 // Replaces the file at `path` with `bytes` so that a crash at any moment leaves either the old
 // content or the new, never a torn mix: the bytes go to a temporary file beside it, are flushed
-// to the disk, and the temporary file is renamed over the target. Throws std::system_error on any
+// to the disk, and the temporary file is renamed over the target. A power cut right after the
+// rename may still bring back the previous content. Throws std::system_error on any
 // failure (the target is then untouched).
 void WriteFileAtomically(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
 
