@@ -12,8 +12,8 @@ mkdir -p "$work/corpus" "$work/artifacts"
 cp -n "$here"/corpus/* "$root"/tests/progress/fixtures/*.dat "$work/corpus/" 2>/dev/null || true
 
 clang++ -std=c++20 -g -O1 -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined \
-  -I"$root/src" -I"$work" \
-  "$here/fuzz_reader.cpp" "$root"/src/platform/nrbf/*.cpp "$root/src/platform/base/log.cpp" \
+  -I"$root/src" \
+  "$here/fuzz_reader.cpp" "$root"/src/platform/nrbf/*.cpp \
   "$root/src/core/progress/user_data_format.cpp" -lfmt -o "$work/nrbf_fuzzer"
 
 cd "$work"
