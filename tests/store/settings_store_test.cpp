@@ -1,6 +1,7 @@
 #include "platform/store/settings_store.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <fstream>
 #include <functional>
@@ -164,6 +165,27 @@ TEST(SettingsStore, AFolderThatCannotHoldTheDatabaseKeepsValuesInMemory) {
     EXPECT_NE(log.lines()[0].find("in memory"), std::string::npos) << log.lines()[0];
     store.SetInt("CoinCount", 20);
     EXPECT_EQ(store.GetInt("CoinCount", 0), 20);
+}
+
+TEST(SettingsStore, ADatabaseHeldByAnotherProgramIsNotMovedAside) {
+    testing_support::TempDir dir;
+    { SettingsStore(dir.path()).SetInt("CoinCount", 7); }
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open((dir.path() / SettingsStore::kFileName).c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "PRAGMA locking_mode=EXCLUSIVE; UPDATE settings SET value = 8;", nullptr,
+                           nullptr, nullptr),
+              SQLITE_OK);
+    {
+        testing_support::LogRecorder log;
+        SettingsStore store(dir.path());
+        EXPECT_EQ(log.Matching("damaged").size(), 0u);
+        EXPECT_EQ(log.Matching("in memory").size(), 1u);
+    }
+    sqlite3_close(other);
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
+        EXPECT_EQ(entry.path().filename().string().find("damaged"), std::string::npos);
+    }
+    EXPECT_EQ(SettingsStore(dir.path()).GetInt("CoinCount", 0), 8);
 }
 
 TEST(SettingsStore, AHealthyDatabaseIsNotReported) {

@@ -41,24 +41,26 @@ std::string Timestamp() {
 
 SettingsStore::SettingsStore(const std::filesystem::path& folder) : path_(folder / kFileName) {
     std::string error;
-    if (Open(path_.string(), error)) return;
+    bool damaged = false;
+    if (Open(path_.string(), error, damaged)) return;
     Close();
-    std::error_code ignored;
-    if (std::filesystem::exists(path_, ignored)) {
+    // Only a database SQLite calls damaged is moved aside; a busy or unreadable one is left alone.
+    if (damaged) {
         MoveAside(error);
-        if (Open(path_.string(), error)) return;
+        if (Open(path_.string(), error, damaged)) return;
+        Close();
     }
-    Close();
     log::Writef("Settings store {}: cannot create a database ({}); settings are kept in memory for this run",
                 path_.string(), error);
-    if (!Open(":memory:", error)) Close();
+    if (!Open(":memory:", error, damaged)) Close();
 }
 
 SettingsStore::~SettingsStore() {
     Close();
 }
 
-bool SettingsStore::Open(const std::string& target, std::string& error) {
+bool SettingsStore::Open(const std::string& target, std::string& error, bool& damaged) {
+    damaged = false;
     if (sqlite3_open_v2(target.c_str(), &db_,
                         SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
                         nullptr) != SQLITE_OK) {
@@ -73,6 +75,8 @@ bool SettingsStore::Open(const std::string& target, std::string& error) {
     char* message = nullptr;
     if (sqlite3_exec(db_, setup, nullptr, nullptr, &message) != SQLITE_OK) {
         error = message ? message : sqlite3_errmsg(db_);
+        const int code = sqlite3_errcode(db_) & 0xff;
+        damaged = code == SQLITE_NOTADB || code == SQLITE_CORRUPT;
         sqlite3_free(message);
         return false;
     }
@@ -80,7 +84,11 @@ bool SettingsStore::Open(const std::string& target, std::string& error) {
     bool healthy = sqlite3_prepare_v2(db_, "PRAGMA quick_check", -1, &check, nullptr) == SQLITE_OK &&
                    sqlite3_step(check) == SQLITE_ROW &&
                    std::string_view(reinterpret_cast<const char*>(sqlite3_column_text(check, 0))) == "ok";
-    if (!healthy) error = sqlite3_errcode(db_) == SQLITE_OK ? "integrity check failed" : sqlite3_errmsg(db_);
+    if (!healthy) {
+        const int code = sqlite3_errcode(db_) & 0xff;
+        error = code == SQLITE_OK || code == SQLITE_ROW ? "integrity check failed" : sqlite3_errmsg(db_);
+        damaged = code == SQLITE_OK || code == SQLITE_ROW || code == SQLITE_NOTADB || code == SQLITE_CORRUPT;
+    }
     sqlite3_finalize(check);
     if (!healthy) return false;
     const bool prepared = sqlite3_prepare_v3(db_, "SELECT value FROM settings WHERE key = ?1", -1,

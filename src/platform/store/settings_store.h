@@ -17,8 +17,8 @@ namespace platform {
 //
 // A database that cannot be opened or fails its integrity check is moved aside to
 // "settings.db.damaged-YYYYMMDD-HHMMSS" (never deleted), one log line says so, and the store
-// starts empty. Should even a fresh database fail, the store keeps its values in memory for the
-// run and says so in the log.
+// starts empty. A database that cannot be used for another reason (busy, folder missing or not
+// writable) is left as it is: the store keeps its values in memory for the run and says so.
 class SettingsStore {
   public:
     static constexpr const char* kFileName = "settings.db";
@@ -38,7 +38,8 @@ class SettingsStore {
     const std::filesystem::path& FilePath() const { return path_; }
 
   private:
-    bool Open(const std::string& target, std::string& error);
+    // Opens and checks the database; on failure says why and whether the file itself is damaged.
+    bool Open(const std::string& target, std::string& error, bool& damaged);
     void Close();
     void MoveAside(const std::string& reason);
     // Runs the cached lookup for `key`; true when a row was found, its value left in stmtGet_.
