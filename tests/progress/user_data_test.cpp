@@ -116,6 +116,13 @@ TEST_F(UserDataTest, AWriteErrorReachesTheCallerAndMemoryKeepsTheEntry) {
     EXPECT_EQ(UserData::GetLevelStatus("Home", 1), 1);
 }
 
+TEST_F(UserDataTest, SavingWithoutADataFolderThrowsInsteadOfWritingAtTheRoot) {
+    platform::SetPersistentDataPath({});
+    UserData::Create();
+    EXPECT_THROW(UserData::UnlockLevel("Beach", 0), std::runtime_error);
+    EXPECT_FALSE(std::filesystem::exists("/UserData.dat"));
+}
+
 struct BadFile {
     const char* name;
     std::string bytes;

@@ -1,5 +1,7 @@
 #include "core/progress/user_data.h"
 
+#include <stdexcept>
+
 #include "core/progress/serializer.h"
 #include "platform/base/log.h"
 #include "platform/base/paths.h"
@@ -46,6 +48,10 @@ int UserData::GetNextAvailableLevel(const std::string& themeName) {
 }
 
 void UserData::SaveConfiguration() {
+    // Without a data folder the path would be "/UserData.dat" at the file system's root.
+    if (platform::PersistentDataPath().empty()) {
+        throw std::runtime_error("the persistent data folder is not set; progress is not saved");
+    }
     if (!instance) Create();
     Serializer::Save(ProgressFilePath(), *instance);
 }

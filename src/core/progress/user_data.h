@@ -24,7 +24,8 @@ class UserData {
     // only when none is installed yet.
     static std::shared_ptr<UserData> Create();
 
-    // Marks the 0-based level completed and saves the file; a write error reaches the caller.
+    // Marks the 0-based level completed and saves the file; a write error (std::system_error, or
+    // std::runtime_error when no data folder is set) reaches the caller.
     // A level number outside 0 to 8 changes nothing.
     static void UnlockLevel(const std::string& themeName, int levelNumber);
     static int GetLevelStatus(const std::string& themeName, int levelNumber);
