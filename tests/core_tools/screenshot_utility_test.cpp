@@ -12,7 +12,7 @@ namespace {
 using core::ScreenshotUtility;
 
 class ScreenshotUtilityTest : public ::testing::Test {
-protected:
+  protected:
     ScreenshotUtilityTest() {
         engine->sceneTable().Add("Menu", [](platform::Engine& e) {
             e.CreateObject("Screenshots").AddComponent<ScreenshotUtility>();

@@ -12,7 +12,7 @@ using platform::TouchPhase;
 using platform::Vector2;
 
 class InputTest : public ::testing::Test {
-protected:
+  protected:
     InputTest() : input(engine->AddSystem<Input>()) {}
 
     void Frame() { engine.StepFrames(1); }
@@ -117,12 +117,8 @@ TEST_F(InputTest, AxesFollowHeldKeysAtOnce) {
         float horizontal, jump;
     };
     const Case cases[] = {
-        {{}, 0, 0},
-        {{SDLK_RIGHT}, 1, 0},
-        {{SDLK_d}, 1, 0},
-        {{SDLK_LEFT}, -1, 0},
-        {{SDLK_a, SDLK_SPACE}, -1, 1},
-        {{SDLK_LEFT, SDLK_RIGHT}, 0, 0},
+        {{}, 0, 0},           {{SDLK_RIGHT}, 1, 0},          {{SDLK_d}, 1, 0},
+        {{SDLK_LEFT}, -1, 0}, {{SDLK_a, SDLK_SPACE}, -1, 1}, {{SDLK_LEFT, SDLK_RIGHT}, 0, 0},
     };
     for (const Case& c : cases) {
         for (SDL_Keycode key : c.held) input.InjectKeyDown(key);
@@ -136,7 +132,7 @@ TEST_F(InputTest, AxesFollowHeldKeysAtOnce) {
 }
 
 class PointerRecorder : public platform::Component {
-public:
+  public:
     void OnPointerDown() override { ++downs; }
     void OnPointerUp() override { ++ups; }
     int downs = 0, ups = 0;
@@ -170,7 +166,8 @@ TEST_F(InputTest, SdlEventsReachListenersAndFingersScaleToTheScreen) {
     ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_EVENTS), 0) << SDL_GetError();
     input.SetScreenSize(800, 600);
     int fingerEvents = 0;
-    const int id = input.AddEventListener([&](const SDL_Event& e) { fingerEvents += e.type == SDL_FINGERDOWN; });
+    const int id =
+        input.AddEventListener([&](const SDL_Event& e) { fingerEvents += e.type == SDL_FINGERDOWN; });
     SDL_Event event{};
     event.type = SDL_FINGERDOWN;
     event.tfinger.fingerId = 77;

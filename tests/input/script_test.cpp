@@ -96,7 +96,7 @@ TEST(ScriptParse, FileErrorsNameTheFile) {
 }
 
 class ScriptPlayerTest : public ::testing::Test {
-protected:
+  protected:
     void Play(std::string_view text) {
         auto parsed = ParseScript(text);
         ASSERT_FALSE(parsed.error) << parsed.error->message;

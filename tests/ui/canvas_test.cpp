@@ -10,7 +10,7 @@ using platform::SceneObject;
 using platform::Vector2;
 
 class CanvasTest : public ui_testing::UiTest {
-protected:
+  protected:
     void Resize(int w, int h) {
         platform::RenderWorld::Of(engine.engine()).SetScreenSize(w, h);
         engine.StepFrames(1);
@@ -22,7 +22,8 @@ TEST_F(CanvasTest, ReferenceUnitsFollowTheWindowHeightAndShape) {
         int w, h;
         float width, scale;
     };
-    const Case cases[] = {{1920, 1080, 1920, 1}, {1280, 720, 1920, 2 / 3.0f}, {1024, 768, 1440, 768 / 1080.0f}};
+    const Case cases[] = {
+        {1920, 1080, 1920, 1}, {1280, 720, 1920, 2 / 3.0f}, {1024, 768, 1440, 768 / 1080.0f}};
     for (const Case& c : cases) {
         Resize(c.w, c.h);
         EXPECT_FLOAT_EQ(RectTransform::Of(*canvas).size().x, c.width) << c.w << "x" << c.h;

@@ -14,7 +14,7 @@ using platform::Vector2;
 
 // Five full-screen pages with a dot per page and a button on each page.
 class PagedScrollViewTest : public ui_testing::UiTest {
-protected:
+  protected:
     PagedScrollViewTest() {
         auto& viewObject = Element("Scroll", {960, 540}, {1920, 1080});
         view = &viewObject.AddComponent<PagedScrollView>();
@@ -24,8 +24,9 @@ protected:
         for (int i = 0; i < 5; ++i) {
             auto& page = engine->CreateObject("Page" + std::to_string(i), &content.transform());
             RectTransform::Of(page);
-            Element("Select", {960, 200}, {300, 200}, &page).AddComponent<platform::Button>().onClick.AddListener(
-                [this, i] { selected.push_back(i); });
+            Element("Select", {960, 200}, {300, 200}, &page)
+                .AddComponent<platform::Button>()
+                .onClick.AddListener([this, i] { selected.push_back(i); });
             dots.push_back(&Element("Dot", {800.0f + 80 * i, 60}, {60, 60}).AddComponent<platform::Toggle>());
         }
         view->SetIndicators(dots);

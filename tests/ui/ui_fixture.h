@@ -16,7 +16,7 @@ namespace ui_testing {
 // A headless engine with input and the UI on a 1920 × 1080 screen, a canvas, and helpers that touch
 // canvas points.
 class UiTest : public ::testing::Test {
-protected:
+  protected:
     UiTest() {
         platform::RenderWorld::Of(engine.engine()).SetScreenSize(1920, 1080);
         input = &engine->AddSystem<platform::Input>();

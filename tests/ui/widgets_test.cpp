@@ -10,7 +10,7 @@ using platform::TouchPhase;
 using platform::Vector2;
 
 class ButtonTest : public ui_testing::UiTest {
-protected:
+  protected:
     ButtonTest() : button(Element("Play", {500, 500}, {200, 200}).AddComponent<Button>()) {
         button.onClick.AddListener([this] { ++clicks; });
         button.onPress.AddListener([this] { ++presses; });

@@ -11,7 +11,7 @@ namespace core {
 // folder, numbered from 0 in every run. One copy lives for the whole run; later copies (a scene that
 // holds it loaded again) remove themselves.
 class ScreenshotUtility : public platform::Component {
-public:
+  public:
     static inline platform::Handle<ScreenshotUtility> instance;
 
     std::int32_t screnshotNo = 0;

@@ -56,7 +56,9 @@ void Input::SetScreenSize(int width, int height) {
     }
 }
 
-void Input::PlayScript(std::unique_ptr<ScriptPlayer> player) { script_ = std::move(player); }
+void Input::PlayScript(std::unique_ptr<ScriptPlayer> player) {
+    script_ = std::move(player);
+}
 
 void Input::BeginFrame(Engine& engine) {
     for (Finger& finger : fingers_) {
@@ -115,7 +117,7 @@ void Input::Translate(Engine& engine, const SDL_Event& event) {
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
         case SDL_FINGERUP: {
-            const RawKind kind = event.type == SDL_FINGERDOWN   ? RawKind::PointerDown
+            const RawKind kind = event.type == SDL_FINGERDOWN ? RawKind::PointerDown
                                  : event.type == SDL_FINGERUP ? RawKind::PointerUp
                                                               : RawKind::PointerMove;
             queue_.push_back({kind,
@@ -187,9 +189,10 @@ void Input::ProcessPointer(const RawEvent& event) {
             if (finger) return;
             const bool anotherDown = std::any_of(fingers_.begin(), fingers_.end(),
                                                  [](const Finger& f) { return f.active && !f.ended; });
-            const int preferred = event.source.kind == SourceKind::Mouse      ? 0
-                                  : event.source.kind == SourceKind::Injected ? static_cast<int>(event.source.id)
-                                                                               : -1;
+            const int preferred = event.source.kind == SourceKind::Mouse ? 0
+                                  : event.source.kind == SourceKind::Injected
+                                      ? static_cast<int>(event.source.id)
+                                      : -1;
             const int slot = FreeSlot(preferred);
             if ((anotherDown && !multiTouch_) || slot < 0) {
                 ignored_.push_back(event.source);
@@ -274,17 +277,29 @@ void Input::NotifyColliders() {
     }
 }
 
-bool Input::GetMouseButtonDown(int button) const { return button == 0 && fingers_[0].active && fingers_[0].began; }
+bool Input::GetMouseButtonDown(int button) const {
+    return button == 0 && fingers_[0].active && fingers_[0].began;
+}
 
-bool Input::GetMouseButton(int button) const { return button == 0 && fingers_[0].active && !fingers_[0].ended; }
+bool Input::GetMouseButton(int button) const {
+    return button == 0 && fingers_[0].active && !fingers_[0].ended;
+}
 
-bool Input::GetMouseButtonUp(int button) const { return button == 0 && fingers_[0].active && fingers_[0].ended; }
+bool Input::GetMouseButtonUp(int button) const {
+    return button == 0 && fingers_[0].active && fingers_[0].ended;
+}
 
-bool Input::GetKeyDown(SDL_Keycode key) const { return Contains(pressed_, key); }
+bool Input::GetKeyDown(SDL_Keycode key) const {
+    return Contains(pressed_, key);
+}
 
-bool Input::GetKey(SDL_Keycode key) const { return Contains(held_, key); }
+bool Input::GetKey(SDL_Keycode key) const {
+    return Contains(held_, key);
+}
 
-bool Input::GetKeyUp(SDL_Keycode key) const { return Contains(released_, key); }
+bool Input::GetKeyUp(SDL_Keycode key) const {
+    return Contains(released_, key);
+}
 
 bool Input::GetKeyDown(std::string_view name) const {
     const SDL_Keycode key = KeyFromName(name);
@@ -296,7 +311,9 @@ bool Input::GetKey(std::string_view name) const {
     return key != SDLK_UNKNOWN && GetKey(key);
 }
 
-bool Input::backKeyDown() const { return GetKeyDown(SDLK_ESCAPE) || GetKeyDown(SDLK_AC_BACK); }
+bool Input::backKeyDown() const {
+    return GetKeyDown(SDLK_ESCAPE) || GetKeyDown(SDLK_AC_BACK);
+}
 
 float Input::GetAxis(std::string_view name) const {
     if (name == "Horizontal") {
@@ -316,9 +333,13 @@ void Input::InjectTouch(int fingerId, TouchPhase phase, Vector2 screenPosition) 
     pending_.push_back({kind, {SourceKind::Injected, fingerId}, screenPosition});
 }
 
-void Input::InjectKeyDown(SDL_Keycode key) { pending_.push_back({RawKind::KeyDown, {}, {}, key}); }
+void Input::InjectKeyDown(SDL_Keycode key) {
+    pending_.push_back({RawKind::KeyDown, {}, {}, key});
+}
 
-void Input::InjectKeyUp(SDL_Keycode key) { pending_.push_back({RawKind::KeyUp, {}, {}, key}); }
+void Input::InjectKeyUp(SDL_Keycode key) {
+    pending_.push_back({RawKind::KeyUp, {}, {}, key});
+}
 
 SDL_Keycode KeyFromName(std::string_view name) {
     if (name.empty() || name.size() > 31) return SDLK_UNKNOWN;

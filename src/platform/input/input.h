@@ -31,7 +31,7 @@ SDL_Keycode KeyFromName(std::string_view name);
 // fingers take the lowest free finger id. A press and release arriving within one frame are seen as
 // Began in that frame and Ended in the next, so that no press is ever missed.
 class Input final : public System {
-public:
+  public:
     static constexpr int kMaxFingers = 10;
 
     Input();
@@ -89,7 +89,7 @@ public:
     void PlayScript(std::unique_ptr<ScriptPlayer> player);
     ScriptPlayer* scriptPlayer() const { return script_.get(); }
 
-private:
+  private:
     enum class SourceKind : std::uint8_t { Mouse, Finger, Injected };
     struct Source {
         SourceKind kind = SourceKind::Mouse;

@@ -1,13 +1,13 @@
 #include "platform/input/script.h"
 
+#include <fmt/format.h>
+
 #include <cctype>
 #include <charconv>
 #include <cmath>
 #include <fstream>
 #include <sstream>
 #include <variant>
-
-#include <fmt/format.h>
 
 #include "platform/base/paths.h"
 #include "platform/input/input.h"
@@ -25,8 +25,8 @@ struct ActionShape {
 };
 
 constexpr ActionShape kNumericActions[] = {
-    {"tap", Kind::Tap, 2},       {"press", Kind::Press, 2}, {"release", Kind::Release, 2},
-    {"hold", Kind::Hold, 3},     {"swipe", Kind::Swipe, 5},
+    {"tap", Kind::Tap, 2},   {"press", Kind::Press, 2}, {"release", Kind::Release, 2},
+    {"hold", Kind::Hold, 3}, {"swipe", Kind::Swipe, 5},
 };
 
 std::vector<std::string_view> Words(std::string_view line) {
@@ -132,7 +132,8 @@ ScriptParse ParseScript(std::string_view text) {
         const std::size_t end = text.find('\n');
         std::string_view line = text.substr(0, end);
         text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
-        if (const std::size_t hash = line.find('#'); hash != std::string_view::npos) line = line.substr(0, hash);
+        if (const std::size_t hash = line.find('#'); hash != std::string_view::npos)
+            line = line.substr(0, hash);
         const auto words = Words(line);
         if (words.empty()) continue;
 
@@ -143,9 +144,8 @@ ScriptParse ParseScript(std::string_view text) {
         }
         ScriptAction action = std::get<ScriptAction>(std::move(parsed));
         if (action.time < previousTime) {
-            result.error =
-                ScriptError{lineNumber, fmt::format("time {} comes before the previous line's {}", action.time,
-                                                    previousTime)};
+            result.error = ScriptError{lineNumber, fmt::format("time {} comes before the previous line's {}",
+                                                               action.time, previousTime)};
             return result;
         }
         previousTime = action.time;

@@ -21,10 +21,10 @@ struct ScriptAction {
     int line = 0;
     double time = 0;  // unscaled seconds since the start
     Kind kind = Kind::Tap;
-    Vector2 from, to;      // `to` only for swipes
-    double duration = 0;   // holds and swipes
+    Vector2 from, to;     // `to` only for swipes
+    double duration = 0;  // holds and swipes
     SDL_Keycode key = SDLK_UNKNOWN;
-    std::string file;      // shots: a plain relative name ending in .png
+    std::string file;  // shots: a plain relative name ending in .png
 };
 
 struct ScriptError {

@@ -17,14 +17,14 @@ class Input;
 // frame. Pointer actions that overlap use separate fingers (the lowest free one, so a lone action
 // is finger 0, the primary pointer). Shots go into `shotFolder`.
 class ScriptPlayer {
-public:
+  public:
     explicit ScriptPlayer(Script script, std::filesystem::path shotFolder = {});
 
     void Feed(Engine& engine, Input& input);
     // Every action has run and every pointer is up.
     bool finished() const { return next_ == script_.actions.size() && ongoing_.empty(); }
 
-private:
+  private:
     struct Ongoing {
         const ScriptAction* action;
         int finger;

@@ -7,8 +7,9 @@
 namespace platform {
 
 float Canvas::ReferenceWidth(int screenWidth, int screenHeight) {
-    return screenHeight > 0 ? kReferenceHeight * static_cast<float>(screenWidth) / static_cast<float>(screenHeight)
-                            : kReferenceHeight * 16 / 9;
+    return screenHeight > 0
+               ? kReferenceHeight * static_cast<float>(screenWidth) / static_cast<float>(screenHeight)
+               : kReferenceHeight * 16 / 9;
 }
 
 void Canvas::Fit(int screenWidth, int screenHeight) {

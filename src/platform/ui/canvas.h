@@ -13,7 +13,7 @@ class UiSystem;
 // own rectangle and position so that canvas points are world positions: origin at the bottom-left
 // corner, x right, y up. Canvases draw after the world, lowest sortingOrder first.
 class Canvas : public Component {
-public:
+  public:
     static constexpr float kReferenceHeight = 1080;
 
     int sortingOrder = 0;

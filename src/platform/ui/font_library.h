@@ -10,7 +10,7 @@ namespace platform {
 // The game's one typeface, Andika (found through fontconfig), or DejaVu Sans when Andika is not
 // installed, opened once per pixel size and outline width.
 class FontLibrary {
-public:
+  public:
     FontLibrary();
     ~FontLibrary();
     FontLibrary(const FontLibrary&) = delete;
@@ -23,7 +23,7 @@ public:
     // The file fontconfig matches for the family, when its family really is that one.
     static std::filesystem::path FindFamily(const char* family);
 
-private:
+  private:
     struct Entry {
         int pixelSize, outline;
         TTF_Font* font;

@@ -10,7 +10,7 @@ struct UiPaint;
 // Something the canvas draws in its object's RectTransform: images and texts. Graphics with
 // raycastTarget are what the pointer hits (see UiSystem::RaycastAll).
 class Graphic : public Component {
-public:
+  public:
     Color color = Color::White();
     bool raycastTarget = true;
 

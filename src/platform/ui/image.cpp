@@ -30,8 +30,8 @@ void Image::Paint(const UiPaint& paint) {
         if (natural.x > 0 && natural.y > 0 && box.w > 0 && box.h > 0) {
             const float fit = std::min(box.w / natural.x, box.h / natural.y);
             const float pivotX = box.x + options.pivot.x * box.w, pivotY = box.y + options.pivot.y * box.h;
-            const SDL_FRect fitted{box.x + (box.w - natural.x * fit) / 2, box.y + (box.h - natural.y * fit) / 2,
-                                   natural.x * fit, natural.y * fit};
+            const SDL_FRect fitted{box.x + (box.w - natural.x * fit) / 2,
+                                   box.y + (box.h - natural.y * fit) / 2, natural.x * fit, natural.y * fit};
             options.pivot = {(pivotX - fitted.x) / fitted.w, (pivotY - fitted.y) / fitted.h};
             box = fitted;
         }

@@ -10,17 +10,20 @@ namespace platform {
 // A sprite stretched over its rectangle (or fitted inside it with preserveAspect), multiplied by
 // its colour. Without a sprite it fills the rectangle with the colour.
 class Image : public Graphic {
-public:
+  public:
     bool preserveAspect = false;
 
     // By resource path ("UI/Buttons/Play"); a missing sprite is logged once and draws nothing.
     void SetSprite(std::string_view path);
-    void SetSprite(SpriteHandle sprite) { sprite_ = std::move(sprite); missing_ = false; }
+    void SetSprite(SpriteHandle sprite) {
+        sprite_ = std::move(sprite);
+        missing_ = false;
+    }
     const SpriteHandle& sprite() const { return sprite_; }
 
     void Paint(const UiPaint& paint) override;
 
-private:
+  private:
     SpriteHandle sprite_;
     bool missing_ = false;  // a path was given but no such sprite exists
 };

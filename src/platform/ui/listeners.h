@@ -6,11 +6,11 @@
 
 namespace platform {
 
-// Callbacks of a widget event. AddListener returns an id for RemoveListener. A listener may add or remove listeners
-// (itself included) while the event runs; those added then first hear the next event.
+// Callbacks of a widget event. AddListener returns an id for RemoveListener. A listener may add or remove
+// listeners (itself included) while the event runs; those added then first hear the next event.
 template <typename... Args>
 class Listeners {
-public:
+  public:
     using Callback = std::function<void(Args...)>;
 
     int AddListener(Callback callback) {
@@ -39,7 +39,7 @@ public:
         Compact();
     }
 
-private:
+  private:
     struct Entry {
         int id;
         Callback callback;

@@ -9,14 +9,18 @@
 
 namespace platform {
 
-int PagedScrollView::pageCount() const { return content ? content->transform().childCount() : 0; }
+int PagedScrollView::pageCount() const {
+    return content ? content->transform().childCount() : 0;
+}
 
 float PagedScrollView::PageWidth() const {
     const auto* viewport = GetComponent<RectTransform>();
     return viewport ? viewport->size().x : 0;
 }
 
-float PagedScrollView::ContentX() const { return content ? content->anchoredPosition().x : 0; }
+float PagedScrollView::ContentX() const {
+    return content ? content->anchoredPosition().x : 0;
+}
 
 void PagedScrollView::PlaceContent(float x) {
     if (content) content->SetAnchoredPosition({x, 0});
@@ -44,7 +48,8 @@ void PagedScrollView::LayOut() {
     for (int i = 0; i < count; ++i) {
         RectTransform::Of(pages[i]->gameObject()).Place(left, left, {(i + 0.5f) * page.x, 0}, page);
     }
-    content->Place(left, left, {-currentPage_ * page.x, 0}, {page.x * static_cast<float>(count), page.y}, left);
+    content->Place(left, left, {-currentPage_ * page.x, 0}, {page.x * static_cast<float>(count), page.y},
+                   left);
     if (snapping_) PlaceContent(-targetPage_ * page.x);
     ShowIndicators();
 }

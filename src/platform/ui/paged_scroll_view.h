@@ -22,7 +22,7 @@ class Toggle;
 // settled on the same page) and after every GoToPage. Timing uses unscaled time, so the view still
 // works while the game is paused.
 class PagedScrollView : public Component {
-public:
+  public:
     Handle<RectTransform> content;
     float swipeThreshold = 0.15f;  // of the page width
     float flickSpeed = 1500;       // reference units per second
@@ -48,7 +48,7 @@ public:
     void Start() override { LayOut(); }
     void Update() override;
 
-private:
+  private:
     float PageWidth() const;
     void LayOut();
     void PlaceContent(float x);

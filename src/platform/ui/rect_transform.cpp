@@ -10,7 +10,9 @@ const RectTransform* ParentRect(const Transform& transform) {
     return transform.parent() ? transform.parent()->gameObject().GetComponent<RectTransform>() : nullptr;
 }
 
-Vector2 Scale(Vector2 a, Vector2 b) { return {a.x * b.x, a.y * b.y}; }
+Vector2 Scale(Vector2 a, Vector2 b) {
+    return {a.x * b.x, a.y * b.y};
+}
 
 }  // namespace
 
@@ -34,9 +36,13 @@ Vector2 RectTransform::size() const {
     return sizeDelta + Scale(anchorMax - anchorMin, parentSize);
 }
 
-Vector2 RectTransform::localMin() const { return -Scale(pivot, size()); }
+Vector2 RectTransform::localMin() const {
+    return -Scale(pivot, size());
+}
 
-Vector2 RectTransform::localMax() const { return localMin() + size(); }
+Vector2 RectTransform::localMax() const {
+    return localMin() + size();
+}
 
 Vector2 RectTransform::AnchorReference() const {
     const RectTransform* parent = ParentRect(transform());
@@ -47,7 +53,9 @@ Vector2 RectTransform::AnchorReference() const {
     return {LerpUnclamped(lo.x, hi.x, pivot.x), LerpUnclamped(lo.y, hi.y, pivot.y)};
 }
 
-Vector2 RectTransform::anchoredPosition() const { return transform().localPosition().xy() - AnchorReference(); }
+Vector2 RectTransform::anchoredPosition() const {
+    return transform().localPosition().xy() - AnchorReference();
+}
 
 void RectTransform::SetAnchoredPosition(Vector2 position) {
     const Vector2 reference = AnchorReference();

@@ -18,7 +18,7 @@ class SceneObject;
 // parent's rectangle changes (a window of another shape) the local position moves with the anchor
 // reference point so that the anchored position is kept.
 class RectTransform : public Component {
-public:
+  public:
     // The object's rectangle, adding one when it has none.
     static RectTransform& Of(SceneObject& object);
 
@@ -46,7 +46,7 @@ public:
     // UI system runs it, parents first, before input and before drawing.
     void UpdateLayout();
 
-private:
+  private:
     Vector2 AnchorReference() const;  // in the parent's local units, relative to its pivot
 
     Vector2 lastReference_;

@@ -11,7 +11,7 @@ namespace platform {
 // and letting go, or starting to scroll a paged view, does not click. While it is not interactable
 // it still catches the pointer (nothing behind it reacts) but raises nothing.
 class Selectable : public Component {
-public:
+  public:
     static constexpr float kPressedScale = 0.95f;
     static constexpr Color kPressedTint{0.75f, 0.75f, 0.75f, 1};
 
@@ -30,26 +30,26 @@ public:
     // `over`: the release happened over this widget, which makes it a click.
     void PointerUp(bool over);
 
-protected:
+  protected:
     virtual void Click() = 0;
     void OnDisable() override { held_ = inside_ = false; }
 
-private:
+  private:
     bool held_ = false;
     bool inside_ = false;
 };
 
 class Button : public Selectable {
-public:
+  public:
     Listeners<> onClick;
 
-protected:
+  protected:
     void Click() override { onClick.Invoke(); }
 };
 
 // A switch that flips on each click. `graphic` (optional) is shown only while it is on.
 class Toggle : public Selectable {
-public:
+  public:
     Handle<Component> graphic;
     Listeners<bool> onValueChanged;
 
@@ -58,10 +58,10 @@ public:
     void SetIsOn(bool on);
     void SetIsOnWithoutNotify(bool on);
 
-protected:
+  protected:
     void Click() override { SetIsOn(!isOn_); }
 
-private:
+  private:
     bool isOn_ = false;
 };
 

@@ -26,7 +26,9 @@ int WrappedAlign(TextAlignment alignment) {
 
 }  // namespace
 
-Text::~Text() { Release(); }
+Text::~Text() {
+    Release();
+}
 
 void Text::Release() {
     for (Picture* picture : {&fill_, &outline_}) {
@@ -51,8 +53,9 @@ Text::Picture Text::Render(const UiPaint& paint, const std::string& text, int pi
 }
 
 bool Text::Refresh(const UiPaint& paint, int pixelSize, int outlinePixels, int wrapPixels) {
-    if (owner_ == paint.renderer.sdl() && fill_.texture && renderedText_ == text && renderedSize_ == pixelSize &&
-        renderedOutline_ == outlinePixels && renderedWrap_ == wrapPixels && renderedAlignment_ == alignment) {
+    if (owner_ == paint.renderer.sdl() && fill_.texture && renderedText_ == text &&
+        renderedSize_ == pixelSize && renderedOutline_ == outlinePixels && renderedWrap_ == wrapPixels &&
+        renderedAlignment_ == alignment) {
         return true;
     }
     Release();
@@ -75,7 +78,8 @@ void Text::Paint(const UiPaint& paint) {
     // The picture is made at the canvas's scale only; the object's own scale and pressed looks
     // stretch it, so that scale tweens do not render the text again every frame.
     const int pixelSize = static_cast<int>(std::lround(fontSize * paint.pixelsPerUnit));
-    const int outlinePixels = outline ? std::max(1, static_cast<int>(std::lround(outlineWidth * paint.pixelsPerUnit))) : 0;
+    const int outlinePixels =
+        outline ? std::max(1, static_cast<int>(std::lround(outlineWidth * paint.pixelsPerUnit))) : 0;
     const int wrapPixels = static_cast<int>(rect->size().x * paint.pixelsPerUnit);
     if (!Refresh(paint, pixelSize, outlinePixels, wrapPixels)) return;
 
@@ -94,7 +98,8 @@ void Text::Paint(const UiPaint& paint) {
 
     if (outline_.texture) {
         const float grow = static_cast<float>(outlinePixels);
-        const SDL_FRect around{dest.x - grow * sx, dest.y - grow * sy, outline_.width * sx, outline_.height * sy};
+        const SDL_FRect around{dest.x - grow * sx, dest.y - grow * sy, outline_.width * sx,
+                               outline_.height * sy};
         DrawOptions outlineOptions = options;
         outlineOptions.tint = paint.Tinted(outlineColor);
         outlineOptions.pivot = {(turn.x - around.x) / around.w, (turn.y - around.y) / around.h};

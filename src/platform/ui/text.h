@@ -14,7 +14,7 @@ enum class TextAlignment { Left, Center, Right };
 // vertically in its rectangle. The rendered picture is kept until the string, the pixel size, the
 // width or the outline changes; the colour only tints it, so colour tweens cost nothing.
 class Text : public Graphic {
-public:
+  public:
     ~Text() override;
 
     std::string text;
@@ -27,7 +27,7 @@ public:
     void Paint(const UiPaint& paint) override;
     void OnDestroy() override { Release(); }
 
-private:
+  private:
     struct Picture {
         SDL_Texture* texture = nullptr;
         int width = 0, height = 0;

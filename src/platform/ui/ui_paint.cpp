@@ -28,7 +28,8 @@ void UiPaint::Place(const RectTransform& rect, SDL_FRect& out, DrawOptions& opti
     out.w = std::abs(b.x - a.x);
     out.h = std::abs(b.y - a.y);
     options.rotation = transform.rotation();
-    options.pivot = {out.w > 0 ? (turn.x - out.x) / out.w : 0.5f, out.h > 0 ? (turn.y - out.y) / out.h : 0.5f};
+    options.pivot = {out.w > 0 ? (turn.x - out.x) / out.w : 0.5f,
+                     out.h > 0 ? (turn.y - out.y) / out.h : 0.5f};
 }
 
 void UiPaint::ShrinkAbout(Vector2 canvasCentre, float scale, Color darken) {

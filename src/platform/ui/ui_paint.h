@@ -14,13 +14,16 @@ class FontLibrary;
 // buttons it sits in (a shrink about each pressed button's centre and a darker tint).
 struct UiPaint {
     UiPaint(Renderer& output, FontLibrary& fontLibrary, float pixelsPerReferenceUnit, float outputHeight)
-        : renderer(output), fonts(fontLibrary), pixelsPerUnit(pixelsPerReferenceUnit), screenHeight(outputHeight) {}
+        : renderer(output),
+          fonts(fontLibrary),
+          pixelsPerUnit(pixelsPerReferenceUnit),
+          screenHeight(outputHeight) {}
 
     Renderer& renderer;
     FontLibrary& fonts;
-    float pixelsPerUnit;  // output pixels per canvas reference unit
-    float screenHeight;   // output pixels
-    float pressScale = 1;     // canvas point p is drawn at p * pressScale + pressOffset
+    float pixelsPerUnit;   // output pixels per canvas reference unit
+    float screenHeight;    // output pixels
+    float pressScale = 1;  // canvas point p is drawn at p * pressScale + pressOffset
     Vector2 pressOffset;
     Color tint = Color::White();
 

@@ -48,7 +48,8 @@ void UiSystem::HandleTouch(const Touch& touch) {
     }
 
     PagedScrollView* drag = pointer.drag.get();
-    if (drag && !pointer.dragging && (touch.position - pointer.pressPosition).Length() > kDragThreshold * scale()) {
+    if (drag && !pointer.dragging &&
+        (touch.position - pointer.pressPosition).Length() > kDragThreshold * scale()) {
         // Scrolling takes the press over: the widget under the finger is let go without a click.
         pointer.dragging = true;
         if (Selectable* press = pointer.press.get()) press->PointerUp(false);

@@ -44,14 +44,18 @@ UiSystem::UiSystem(Engine& engine)
     input_.SetScreenSize(world_.screenWidth(), world_.screenHeight());
 }
 
-UiSystem::~UiSystem() { world_.RemoveOverlay(*this); }
+UiSystem::~UiSystem() {
+    world_.RemoveOverlay(*this);
+}
 
 FontLibrary& UiSystem::fonts() {
     if (!fonts_) fonts_ = std::make_unique<FontLibrary>();
     return *fonts_;
 }
 
-float UiSystem::scale() const { return static_cast<float>(screenHeight()) / Canvas::kReferenceHeight; }
+float UiSystem::scale() const {
+    return static_cast<float>(screenHeight()) / Canvas::kReferenceHeight;
+}
 
 Vector2 UiSystem::ScreenToCanvas(Vector2 screenPoint) const {
     const float k = scale();
@@ -64,10 +68,13 @@ Vector2 UiSystem::CanvasToScreen(Vector2 canvasPoint) const {
 }
 
 void UiSystem::Register(Canvas& canvas) {
-    if (std::find(canvases_.begin(), canvases_.end(), &canvas) == canvases_.end()) canvases_.push_back(&canvas);
+    if (std::find(canvases_.begin(), canvases_.end(), &canvas) == canvases_.end())
+        canvases_.push_back(&canvas);
 }
 
-void UiSystem::Unregister(Canvas& canvas) { std::erase(canvases_, &canvas); }
+void UiSystem::Unregister(Canvas& canvas) {
+    std::erase(canvases_, &canvas);
+}
 
 void UiSystem::SortCanvases() {
     // Insertion sort: stable, and allocates nothing for the handful of canvases a scene has.
@@ -111,7 +118,9 @@ bool UiSystem::IsPointerOverElement(int fingerId) const {
     return fingerId == 0 && IsPointOverElement(input_.pointerPosition());
 }
 
-void UiSystem::EndFrame(Engine&) { input_.SetScreenSize(screenWidth(), screenHeight()); }
+void UiSystem::EndFrame(Engine&) {
+    input_.SetScreenSize(screenWidth(), screenHeight());
+}
 
 void UiSystem::DrawOverlay(Renderer& renderer) {
     LayOutAll();
@@ -126,7 +135,8 @@ void UiSystem::PaintTree(SceneObject& object, UiPaint paint) {
         auto* selectable = dynamic_cast<Selectable*>(component.get());
         const auto* rect = object.GetComponent<RectTransform>();
         if (selectable && rect && selectable->isActiveAndEnabled() && selectable->showsPressed()) {
-            const Vector2 centre = object.transform().TransformPoint((rect->localMin() + rect->localMax()) * 0.5f).xy();
+            const Vector2 centre =
+                object.transform().TransformPoint((rect->localMin() + rect->localMax()) * 0.5f).xy();
             paint.ShrinkAbout(centre, Selectable::kPressedScale, Selectable::kPressedTint);
             break;
         }

@@ -29,7 +29,7 @@ struct UiPaint;
 // the pointer; within a canvas children draw after their parent, siblings in sibling order, and the
 // pointer reaches the last drawn first.
 class UiSystem final : public System, public OverlayPass {
-public:
+  public:
     static constexpr int kOverlayOrder = 100;
     // How far a press must move before a paged view under it starts to scroll (reference units).
     static constexpr float kDragThreshold = 20;
@@ -60,7 +60,7 @@ public:
     void Unregister(Canvas& canvas);
     FontLibrary& fonts();
 
-private:
+  private:
     struct Pointer {
         Handle<Selectable> press;
         Handle<PagedScrollView> drag;
