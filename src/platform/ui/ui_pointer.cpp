@@ -13,8 +13,9 @@ namespace {
 template <typename T>
 T* FindUp(SceneObject* object) {
     for (Transform* t = object ? &object->transform() : nullptr; t; t = t->parent()) {
-        for (T* found : t->gameObject().GetComponents<T>()) {
-            if (found->isActiveAndEnabled()) return found;
+        for (const auto& component : t->gameObject().components()) {
+            auto* found = dynamic_cast<T*>(component.get());
+            if (found && found->isActiveAndEnabled()) return found;
         }
     }
     return nullptr;
