@@ -59,7 +59,8 @@ TEST_P(CameraConversions, WorldAndScreenPointsRoundTrip) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, CameraConversions,
-                         ::testing::Values(ScreenCase{1024, 768, 4.0f / 3.0f}, ScreenCase{1280, 720, 16.0f / 9.0f},
+                         ::testing::Values(ScreenCase{1024, 768, 4.0f / 3.0f},
+                                           ScreenCase{1280, 720, 16.0f / 9.0f},
                                            ScreenCase{1400, 1000, 1.4f}));
 
 TEST_F(RenderTest, SevenByFiveAspectIsBelowOnePointFourWhenWidened) {

@@ -4,8 +4,8 @@
 #include <cstdlib>
 
 #include "platform/render/ground_mesh.h"
-#include "platform/render/renderer.h"
 #include "platform/render/render_world.h"
+#include "platform/render/renderer.h"
 #include "render_fixture.h"
 
 namespace render_test {
@@ -42,19 +42,32 @@ TEST_P(SortingOrder, TopmostIsLastInLayerOrderDepthAndCreation) {
     for (int i = 0; i < 3; ++i) EXPECT_EQ(channels[i], i == c.expectedChannel ? 255 : 0) << c.why;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, SortingOrder,
-    ::testing::Values(
-        SortCase{"layer wins over order", {"Test/Red", "Props", 0, 0}, {"Test/Green", "Default", 9, 0},
-                 {"Test/Blue", "Background", 50, 0}, 0},
-        SortCase{"order within a layer", {"Test/Red", "Props", 2, 0}, {"Test/Green", "Props", 7, 0},
-                 {"Test/Blue", "Props", 3, 0}, 1},
-        SortCase{"nearer depth on top at equal order", {"Test/Red", "Props", 1, 0}, {"Test/Green", "Props", 1, 5},
-                 {"Test/Blue", "Props", 1, 2}, 0},
-        SortCase{"creation order last", {"Test/Red", "Player", 0, 0}, {"Test/Green", "Player", 0, 0},
-                 {"Test/Blue", "Player", 0, 0}, 2},
-        SortCase{"unknown layer is Default", {"Test/Red", "NoSuchLayer", 4, 0}, {"Test/Green", "Default", 3, 0},
-                 {"Test/Blue", "Parallax", 9, 0}, 0}));
+INSTANTIATE_TEST_SUITE_P(Cases, SortingOrder,
+                         ::testing::Values(SortCase{"layer wins over order",
+                                                    {"Test/Red", "Props", 0, 0},
+                                                    {"Test/Green", "Default", 9, 0},
+                                                    {"Test/Blue", "Background", 50, 0},
+                                                    0},
+                                           SortCase{"order within a layer",
+                                                    {"Test/Red", "Props", 2, 0},
+                                                    {"Test/Green", "Props", 7, 0},
+                                                    {"Test/Blue", "Props", 3, 0},
+                                                    1},
+                                           SortCase{"nearer depth on top at equal order",
+                                                    {"Test/Red", "Props", 1, 0},
+                                                    {"Test/Green", "Props", 1, 5},
+                                                    {"Test/Blue", "Props", 1, 2},
+                                                    0},
+                                           SortCase{"creation order last",
+                                                    {"Test/Red", "Player", 0, 0},
+                                                    {"Test/Green", "Player", 0, 0},
+                                                    {"Test/Blue", "Player", 0, 0},
+                                                    2},
+                                           SortCase{"unknown layer is Default",
+                                                    {"Test/Red", "NoSuchLayer", 4, 0},
+                                                    {"Test/Green", "Default", 3, 0},
+                                                    {"Test/Blue", "Parallax", 9, 0},
+                                                    0}));
 
 TEST_F(RenderTest, FartherSpritesLookSmallerUnderPerspective) {
     Start(400, 300);
@@ -76,7 +89,7 @@ TEST_F(RenderTest, TintAndFlipAreApplied) {
     auto& renderer = AddSprite("Test/Wide", {0, 0, 0});
     renderer.color = {0, 1, 1, 1};  // yellow times cyan is green
     renderer.pivot = {0, 0.5f};
-    renderer.flipX = true;          // mirrored about the pivot: it now reaches left of centre
+    renderer.flipX = true;  // mirrored about the pivot: it now reaches left of centre
     Frame();
     const SDL_Color left = PixelAt(160 - 40, 120), right = PixelAt(160 + 40, 120);
     EXPECT_EQ(left.g, 255);
@@ -85,7 +98,7 @@ TEST_F(RenderTest, TintAndFlipAreApplied) {
 }
 
 class Watcher final : public platform::Component {
-public:
+  public:
     int invisibleReports = 0;
     void OnBecameInvisible() override { ++invisibleReports; }
 };
@@ -154,14 +167,16 @@ TEST_P(ScreenCapture, WritesAPngOfTheDrawnFrame) {
     EXPECT_EQ(shot->w, size.width);
     EXPECT_EQ(shot->h, size.height);
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(shot, SDL_PIXELFORMAT_RGBA32, 0);
-    const auto* centre = static_cast<Uint8*>(rgba->pixels) + (size.height / 2) * rgba->pitch + (size.width / 2) * 4;
+    const auto* centre =
+        static_cast<Uint8*>(rgba->pixels) + (size.height / 2) * rgba->pitch + (size.width / 2) * 4;
     EXPECT_EQ(centre[0], 255);
     EXPECT_EQ(centre[1], 0);
     SDL_FreeSurface(rgba);
     SDL_FreeSurface(shot);
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, ScreenCapture, ::testing::Values(CaptureCase{1280, 720}, CaptureCase{1024, 768}));
+INSTANTIATE_TEST_SUITE_P(Sizes, ScreenCapture,
+                         ::testing::Values(CaptureCase{1280, 720}, CaptureCase{1024, 768}));
 
 TEST_F(RenderTest, HeadlessNeedsNoDisplayServerAndKeepsTheFullscreenFlag) {
     unsetenv("DISPLAY");

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace render_test {
@@ -79,6 +80,26 @@ TEST(GroundGeometry, EdgeStripFollowsTheSurfaceAtItsThickness) {
     EXPECT_NEAR(edge.points.front().y, 0.2f, 1e-5);
     // One quad per started tile length on each segment: 3 + ceil(4.24) after the bend.
     EXPECT_EQ(edge.indices.size() / 6, 8u);
+}
+
+TEST(GroundGeometry, SimplifyingKeepsEveryDroppedPointNearTheKeptLine) {
+    std::vector<Vector2> surface;
+    for (int i = 0; i < 500; ++i) {
+        const float x = static_cast<float>(i) * 0.05f;
+        surface.push_back({x, std::sin(x) + (i == 250 ? 0.3f : 0)});
+    }
+    const auto kept = platform::SimplifySurface(surface, 0.01f);
+    EXPECT_LT(kept.size(), 150u);
+    EXPECT_EQ(kept.front(), surface.front());
+    EXPECT_EQ(kept.back(), surface.back());
+    EXPECT_NE(std::find(kept.begin(), kept.end(), surface[250]), kept.end());
+    std::size_t segment = 0;
+    for (Vector2 p : surface) {
+        while (kept[segment + 1].x < p.x) ++segment;
+        const Vector2 a = kept[segment], b = kept[segment + 1];
+        const float y = a.y + (b.y - a.y) * (p.x - a.x) / (b.x - a.x);
+        EXPECT_NEAR(p.y, y, 0.0101f) << p.x;
+    }
 }
 
 }  // namespace

@@ -17,7 +17,7 @@ namespace render_test {
 // A headless engine drawing into an off-screen surface, with the solid test sprites of fixtures/
 // ("Test/Red", "Test/Green", "Test/Blue", 1 × 1 unit; "Test/Wide", 2 × 0.5 units).
 class RenderTest : public ::testing::Test {
-protected:
+  protected:
     void Start(int width = 320, int height = 240) {
         engine = std::make_unique<platform::Engine>(platform::EngineConfig{data.path(), RENDER_FIXTURES, 1});
         platform::DisplayOptions options;

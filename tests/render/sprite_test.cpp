@@ -1,7 +1,8 @@
+#include "platform/render/sprite.h"
+
 #include <SDL2/SDL_image.h>
 #include <gtest/gtest.h>
 
-#include "platform/render/sprite.h"
 #include "platform/render/svg_size.h"
 #include "render_fixture.h"
 

@@ -15,8 +15,12 @@ Camera* Camera::main(Engine& engine) {
     return cameras.empty() ? nullptr : cameras.front();
 }
 
-int Camera::pixelWidth() const { return RenderWorld::Of(engine()).screenWidth(); }
-int Camera::pixelHeight() const { return RenderWorld::Of(engine()).screenHeight(); }
+int Camera::pixelWidth() const {
+    return RenderWorld::Of(engine()).screenWidth();
+}
+int Camera::pixelHeight() const {
+    return RenderWorld::Of(engine()).screenHeight();
+}
 
 float Camera::aspect() const {
     return static_cast<float>(pixelWidth()) / static_cast<float>(pixelHeight());
@@ -41,7 +45,8 @@ Vector3 Camera::WorldToViewportPoint(Vector3 world) const {
     const float halfHeight = HalfHeightAt(distance);
     if (halfHeight == 0) return {0.5f, 0.5f, distance};
     const float halfWidth = halfHeight * aspect();
-    return {0.5f + (world.x - eye.x) / (2 * halfWidth), 0.5f + (world.y - eye.y) / (2 * halfHeight), distance};
+    return {0.5f + (world.x - eye.x) / (2 * halfWidth), 0.5f + (world.y - eye.y) / (2 * halfHeight),
+            distance};
 }
 
 Vector3 Camera::WorldToScreenPoint(Vector3 world) const {
@@ -54,7 +59,11 @@ Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const {
                                  screen.y / static_cast<float>(pixelHeight()), screen.z});
 }
 
-void Camera::OnEnable() { RenderWorld::Of(engine()).AddCamera(*this); }
-void Camera::OnDisable() { RenderWorld::Of(engine()).RemoveCamera(*this); }
+void Camera::OnEnable() {
+    RenderWorld::Of(engine()).AddCamera(*this);
+}
+void Camera::OnDisable() {
+    RenderWorld::Of(engine()).RemoveCamera(*this);
+}
 
 }  // namespace platform

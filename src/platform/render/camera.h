@@ -15,13 +15,13 @@ class Engine;
 // pixels with the origin at the bottom-left (as touch positions); in both, z is the distance in
 // front of the camera.
 class Camera : public Component {
-public:
+  public:
     bool orthographic = false;
-    float fieldOfView = 60;       // degrees, vertical (perspective)
-    float orthographicSize = 5;   // half the view's height in world units (orthographic)
-    float nearClipPlane = 0.3f;   // nothing nearer than this is drawn
+    float fieldOfView = 60;      // degrees, vertical (perspective)
+    float orthographicSize = 5;  // half the view's height in world units (orthographic)
+    float nearClipPlane = 0.3f;  // nothing nearer than this is drawn
     Color backgroundColor = Color::Hex(0x8fd3f4);
-    int depth = 0;                // cameras draw in increasing depth; only the first clears
+    int depth = 0;  // cameras draw in increasing depth; only the first clears
 
     // The main camera: the first enabled camera tagged "MainCamera", else the first enabled camera.
     static Camera* main(Engine& engine);

@@ -28,7 +28,7 @@ struct DisplayOptions {
 // Add it with engine.AddSystem<Display>(engine, options). The input system's event pump passes every
 // SDL event to HandleEvent (window resizes, F11 for fullscreen).
 class Display final : public System {
-public:
+  public:
     // Throws std::runtime_error with SDL's reason when no window or renderer can be made.
     Display(Engine& engine, DisplayOptions options);
     ~Display() override;
@@ -55,7 +55,7 @@ public:
     // making its folder; false (logged) on failure.
     bool SaveFrame(const std::filesystem::path& file);
 
-private:
+  private:
     void SizeChanged();
 
     Engine& engine_;

@@ -7,7 +7,7 @@ namespace platform {
 namespace {
 
 class Builder {
-public:
+  public:
     explicit Builder(GroundGeometry& out) : out_(out) {}
 
     void BeginRun() {
@@ -46,7 +46,7 @@ public:
         out_.runFirstPoint.push_back(static_cast<int>(out_.points.size()));
     }
 
-private:
+  private:
     GroundGeometry& out_;
     float left_ = 0, right_ = 0;
 };
@@ -78,6 +78,39 @@ void GroundGeometry::RunsBetween(float left, float right, int& first, int& last)
     first = static_cast<int>(std::lower_bound(runRight.begin(), runRight.end(), left) - runRight.begin());
     last = static_cast<int>(std::upper_bound(runLeft.begin(), runLeft.end(), right) - runLeft.begin());
     last = std::max(first, last);
+}
+
+std::vector<Vector2> SimplifySurface(const std::vector<Vector2>& surface, float tolerance) {
+    if (surface.size() < 3) return surface;
+    std::vector<bool> keep(surface.size(), false);
+    keep.front() = keep.back() = true;
+    std::vector<std::pair<std::size_t, std::size_t>> spans{{0, surface.size() - 1}};
+    while (!spans.empty()) {
+        const auto [first, last] = spans.back();
+        spans.pop_back();
+        const Vector2 a = surface[first], d = surface[last] - a;
+        float farthest = 0;
+        std::size_t at = first;
+        for (std::size_t i = first + 1; i < last; ++i) {
+            // Measured upright: what a wheel on the ground would feel.
+            const Vector2 p = surface[i] - a;
+            const float distance = std::abs(p.y - d.y * p.x / d.x);
+            if (distance > farthest) {
+                farthest = distance;
+                at = i;
+            }
+        }
+        if (farthest > tolerance) {
+            keep[at] = true;
+            spans.push_back({first, at});
+            spans.push_back({at, last});
+        }
+    }
+    std::vector<Vector2> kept;
+    for (std::size_t i = 0; i < surface.size(); ++i) {
+        if (keep[i]) kept.push_back(surface[i]);
+    }
+    return kept;
 }
 
 GroundGeometry BuildGroundFill(const std::vector<Vector2>& surface, float bottom, Vector2 tile) {

@@ -13,8 +13,8 @@ struct GroundGeometry {
     std::vector<Vector2> points;
     std::vector<Vector2> uvs;
     std::vector<int> indices;
-    std::vector<float> runLeft;   // the smallest left edge of this run and every later one
-    std::vector<float> runRight;  // the largest right edge of this run and every earlier one
+    std::vector<float> runLeft;      // the smallest left edge of this run and every later one
+    std::vector<float> runRight;     // the largest right edge of this run and every earlier one
     std::vector<int> runFirstIndex;  // where a run's indices begin; one extra at the end
     std::vector<int> runFirstPoint;  // where a run's points begin; one extra at the end
 
@@ -22,6 +22,11 @@ struct GroundGeometry {
     // The runs that may reach into [left, right]: [first, last).
     void RunsBetween(float left, float right, int& first, int& last) const;
 };
+
+// The surface (x increasing) with the points dropped that lie within `tolerance`, measured upright,
+// of the line through their kept neighbours (the ends always stay), so dense gentle slopes cost
+// fewer triangles.
+std::vector<Vector2> SimplifySurface(const std::vector<Vector2>& surface, float tolerance);
 
 // The area under the surface down to `bottom`, in cells of `tile` (a zero tile: one plain run per
 // surface segment, for a colour fill). The surface's x must increase.

@@ -9,10 +9,17 @@
 #include "platform/scene/engine.h"
 
 namespace platform {
+namespace {
+
+// Half a pixel at 100 pixels a unit: the drawn surface stays on the colliders' line.
+constexpr float kSimplifyTolerance = 0.005f;
+
+}  // namespace
 
 void GroundMesh::SetSurface(std::vector<Vector2> surface, float bottom) {
     bool increasing = surface.size() >= 2;
-    for (std::size_t i = 1; increasing && i < surface.size(); ++i) increasing = surface[i].x > surface[i - 1].x;
+    for (std::size_t i = 1; increasing && i < surface.size(); ++i)
+        increasing = surface[i].x > surface[i - 1].x;
     if (!increasing) {
         log::Writef("Ground \"{}\": the surface needs two or more points with x increasing; drawing none",
                     gameObject().name());
@@ -46,19 +53,26 @@ void GroundMesh::Rebuild() {
     fill_ = {};
     edge_ = {};
     if (surface_.size() < 2) return;
-    fill_ = BuildGroundFill(surface_, bottom_, fillSprite_ ? fillTile_ : Vector2{});
+    const std::vector<Vector2> shape = SimplifySurface(surface_, kSimplifyTolerance);
+    fill_ = BuildGroundFill(shape, bottom_, fillSprite_ ? fillTile_ : Vector2{});
     if (edgeSprite_ && edgeThickness_ > 0 && edgeTileLength_ > 0) {
-        edge_ = BuildGroundEdge(surface_, edgeThickness_, edgeAbove_, edgeTileLength_);
+        edge_ = BuildGroundEdge(shape, edgeThickness_, edgeAbove_, edgeTileLength_);
     }
     const std::size_t most = std::max(fill_.points.size(), edge_.points.size());
     vertices_.reserve(most);
     drawIndices_.reserve(std::max(fill_.indices.size(), edge_.indices.size()));
 }
 
-std::string_view GroundMesh::sortingLayerName() const { return SortingLayerName(sortingLayer_); }
-void GroundMesh::SetSortingLayerName(std::string_view name) { sortingLayer_ = SortingLayerIndex(name); }
+std::string_view GroundMesh::sortingLayerName() const {
+    return SortingLayerName(sortingLayer_);
+}
+void GroundMesh::SetSortingLayerName(std::string_view name) {
+    sortingLayer_ = SortingLayerIndex(name);
+}
 
-DrawKey GroundMesh::drawKey() const { return {sortingLayer_, sortingOrder, transform().position().z}; }
+DrawKey GroundMesh::drawKey() const {
+    return {sortingLayer_, sortingOrder, transform().position().z};
+}
 
 bool GroundMesh::DrawWorld(const WorldView& view) {
     if (surface_.empty()) return false;
@@ -71,12 +85,12 @@ bool GroundMesh::DrawWorld(const WorldView& view) {
     if (left > right) std::swap(left, right);
 
     SDL_Renderer* sdl = view.renderer().sdl();
-    SDL_Texture* fillTexture =
-        fillSprite_ ? fillSprite_->TextureFor(sdl, fillTile_.x * std::abs(scale.x) * ppu,
-                                              fillTile_.y * std::abs(scale.y) * ppu)
-                    : nullptr;
-    bool drawn = DrawMesh(view, fill_, fillTexture, fillSprite_ ? tint : fillColor, left, right, position,
-                          scale, ppu);
+    SDL_Texture* fillTexture = fillSprite_
+                                   ? fillSprite_->TextureFor(sdl, fillTile_.x * std::abs(scale.x) * ppu,
+                                                             fillTile_.y * std::abs(scale.y) * ppu)
+                                   : nullptr;
+    bool drawn =
+        DrawMesh(view, fill_, fillTexture, fillSprite_ ? tint : fillColor, left, right, position, scale, ppu);
     if (edgeSprite_ && !edge_.indices.empty()) {
         const Vector2 natural = edgeSprite_->worldSize();
         const float thicknessPixels = edgeThickness_ * std::abs(scale.y) * ppu;
@@ -104,16 +118,24 @@ bool GroundMesh::DrawMesh(const WorldView& view, const GroundGeometry& mesh, SDL
         const Vector2 local = mesh.points[static_cast<std::size_t>(i)];
         const Vector2 world{position.x + local.x * scale.x, position.y + local.y * scale.y};
         const Vector2 uv = mesh.uvs[static_cast<std::size_t>(i)];
-        vertices_.push_back({view.ToPixels(world, pixelsPerUnit), c, {uv.x, uv.y}});
+        // Whole pixels: SDL's software path turns square cells into rectangle copies, which truncate
+        // fractional edges and would leave seams between cells.
+        const SDL_FPoint pixel = view.ToPixels(world, pixelsPerUnit);
+        vertices_.push_back({{std::round(pixel.x), std::round(pixel.y)}, c, {uv.x, uv.y}});
     }
     drawIndices_.clear();
-    for (int i = firstIndex; i < endIndex; ++i) drawIndices_.push_back(mesh.indices[static_cast<std::size_t>(i)] - firstPoint);
+    for (int i = firstIndex; i < endIndex; ++i)
+        drawIndices_.push_back(mesh.indices[static_cast<std::size_t>(i)] - firstPoint);
     view.renderer().DrawTriangles(texture, vertices_.data(), static_cast<int>(vertices_.size()),
                                   drawIndices_.data(), static_cast<int>(drawIndices_.size()));
     return true;
 }
 
-void GroundMesh::OnEnable() { RenderWorld::Of(engine()).Add(*this); }
-void GroundMesh::OnDisable() { RenderWorld::Of(engine()).Remove(*this); }
+void GroundMesh::OnEnable() {
+    RenderWorld::Of(engine()).Add(*this);
+}
+void GroundMesh::OnDisable() {
+    RenderWorld::Of(engine()).Remove(*this);
+}
 
 }  // namespace platform

@@ -15,11 +15,11 @@ namespace platform {
 
 // Ground drawn as a filled polygon: a top surface of points in local units, left to right with x
 // increasing, down to a flat bottom. The fill is a colour, or a sprite repeated in tiles of world
-// size; an edge strip sprite repeats along the surface. Sprites are multiplied by `tint`. The mesh is built once per
-// SetSurface; each frame only the part in view is projected into reused buffers. The object may
-// move and scale but not rotate.
+// size; an edge strip sprite repeats along the surface. Sprites are multiplied by `tint`. The mesh is built
+// once per SetSurface; each frame only the part in view is projected into reused buffers. The object may move
+// and scale but not rotate.
 class GroundMesh : public Component, public WorldDrawable {
-public:
+  public:
     Color fillColor = Color::Hex(0x7cc45a);  // without a fill sprite
     Color tint = Color::White();
     int sortingOrder = 0;
@@ -45,11 +45,11 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-private:
+  private:
     void Rebuild();
     // Draws the runs of `mesh` between local x `left` and `right`; false when none is there.
-    bool DrawMesh(const WorldView& view, const GroundGeometry& mesh, SDL_Texture* texture, Color color, float left,
-                  float right, Vector3 position, Vector3 scale, float pixelsPerUnit);
+    bool DrawMesh(const WorldView& view, const GroundGeometry& mesh, SDL_Texture* texture, Color color,
+                  float left, float right, Vector3 position, Vector3 scale, float pixelsPerUnit);
 
     std::vector<Vector2> surface_;
     float bottom_ = 0;
@@ -60,7 +60,7 @@ private:
     int sortingLayer_ = 3;  // "Ground"
     GroundGeometry fill_, edge_;
     std::vector<SDL_Vertex> vertices_;  // reused each frame
-    std::vector<int> drawIndices_;       // reused each frame
+    std::vector<int> drawIndices_;      // reused each frame
 };
 
 }  // namespace platform

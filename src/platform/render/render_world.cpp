@@ -37,7 +37,9 @@ float WorldView::PixelsPerUnit(float z) const {
     return halfHeightPixels_ / (distance * halfHeightPerDistance_);
 }
 
-SDL_FPoint WorldView::ToPixels(Vector3 world) const { return ToPixels(world.xy(), PixelsPerUnit(world.z)); }
+SDL_FPoint WorldView::ToPixels(Vector3 world) const {
+    return ToPixels(world.xy(), PixelsPerUnit(world.z));
+}
 
 SDL_FPoint WorldView::ToPixels(Vector2 world, float pixelsPerUnit) const {
     return {halfWidthPixels_ + (world.x - eye_.x) * pixelsPerUnit,
@@ -87,7 +89,9 @@ void RenderWorld::AddCamera(Camera& camera) {
     if (std::find(cameras_.begin(), cameras_.end(), &camera) == cameras_.end()) cameras_.push_back(&camera);
 }
 
-void RenderWorld::RemoveCamera(Camera& camera) { EraseValue(cameras_, &camera); }
+void RenderWorld::RemoveCamera(Camera& camera) {
+    EraseValue(cameras_, &camera);
+}
 
 void RenderWorld::AddOverlay(OverlayPass& pass, int order) {
     RemoveOverlay(pass);
@@ -101,6 +105,7 @@ void RenderWorld::RemoveOverlay(OverlayPass& pass) {
 }
 
 void RenderWorld::DrawFrame(Renderer& renderer) {
+    renderer.BeginFrame();
     drawOrder_.assign(cameras_.begin(), cameras_.end());
     // Insertion sort keeps cameras of equal depth in the order they were enabled.
     for (std::size_t i = 1; i < drawOrder_.size(); ++i) {

@@ -26,7 +26,7 @@ struct DrawKey {
 // One camera's view of the world for the duration of a world pass: projection from world points to
 // output pixels (top-left origin) with perspective by depth.
 class WorldView {
-public:
+  public:
     WorldView(Renderer& renderer, const Camera& camera);
 
     Renderer& renderer() const { return renderer_; }
@@ -40,7 +40,7 @@ public:
     bool VisibleRect(float z, Vector2& min, Vector2& max) const;
     bool InView(const Bounds& bounds) const;
 
-private:
+  private:
     Renderer& renderer_;
     const Camera& camera_;
     Vector3 eye_;
@@ -54,7 +54,7 @@ private:
 // Something drawn in the world pass, sorted among the sprites: sprite renderers, ground meshes,
 // particle systems. It registers itself while enabled (RenderWorld::Add / Remove).
 class WorldDrawable {
-public:
+  public:
     WorldDrawable();
     virtual ~WorldDrawable() = default;
 
@@ -68,7 +68,7 @@ public:
     // Whether it was in some camera's view in the last drawn frame.
     bool isVisible() const { return seen_; }
 
-private:
+  private:
     friend class RenderWorld;
     std::uint64_t serial_;
     bool seen_ = false;
@@ -77,7 +77,7 @@ private:
 
 // A full-screen pass drawn after the world, in increasing order (the UI canvas is one).
 class OverlayPass {
-public:
+  public:
     virtual ~OverlayPass() = default;
     virtual void DrawOverlay(Renderer& renderer) = 0;
 };
@@ -86,7 +86,7 @@ public:
 // size in pixels. Components register here while enabled; Display draws it. It is an engine
 // service made on first use, so scenes can be built and tested without a window.
 class RenderWorld {
-public:
+  public:
     static RenderWorld& Of(Engine& engine);
 
     // Output size in pixels; Display keeps it current. 1280 × 720 until a display says otherwise.
@@ -108,7 +108,7 @@ public:
     // OnBecameInvisible goes to objects whose drawables left every view.
     void DrawFrame(Renderer& renderer);
 
-private:
+  private:
     struct Entry {
         DrawKey key;
         std::uint64_t serial;
@@ -125,8 +125,8 @@ private:
     std::vector<WorldDrawable*> drawables_;
     std::vector<Camera*> cameras_;
     std::vector<Overlay> overlays_;
-    std::vector<Entry> sorted_;             // reused each pass
-    std::vector<Camera*> drawOrder_;        // reused each frame
+    std::vector<Entry> sorted_;            // reused each pass
+    std::vector<Camera*> drawOrder_;       // reused each frame
     std::vector<SceneObject*> invisible_;  // reused each frame
 };
 

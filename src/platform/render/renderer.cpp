@@ -1,11 +1,14 @@
 #include "platform/render/renderer.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace platform {
 namespace {
 
-Uint8 ToByte(float v) { return static_cast<Uint8>(std::lround(Clamp01(v) * 255)); }
+Uint8 ToByte(float v) {
+    return static_cast<Uint8>(std::lround(Clamp01(v) * 255));
+}
 
 SDL_RendererFlip Flip(const DrawOptions& options) {
     int flip = SDL_FLIP_NONE;
@@ -14,11 +17,42 @@ SDL_RendererFlip Flip(const DrawOptions& options) {
     return static_cast<SDL_RendererFlip>(flip);
 }
 
+// Opaque pictures are copied without blending; a translucent tint needs blending for the draw.
+class BlendForAlpha {
+  public:
+    BlendForAlpha(SDL_Texture* texture, Uint8 alpha) {
+        if (!texture || alpha == 255 || SDL_GetTextureBlendMode(texture, &saved_) != 0) return;
+        if (saved_ == SDL_BLENDMODE_NONE) {
+            texture_ = texture;
+            SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        }
+    }
+    ~BlendForAlpha() {
+        if (texture_) SDL_SetTextureBlendMode(texture_, saved_);
+    }
+    BlendForAlpha(const BlendForAlpha&) = delete;
+    BlendForAlpha& operator=(const BlendForAlpha&) = delete;
+
+  private:
+    SDL_Texture* texture_ = nullptr;
+    SDL_BlendMode saved_ = SDL_BLENDMODE_NONE;
+};
+
 }  // namespace
 
-SDL_Color ToSdlColor(Color color) { return {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)}; }
+SDL_Color ToSdlColor(Color color) {
+    return {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)};
+}
 
-void Renderer::RefreshSize() { SDL_GetRendererOutputSize(sdl_, &width_, &height_); }
+Renderer::Renderer(SDL_Renderer* renderer, SDL_Surface* target) : sdl_(renderer), target_(target) {
+    SDL_RendererInfo info;
+    software_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    RefreshSize();
+}
+
+void Renderer::RefreshSize() {
+    SDL_GetRendererOutputSize(sdl_, &width_, &height_);
+}
 
 void Renderer::Clear(Color color) {
     const SDL_Color c = ToSdlColor(color);
@@ -35,7 +69,41 @@ void Renderer::FillRect(const SDL_FRect& rect, Color color) {
 
 void Renderer::DrawSprite(Sprite& sprite, const SDL_FRect& rect, const DrawOptions& options) {
     if (rect.w <= 0 || rect.h <= 0 || options.tint.a <= 0) return;
-    DrawTexture(sprite.TextureFor(sdl_, rect.w, rect.h), nullptr, rect, options);
+    if (!software_) {
+        DrawTexture(sprite.TextureFor(sdl_, rect.w, rect.h), nullptr, rect, options);
+        return;
+    }
+    // Rounding both edges keeps neighbours that touch in the world touching on screen.
+    const float left = std::round(rect.x), top = std::round(rect.y);
+    const SDL_FRect snapped{left, top, std::max(1.0f, std::round(rect.x + rect.w) - left),
+                            std::max(1.0f, std::round(rect.y + rect.h) - top)};
+    if (BlitDirect(sprite, snapped, options)) return;
+    SDL_Texture* texture =
+        sprite.ExactTextureFor(sdl_, static_cast<int>(snapped.w), static_cast<int>(snapped.h), frame_);
+    DrawTexture(texture, nullptr, snapped, options);
+}
+
+bool Renderer::BlitDirect(Sprite& sprite, const SDL_FRect& rect, const DrawOptions& options) {
+    if (!target_ || options.rotation != 0 || options.flipX || options.flipY ||
+        !(options.tint == Color::White())) {
+        return false;
+    }
+    // The renderer's clip rectangle and viewport do not apply to a blit of our own.
+    SDL_Rect viewport;
+    SDL_RenderGetViewport(sdl_, &viewport);
+    if (SDL_RenderIsClipEnabled(sdl_) || viewport.x != 0 || viewport.y != 0 || viewport.w != width_ ||
+        viewport.h != height_) {
+        return false;
+    }
+    SDL_Surface* pixels = sprite.ExactSurfaceFor(static_cast<int>(rect.w), static_cast<int>(rect.h), frame_);
+    if (!pixels) return false;
+    // What was queued before must land first.
+    SDL_RenderFlush(sdl_);
+    SDL_SetClipRect(target_, nullptr);
+    SDL_Rect destination{static_cast<int>(rect.x), static_cast<int>(rect.y), static_cast<int>(rect.w),
+                         static_cast<int>(rect.h)};
+    SDL_BlitSurface(pixels, nullptr, target_, &destination);
+    return true;
 }
 
 void Renderer::DrawTexture(SDL_Texture* texture, const SDL_Rect* source, const SDL_FRect& rect,
@@ -45,6 +113,7 @@ void Renderer::DrawTexture(SDL_Texture* texture, const SDL_Rect* source, const S
     if (tint.a == 0) return;
     SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
     SDL_SetTextureAlphaMod(texture, tint.a);
+    const BlendForAlpha blend(texture, tint.a);
     const SDL_RendererFlip flip = Flip(options);
     if (options.rotation == 0 && flip == SDL_FLIP_NONE) {
         SDL_RenderCopyF(sdl_, texture, source, &rect);
@@ -62,7 +131,9 @@ void Renderer::DrawTriangles(SDL_Texture* texture, const SDL_Vertex* vertices, i
         SDL_SetTextureColorMod(texture, 255, 255, 255);
         SDL_SetTextureAlphaMod(texture, 255);
     }
-    SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
+    const Uint8 alpha = vertices[0].color.a;
+    SDL_SetRenderDrawBlendMode(sdl_, alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    const BlendForAlpha blend(texture, alpha);
     SDL_RenderGeometry(sdl_, texture, vertices, vertexCount, indices, indexCount);
 }
 

@@ -2,6 +2,8 @@
 
 #include <SDL2/SDL.h>
 
+#include <cstdint>
+
 #include "platform/base/math.h"
 #include "platform/render/sprite.h"
 
@@ -20,14 +22,21 @@ struct DrawOptions {
 // top-left corner, y downwards (SDL's). Unrotated pictures take SDL's fast copy; only rotated ones
 // take the slow path of the software renderer.
 class Renderer {
-public:
-    explicit Renderer(SDL_Renderer* renderer) : sdl_(renderer) {}
+  public:
+    // `target`: the software renderer's own surface, when the caller owns it (headless), for blitting
+    // plain sprites straight onto it.
+    explicit Renderer(SDL_Renderer* renderer, SDL_Surface* target = nullptr);
 
     SDL_Renderer* sdl() const { return sdl_; }
     int width() const { return width_; }
     int height() const { return height_; }
     // Reads the output size again (after a window resize).
     void RefreshSize();
+    // Counts frames, so that sprites rasterise at an exact size only once it has settled.
+    void BeginFrame() { ++frame_; }
+    // SDL's software renderer: pictures are placed on whole pixels and rasterised at their drawn size,
+    // because it copies quickly only without scaling.
+    bool software() const { return software_; }
 
     void Clear(Color color);
     void FillRect(const SDL_FRect& rect, Color color);
@@ -40,9 +49,14 @@ public:
     void DrawTriangles(SDL_Texture* texture, const SDL_Vertex* vertices, int vertexCount, const int* indices,
                        int indexCount);
 
-private:
+  private:
+    bool BlitDirect(Sprite& sprite, const SDL_FRect& rect, const DrawOptions& options);
+
     SDL_Renderer* sdl_;
+    SDL_Surface* target_;
     int width_ = 0, height_ = 0;
+    bool software_ = false;
+    std::uint64_t frame_ = 0;
 };
 
 SDL_Color ToSdlColor(Color color);

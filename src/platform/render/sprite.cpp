@@ -13,15 +13,35 @@
 namespace platform {
 namespace {
 
-constexpr std::size_t kMaxRastersPerSprite = 3;
+constexpr std::size_t kMaxRastersPerSprite = 4;
+constexpr std::uint64_t kSettleFrames = 8;
 constexpr int kMaxRasterPixels = 4096;
+
+bool IsOpaque(SDL_Surface* surface) {
+    if (SDL_LockSurface(surface) != 0) return false;
+    bool opaque = true;
+    for (int y = 0; opaque && y < surface->h; ++y) {
+        const auto* row =
+            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
+        for (int x = 0; x < surface->w; ++x) {
+            if ((row[x] & 0xff000000u) != 0xff000000u) {
+                opaque = false;
+                break;
+            }
+        }
+    }
+    SDL_UnlockSurface(surface);
+    return opaque;
+}
 
 }  // namespace
 
 Sprite::Sprite(std::string path, std::filesystem::path file, Vector2 pixelSize, bool vector)
     : path_(std::move(path)), file_(std::move(file)), pixelSize_(pixelSize), vector_(vector) {}
 
-Sprite::~Sprite() { DestroyTextures(); }
+Sprite::~Sprite() {
+    DestroyTextures();
+}
 
 int Sprite::SizeBucket(float pixels) {
     if (!(pixels > 1)) return 1;
@@ -33,34 +53,96 @@ int Sprite::SizeBucket(float pixels) {
 }
 
 SDL_Texture* Sprite::TextureFor(SDL_Renderer* renderer, float width, float height) {
-    if (decodeFailed_ || !renderer) return nullptr;
-    if (owner_ != renderer) {
-        DestroyTextures();
-        owner_ = renderer;
-    }
     // A bitmap is decoded once at its own size; the renderer scales it.
     const int w = vector_ ? SizeBucket(width) : static_cast<int>(pixelSize_.x);
     const int h = vector_ ? SizeBucket(height) : static_cast<int>(pixelSize_.y);
-    ++useClock_;
-    for (Raster& raster : rasters_) {
-        if (raster.width == w && raster.height == h) {
-            raster.lastUse = useClock_;
-            return raster.texture;
-        }
-    }
-    SDL_Texture* texture = Rasterise(renderer, w, h);
-    if (!texture) return nullptr;
-    if (rasters_.size() >= kMaxRastersPerSprite) {
-        auto oldest = std::min_element(rasters_.begin(), rasters_.end(),
-                                       [](const Raster& a, const Raster& b) { return a.lastUse < b.lastUse; });
-        SDL_DestroyTexture(oldest->texture);
-        rasters_.erase(oldest);
-    }
-    rasters_.push_back({w, h, texture, useClock_});
-    return texture;
+    Raster* raster = Find(w, h);
+    return TextureOf(raster ? raster : Add(w, h), renderer);
 }
 
-SDL_Texture* Sprite::Rasterise(SDL_Renderer* renderer, int width, int height) {
+SDL_Texture* Sprite::ExactTextureFor(SDL_Renderer* renderer, int width, int height, std::uint64_t frame) {
+    if (vector_) {
+        if (Raster* raster = Find(width, height)) return TextureOf(raster, renderer);
+        if (Settled(width, height, frame)) return TextureOf(Add(width, height), renderer);
+    }
+    return TextureFor(renderer, static_cast<float>(width), static_cast<float>(height));
+}
+
+SDL_Surface* Sprite::ExactSurfaceFor(int width, int height, std::uint64_t frame) {
+    if (!vector_) return nullptr;
+    Raster* raster = Find(width, height);
+    if (!raster && Settled(width, height, frame)) raster = Add(width, height);
+    // A raster already turned into a texture for the renderer keeps no surface; that texture serves.
+    return raster ? raster->surface : nullptr;
+}
+
+bool Sprite::Settled(int width, int height, std::uint64_t frame) {
+    if (width == candidateWidth_ && height == candidateHeight_ && frame <= candidateLast_ + 1) {
+        candidateLast_ = frame;
+        return frame >= candidateSince_ + kSettleFrames;
+    }
+    if (frame > candidateLast_) {
+        // The first size asked for in a frame becomes the one watched.
+        candidateWidth_ = width;
+        candidateHeight_ = height;
+        candidateSince_ = candidateLast_ = frame;
+    }
+    return false;
+}
+
+Sprite::Raster* Sprite::Find(int width, int height) {
+    for (Raster& raster : rasters_) {
+        if (raster.width == width && raster.height == height) {
+            raster.lastUse = ++useClock_;
+            return &raster;
+        }
+    }
+    return nullptr;
+}
+
+Sprite::Raster* Sprite::Add(int width, int height) {
+    if (decodeFailed_) return nullptr;
+    SDL_Surface* surface = Rasterise(width, height);
+    if (!surface) return nullptr;
+    if (rasters_.size() >= kMaxRastersPerSprite) {
+        auto oldest =
+            std::min_element(rasters_.begin(), rasters_.end(),
+                             [](const Raster& a, const Raster& b) { return a.lastUse < b.lastUse; });
+        if (oldest->texture) SDL_DestroyTexture(oldest->texture);
+        if (oldest->surface) SDL_FreeSurface(oldest->surface);
+        rasters_.erase(oldest);
+    }
+    const bool opaque = IsOpaque(surface);
+    SDL_SetSurfaceBlendMode(surface, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetSurfaceRLE(surface, 1);
+    rasters_.push_back({width, height, surface, nullptr, ++useClock_, opaque});
+    return &rasters_.back();
+}
+
+SDL_Texture* Sprite::TextureOf(Raster* raster, SDL_Renderer* renderer) {
+    if (!raster || !renderer) return nullptr;
+    if (owner_ != renderer) {
+        for (Raster& r : rasters_) {
+            if (r.texture) SDL_DestroyTexture(r.texture);
+            r.texture = nullptr;
+        }
+        owner_ = renderer;
+    }
+    if (!raster->texture && raster->surface) {
+        raster->texture = SDL_CreateTextureFromSurface(renderer, raster->surface);
+        // Copying without blending is several times faster in software; fills and backgrounds are opaque.
+        if (raster->texture) {
+            SDL_SetTextureBlendMode(raster->texture,
+                                    raster->opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        }
+        // Textures drawn through the renderer keep no second copy of their pixels.
+        SDL_FreeSurface(raster->surface);
+        raster->surface = nullptr;
+    }
+    return raster->texture;
+}
+
+SDL_Surface* Sprite::Rasterise(int width, int height) {
     SDL_Surface* surface = nullptr;
     const std::string file = file_.string();
     if (vector_) {
@@ -71,24 +153,31 @@ SDL_Texture* Sprite::Rasterise(SDL_Renderer* renderer, int width, int height) {
     } else {
         surface = IMG_Load(file.c_str());
     }
-    SDL_Texture* texture = surface ? SDL_CreateTextureFromSurface(renderer, surface) : nullptr;
-    if (surface) SDL_FreeSurface(surface);
-    if (!texture) {
+    // In the software renderer's own pixel format, blending takes SDL's fast blitter.
+    if (surface && surface->format->format != SDL_PIXELFORMAT_ARGB8888) {
+        SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+        SDL_FreeSurface(surface);
+        surface = converted;
+    }
+    if (!surface) {
         decodeFailed_ = true;
         log::Writef("Sprite {}: cannot draw {}: {}", path_, file, SDL_GetError());
-        return nullptr;
     }
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    return texture;
+    return surface;
 }
 
 void Sprite::DestroyTextures() {
-    for (Raster& raster : rasters_) SDL_DestroyTexture(raster.texture);
+    for (Raster& raster : rasters_) {
+        if (raster.texture) SDL_DestroyTexture(raster.texture);
+        if (raster.surface) SDL_FreeSurface(raster.surface);
+    }
     rasters_.clear();
     owner_ = nullptr;
 }
 
-SpriteCache::~SpriteCache() { DestroyTextures(); }
+SpriteCache::~SpriteCache() {
+    DestroyTextures();
+}
 
 SpriteCache& SpriteCache::Of(Engine& engine) {
     if (auto* cache = engine.TryGet<SpriteCache>()) return *cache;

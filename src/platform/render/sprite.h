@@ -21,7 +21,7 @@ class Resources;
 // it is drawn at, rounded up to a size bucket so that a slow zoom does not rasterise every frame; a
 // few sizes are kept per sprite.
 class Sprite {
-public:
+  public:
     static constexpr float kPixelsPerUnit = 100;
 
     Sprite(std::string path, std::filesystem::path file, Vector2 pixelSize, bool vector);
@@ -36,22 +36,36 @@ public:
     Vector2 worldSize() const { return pixelSize_ / kPixelsPerUnit; }
     bool isVector() const { return vector_; }
 
-    // A texture to draw at about width × height pixels, made by `renderer`; null when the file cannot be
-    // decoded (logged once).
+    // A texture to draw at about width × height pixels, made by `renderer`, rasterised at the size
+    // bucket; null when the file cannot be decoded (logged once).
     SDL_Texture* TextureFor(SDL_Renderer* renderer, float width, float height);
+    // For the software renderer, which copies quickly only at a picture's own size: a texture of
+    // exactly width × height once that size has been drawn for several frames in a row (so a zoom in
+    // progress does not rasterise every frame); until then the bucket texture. `frame` counts frames.
+    SDL_Texture* ExactTextureFor(SDL_Renderer* renderer, int width, int height, std::uint64_t frame);
+    // Like ExactTextureFor, as a run-length encoded surface for blitting straight onto a software
+    // target (several times faster than SDL's per-pixel blend); null until the size has settled.
+    SDL_Surface* ExactSurfaceFor(int width, int height, std::uint64_t frame);
     // The rasterising size for a drawn size in pixels: never smaller, in steps that grow with the size.
     static int SizeBucket(float pixels);
     std::size_t textureCount() const { return rasters_.size(); }
     // Frees every texture (the renderer is going away, or nothing draws this sprite any more).
     void DestroyTextures();
 
-private:
+  private:
     struct Raster {
         int width = 0, height = 0;
-        SDL_Texture* texture = nullptr;
+        SDL_Surface* surface = nullptr;  // kept for direct blits only
+        SDL_Texture* texture = nullptr;  // made when first drawn through the renderer
         std::uint64_t lastUse = 0;
+        bool opaque = false;  // drawn without blending
     };
-    SDL_Texture* Rasterise(SDL_Renderer* renderer, int width, int height);
+    Raster* Find(int width, int height);
+    Raster* Add(int width, int height);
+    SDL_Texture* TextureOf(Raster* raster, SDL_Renderer* renderer);
+    // Whether an exact size asked for now has been asked for in each of the last few frames.
+    bool Settled(int width, int height, std::uint64_t frame);
+    SDL_Surface* Rasterise(int width, int height);
 
     std::string path_;
     std::filesystem::path file_;
@@ -61,6 +75,9 @@ private:
     SDL_Renderer* owner_ = nullptr;  // the renderer the textures belong to
     std::vector<Raster> rasters_;
     std::uint64_t useClock_ = 0;
+    // The exact size waiting to settle, and the frames it was first and last asked for.
+    int candidateWidth_ = 0, candidateHeight_ = 0;
+    std::uint64_t candidateSince_ = 0, candidateLast_ = 0;
 };
 
 using SpriteHandle = std::shared_ptr<Sprite>;
@@ -68,7 +85,7 @@ using SpriteHandle = std::shared_ptr<Sprite>;
 // The engine's loaded sprites, shared by path. Everything that draws a sprite keeps its handle; what
 // nothing keeps is freed by ReleaseUnused (Engine::ReleaseUnusedResources reaches it through Display).
 class SpriteCache {
-public:
+  public:
     explicit SpriteCache(const Resources& resources) : resources_(resources) {}
     ~SpriteCache();
     SpriteCache(const SpriteCache&) = delete;
@@ -87,7 +104,7 @@ public:
     std::size_t spriteCount() const { return sprites_.size(); }
     std::size_t textureCount() const;
 
-private:
+  private:
     const Resources& resources_;
     std::vector<SpriteHandle> sprites_;
     std::vector<std::string> missingLogged_;

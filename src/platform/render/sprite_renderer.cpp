@@ -34,10 +34,16 @@ Bounds BoxOf(Vector2 lo, Vector2 hi, const Placement& at) {
 
 }  // namespace
 
-void SpriteRenderer::SetSprite(std::string_view path) { sprite_ = SpriteCache::Of(engine()).Load(path); }
+void SpriteRenderer::SetSprite(std::string_view path) {
+    sprite_ = SpriteCache::Of(engine()).Load(path);
+}
 
-std::string_view SpriteRenderer::sortingLayerName() const { return SortingLayerName(sortingLayer_); }
-void SpriteRenderer::SetSortingLayerName(std::string_view name) { sortingLayer_ = SortingLayerIndex(name); }
+std::string_view SpriteRenderer::sortingLayerName() const {
+    return SortingLayerName(sortingLayer_);
+}
+void SpriteRenderer::SetSortingLayerName(std::string_view name) {
+    sortingLayer_ = SortingLayerIndex(name);
+}
 
 Vector2 SpriteRenderer::drawnSize() const {
     if (!sprite_) return {};
@@ -55,7 +61,9 @@ Bounds SpriteRenderer::bounds() const {
     return BoxOf(lo, lo + s, at);
 }
 
-DrawKey SpriteRenderer::drawKey() const { return {sortingLayer_, sortingOrder, transform().position().z}; }
+DrawKey SpriteRenderer::drawKey() const {
+    return {sortingLayer_, sortingOrder, transform().position().z};
+}
 
 bool SpriteRenderer::DrawWorld(const WorldView& view) {
     if (!sprite_) return false;
@@ -86,7 +94,11 @@ bool SpriteRenderer::DrawWorld(const WorldView& view) {
     return true;
 }
 
-void SpriteRenderer::OnEnable() { RenderWorld::Of(engine()).Add(*this); }
-void SpriteRenderer::OnDisable() { RenderWorld::Of(engine()).Remove(*this); }
+void SpriteRenderer::OnEnable() {
+    RenderWorld::Of(engine()).Add(*this);
+}
+void SpriteRenderer::OnDisable() {
+    RenderWorld::Of(engine()).Remove(*this);
+}
 
 }  // namespace platform

@@ -13,7 +13,7 @@ namespace platform {
 
 // Draws a sprite at its object's position, depth, rotation and scale.
 class SpriteRenderer : public Component, public WorldDrawable {
-public:
+  public:
     Color color = Color::White();  // tint, alpha included
     bool flipX = false;
     bool flipY = false;
@@ -42,7 +42,7 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-private:
+  private:
     SpriteHandle sprite_;
     int sortingLayer_ = 2;  // "Default"
 };

@@ -14,14 +14,17 @@ namespace {
 
 // Turns its object so the demo shows the rotated drawing path.
 class Spin final : public Component {
-public:
+  public:
     float degreesPerSecond = -180;
     void Update() override {
-        transform().SetLocalRotation(transform().localRotation() + degreesPerSecond * engine().time().deltaTime());
+        transform().SetLocalRotation(transform().localRotation() +
+                                     degreesPerSecond * engine().time().deltaTime());
     }
 };
 
-float HillHeight(float x) { return 0.8f * std::sin(x * 0.35f) + 0.4f * std::sin(x * 0.9f + 1) - 2.5f; }
+float HillHeight(float x) {
+    return 0.8f * std::sin(x * 0.35f) + 0.4f * std::sin(x * 0.9f + 1) - 2.5f;
+}
 
 SpriteRenderer& AddSprite(Engine& engine, std::string_view name, std::string_view sprite, Vector3 position,
                           float scale, std::string_view layer, int order = 0) {
