@@ -97,6 +97,31 @@ TEST_F(RenderTest, TintAndFlipAreApplied) {
     EXPECT_EQ(right.g, 0);
 }
 
+TEST_F(RenderTest, RotationTurnsCounterClockwiseAboutThePivot) {
+    Start();
+    AddCamera({0, 0, -10}, true);
+    auto& renderer = AddSprite("Test/Wide", {0, 0, 0});
+    renderer.pivot = {0, 0.5f};
+    renderer.transform().SetLocalRotation(90);  // the bar now points up from the centre
+    Frame();
+    EXPECT_EQ(PixelAt(160, 120 - 30).r, 255);
+    EXPECT_EQ(PixelAt(160, 120 + 30).r, 0);
+    EXPECT_EQ(PixelAt(160 + 30, 120).r, 0);
+}
+
+TEST_F(RenderTest, SettledSizesAreRasterisedExactly) {
+    Start();
+    AddCamera({0, 0, -10}, true);
+    auto& renderer = AddSprite("Test/Wide", {0, 0, 0});
+    // Orthographic size 5 over 240 px: the 2-unit bar is 48 px wide, which no size bucket is.
+    for (int i = 0; i < 12; ++i) Frame();
+    const int drawn = CountAlongRow(120, 0);
+    EXPECT_EQ(drawn, 48);
+    EXPECT_EQ(PixelAt(160 - 24, 120).r, 255);
+    EXPECT_EQ(PixelAt(160 - 25, 120).r, 0);
+    EXPECT_GE(renderer.sprite()->textureCount(), 2u);
+}
+
 class Watcher final : public platform::Component {
   public:
     int invisibleReports = 0;
@@ -191,6 +216,29 @@ TEST_F(RenderTest, HeadlessNeedsNoDisplayServerAndKeepsTheFullscreenFlag) {
     display->HandleEvent(f11);
     EXPECT_TRUE(display->fullscreen());
     EXPECT_EQ(display->width(), 640);
+}
+
+TEST(WindowedDisplay, DrawsAndCapturesThroughAWindowRenderer) {
+    // SDL's dummy video driver gives a real window path with no display server.
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    testing_support::TempDir data;
+    testing_support::LogRecorder log;
+    platform::Engine engine(platform::EngineConfig{data.path(), RENDER_FIXTURES, 1});
+    platform::DisplayOptions options;
+    options.width = 640;
+    options.height = 400;
+    auto& display = engine.AddSystem<platform::Display>(engine, options);
+    unsetenv("SDL_VIDEODRIVER");
+    ASSERT_FALSE(display.headless());
+    auto& camera = engine.CreateObject("Camera").AddComponent<platform::Camera>();
+    camera.transform().SetLocalPosition({0, 0, -10});
+    EXPECT_EQ(camera.aspect(), 1.6f);
+    engine.app().CaptureScreenshot(data.path() / "window.png");
+    engine.RunFrame(1.0f / 60);
+    SDL_Surface* shot = IMG_Load((data.path() / "window.png").c_str());
+    ASSERT_NE(shot, nullptr);
+    EXPECT_EQ(shot->w, 640);
+    SDL_FreeSurface(shot);
 }
 
 TEST_F(RenderTest, GroundIsFilledBelowItsSurfaceOnly) {
