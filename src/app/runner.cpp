@@ -3,10 +3,18 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <stdexcept>
 
+#include "app/game/engine_setup.h"
 #include "app/game/install.h"
+#include "core/progress/user_data.h"
+#include "platform/base/frame_limiter.h"
 #include "platform/base/log.h"
 #include "platform/base/paths.h"
+#include "platform/input/input.h"
+#include "platform/input/script.h"
+#include "platform/input/script_player.h"
+#include "platform/render/display.h"
 #include "platform/scene/engine.h"
 #include "platform/services/install_services.h"
 
@@ -14,6 +22,7 @@ namespace app {
 namespace {
 
 constexpr float kHeadlessFrameSeconds = 1.0f / 60.0f;
+constexpr float kLongestFrameSeconds = 0.1f;  // a stall (window drag, breakpoint) is not fast-forwarded
 
 std::uint64_t SeedFor(const Options& options) {
     if (options.seed != 0) return options.seed;
@@ -32,38 +41,83 @@ long FrameBound(const Options& options) {
     return -1;
 }
 
+class LogFile {
+public:
+    LogFile() : sink_((platform::PersistentDataPath() / "hillhop.log").string()) { platform::log::AddSink(&sink_); }
+    ~LogFile() { platform::log::RemoveSink(&sink_); }
+
+private:
+    platform::FileLogSink sink_;
+};
+
 }  // namespace
 
 int Run(const Options& options) {
-    platform::Engine engine(platform::EngineConfig{options.dataDir, {}, SeedFor(options)});
-    platform::FileLogSink logFile((platform::PersistentDataPath() / "hillhop.log").string());
-    platform::log::AddSink(&logFile);
-    struct SinkRemover {
-        platform::FileLogSink* sink;
-        ~SinkRemover() { platform::log::RemoveSink(sink); }
-    } removeSink{&logFile};
+    std::optional<platform::Script> script;
+    if (options.script) {
+        platform::ScriptParse parsed = platform::LoadScriptFile(*options.script);
+        if (parsed.error) {
+            std::fprintf(stderr, "hillhop: %s\n", parsed.error->Describe(options.script->string()).c_str());
+            return 2;
+        }
+        script = std::move(parsed.script);
+    }
 
+    platform::Engine engine(platform::EngineConfig{options.dataDir, {}, SeedFor(options)});
+    LogFile logFile;
     platform::InstallServices(engine, {.openLinks = !options.headless, .analyticsToFile = true});
     InstallGame(engine);
     if (options.listScenes) {
         PrintSceneTable(engine);
         return 0;
     }
-    if (!options.headless) {
-        std::fprintf(stderr, "hillhop: this build has no window yet; run with --headless\n");
+
+    try {
+        AddEngineSystems(engine, {.draw = true,
+                                  .headless = options.headless,
+                                  .width = options.width,
+                                  .height = options.height,
+                                  .fullscreen = options.fullscreen,
+                                  .audio = options.audio.empty() ? (options.headless ? "silent" : "openal")
+                                                                 : options.audio});
+    } catch (const std::runtime_error& error) {
+        std::fprintf(stderr, "hillhop: cannot open a window (%s); try --headless\n", error.what());
         return 1;
+    }
+    if (script) {
+        // Shots named in a script land beside it.
+        engine.Get<platform::Input>().PlayScript(
+            std::make_unique<platform::ScriptPlayer>(std::move(*script), options.script->parent_path()));
     }
 
     const std::string startScene = options.scene.value_or(engine.sceneTable().NameAt(0));
-    if (!engine.LoadSceneNow(startScene)) {
+    if (engine.sceneTable().IndexOf(startScene) < 0) {
         std::fprintf(stderr, "hillhop: there is no scene \"%s\" (see --list-scenes)\n", startScene.c_str());
         return 2;
     }
+    // Starting past the main menu still sees the saved progress, so a finish never overwrites it.
+    if (options.scene && engine.sceneTable().IndexOf(startScene) != 0) {
+        core::UserData::Create();
+        core::UserData::LoadConfiguration();
+    }
+    engine.LoadSceneNow(startScene);
 
     const long bound = FrameBound(options);
+    platform::FrameLimiter limiter;
+    auto previous = std::chrono::steady_clock::now();
     for (long frame = 0; bound < 0 || frame < bound; ++frame) {
-        engine.RunFrame(kHeadlessFrameSeconds);
+        if (options.screenshot && frame == bound - 1) engine.app().CaptureScreenshot(*options.screenshot);
+        float frameSeconds = kHeadlessFrameSeconds;
+        if (!options.headless) {
+            const auto now = std::chrono::steady_clock::now();
+            frameSeconds = std::min(std::chrono::duration<float>(now - previous).count(), kLongestFrameSeconds);
+            previous = now;
+        }
+        engine.RunFrame(frameSeconds);
         if (engine.app().quitRequested()) break;
+        if (!options.headless && !engine.Get<platform::Display>().vsyncActive()) {
+            limiter.Wait(engine.app().targetFrameRate());
+        }
     }
     return 0;
 }

@@ -1,0 +1,59 @@
+#include "app/game/engine_setup.h"
+
+#include "platform/audio/audio.h"
+#include "platform/input/input.h"
+#include "platform/motion/animator.h"
+#include "platform/motion/particle_system.h"
+#include "platform/motion/tween.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/physics_world.h"
+#include "platform/render/camera.h"
+#include "platform/render/display.h"
+#include "platform/render/render_world.h"
+#include "platform/render/sprite_renderer.h"
+#include "platform/ui/ui_system.h"
+
+namespace app {
+namespace {
+
+// The collider under a screen point (pixels, origin top-left) on the level plane, seen through the
+// main camera.
+platform::SceneObject* PickCollider(platform::Engine& engine, platform::Vector2 screenPoint) {
+    platform::Camera* camera = platform::Camera::main(engine);
+    if (!camera) return nullptr;
+    const int height = platform::RenderWorld::Of(engine).screenHeight();
+    const float distance = -camera->transform().position().z;
+    const platform::Vector3 world =
+        camera->ScreenToWorldPoint({screenPoint.x, static_cast<float>(height) - screenPoint.y, distance});
+    platform::Collider* hit = engine.Get<platform::PhysicsWorld>().TopmostAt(world.xy());
+    return hit ? &hit->gameObject() : nullptr;
+}
+
+}  // namespace
+
+void AddEngineSystems(platform::Engine& engine, const EngineSetup& setup) {
+    auto& input = engine.AddSystem<platform::Input>();
+    engine.AddSystem<platform::UiSystem>(engine);
+    auto& physics = engine.AddSystem<platform::PhysicsWorld>();
+    // A pointer lands on the collider whose sprite is drawn on top.
+    physics.SetRankFunction([](const platform::Collider& collider) {
+        const auto* sprite = collider.gameObject().GetComponent<platform::SpriteRenderer>();
+        return sprite ? sprite->sortingLayerID() * 100000 + sprite->sortingOrder : 0;
+    });
+    input.SetColliderPicker([&engine](platform::Vector2 point) { return PickCollider(engine, point); });
+    platform::Tweens::Install(engine);
+    platform::Animators::Install(engine);
+    platform::Particles::Install(engine);
+    platform::Audio::Install(engine, setup.audio);
+    if (setup.draw) {
+        platform::DisplayOptions options;
+        options.width = setup.width;
+        options.height = setup.height;
+        options.headless = setup.headless;
+        options.fullscreen = setup.fullscreen;
+        auto& display = engine.AddSystem<platform::Display>(engine, options);
+        input.AddEventListener([&display](const SDL_Event& event) { display.HandleEvent(event); });
+    }
+}
+
+}  // namespace app
