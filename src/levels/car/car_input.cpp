@@ -1,0 +1,63 @@
+#include "levels/car/car_input.h"
+
+#include "core/sound/sound_manager.h"
+#include "levels/car/car_controller_new.h"
+#include "platform/scene/engine.h"
+
+namespace levels {
+
+void CarInput::Start() {
+    StartRoutine(FindCar());
+}
+
+platform::Routine CarInput::FindCar() {
+    co_await platform::Seconds(0.3);
+    carController = engine().FindObjectOfType<CarControllerNew>();
+}
+
+void CarInput::Gas() {
+    CarControllerNew* car = carController.get();
+    if (!car) return;
+    PlayVoice(*car);
+    car->Acceleration();
+    StartRoutine(car->ChangeSpriteAccSpd());
+}
+
+void CarInput::Brake() {
+    CarControllerNew* car = carController.get();
+    if (!car) return;
+    car->Brake();
+    StartRoutine(car->ChangeSpriteNormal());
+}
+
+void CarInput::ReleaseGasBrake() {
+    CarControllerNew* car = carController.get();
+    if (!car) return;
+    car->GasBrakeRelease();
+    StartRoutine(car->ChangeSpriteNormal());
+}
+
+void CarInput::Jump() {
+    CarControllerNew* car = carController.get();
+    if (!car) return;
+    car->CarJump();
+    StartRoutine(car->ChangeSpriteJump());
+}
+
+void CarInput::PlayVoice(const CarControllerNew& car) {
+    auto* sounds = core::SoundManager::instance.get();
+    if (!sounds) return;
+    if (car.isBigDog) {
+        sounds->PlayDogBigSound();
+    } else if (car.isScaryCat) {
+        sounds->PlayCatScarySound();
+    } else if (car.isBabyCat) {
+        sounds->PlayCatBabySound();
+    } else if (car.isLadyCat) {
+        sounds->PlayCatLadySound();
+    } else {
+        sounds->PlayDogPuppySound();
+    }
+}
+
+}  // namespace levels
