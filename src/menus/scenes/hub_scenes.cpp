@@ -1,0 +1,69 @@
+#include "menus/scenes/hub_scenes.h"
+
+#include "menus/flow/back_button_minigames.h"
+#include "menus/flow/ui_manager.h"
+#include "menus/scenes/widgets.h"
+#include "platform/scene/scene_table.h"
+#include "platform/ui/image.h"
+#include "platform/ui/selectable.h"
+
+namespace menus {
+
+namespace {
+
+constexpr float kFooterSize = 180;
+
+}  // namespace
+
+void BuildMainMenu(platform::Engine& engine) {
+    auto [canvas, manager] = BeginHubScene(engine, "UI/MenuBackground");
+    AddImage(canvas, "Logo", "UI/Logo", {960, 760}, {900, 500}).GetComponent<platform::Image>()->raycastTarget =
+        false;
+    AddManagerButton(canvas, "Play", "UI/Buttons/Play", {960, 300}, 360, manager, &UIManager::LoadCarSelect);
+    AddManagerButton(canvas, "Minigames", "UI/Buttons/Minigames", {470, 300}, 260, manager,
+                     &UIManager::LoadMinigamesPage);
+    AddManagerButton(canvas, "DailySpin", "UI/Buttons/DailySpin", {1450, 300}, 260, manager,
+                     &UIManager::LoadDailySpin);
+    AddManagerButton(canvas, "Parents", "UI/Buttons/Parents", {130, 110}, kFooterSize, manager,
+                     &UIManager::LoadParentsPage);
+    AddManagerButton(canvas, "MoreApps", "UI/Buttons/MoreApps", {1590, 110}, kFooterSize, manager,
+                     &UIManager::LoadMoreApps);
+    AddManagerButton(canvas, "Rate", "UI/Buttons/Rate", {1790, 110}, kFooterSize, manager, &UIManager::RateApp);
+    AddCoinBadge(canvas, manager, kBadgeCentre);
+}
+
+void BuildMinigamesPage(platform::Engine& engine) {
+    auto [canvas, manager] = BeginHubScene(engine, "UI/MenuBackground");
+    struct Game {
+        const char* name;
+        const char* sprite;
+        const char* scene;
+        platform::Vector2 centre;
+    };
+    constexpr Game kGames[] = {
+        {"Race", "UI/Minigames/Race", "RaceScene", {700, 750}},
+        {"Run", "UI/Minigames/Run", "RunScene", {1220, 750}},
+        {"Wash", "UI/Minigames/Wash", "WashingScene", {700, 290}},
+        {"Memory", "UI/Minigames/Memory", "MemoryScene", {1220, 290}},
+    };
+    for (const Game& game : kGames) {
+        AddButton(canvas, game.name, game.sprite, game.centre, 420,
+                  [target = platform::Handle<UIManager>(manager), scene = std::string(game.scene)] {
+                      if (auto* m = target.get()) m->LoadMinigame(scene);
+                  });
+    }
+    auto& back = AddManagerButton(canvas, "Back", "UI/Buttons/Back", kBackCentre, kBackSize, manager,
+                                  &UIManager::BackButtonMinigamesClicked);
+    back.gameObject().AddComponent<BackButtonMinigames>().homeSprite = "UI/Buttons/Home";
+    AddCoinBadge(canvas, manager, kBadgeCentre);
+}
+
+void AddHubScenes(platform::SceneTable& table) {
+    table.Add("MainMenu", BuildMainMenu);
+    table.Add("CarSelect", BuildCarSelect);
+    table.Add("ThemeSelect", BuildThemeSelect);
+    table.Add("LevelSelect", BuildLevelSelect);
+    table.Add("MinigamesPage", BuildMinigamesPage);
+}
+
+}  // namespace menus

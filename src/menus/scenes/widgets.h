@@ -1,0 +1,63 @@
+#pragma once
+
+#include <functional>
+#include <string_view>
+
+#include "platform/base/math.h"
+#include "platform/scene/engine.h"
+#include "platform/scene/handle.h"
+
+namespace platform {
+class Button;
+class Text;
+}  // namespace platform
+
+namespace menus {
+
+class UIManager;
+
+// Building blocks of the hub screens. Points and sizes are canvas reference units of the 1920 × 1080
+// layout (origin bottom-left, y up); an element keeps its place as a share of its parent's rectangle,
+// so a window of another shape spreads the layout instead of cutting it.
+inline constexpr platform::Vector2 kLayoutSize{1920, 1080};
+inline constexpr platform::Color kInkColor = platform::Color::Hex(0x2b2b3a);
+
+inline constexpr platform::Vector2 kBackCentre{140, 940};
+inline constexpr float kBackSize = 200;
+inline constexpr platform::Vector2 kBadgeCentre{1700, 975};
+
+struct HubScene {
+    platform::SceneObject& canvas;
+    UIManager& manager;
+};
+// What every hub screen starts with: the music's owner (the first copy stays for the run), the
+// camera, the canvas with its background picture stretched over it, and the UIManager.
+HubScene BeginHubScene(platform::Engine& engine, std::string_view background);
+
+// The camera that clears the screen behind the canvas.
+void AddMenuCamera(platform::Engine& engine);
+platform::SceneObject& AddCanvas(platform::Engine& engine);
+// An element centred at `centre` of its parent's layout; `parentSize` is the parent's size in the
+// layout (the whole screen by default).
+platform::SceneObject& AddElement(platform::SceneObject& parent, std::string_view name, platform::Vector2 centre,
+                                  platform::Vector2 size, platform::Vector2 parentSize = kLayoutSize);
+// An element covering its whole parent.
+platform::SceneObject& AddFill(platform::SceneObject& parent, std::string_view name);
+platform::SceneObject& AddImage(platform::SceneObject& parent, std::string_view name, std::string_view sprite,
+                                platform::Vector2 centre, platform::Vector2 size,
+                                platform::Vector2 parentSize = kLayoutSize);
+platform::Button& AddButton(platform::SceneObject& parent, std::string_view name, std::string_view sprite,
+                            platform::Vector2 centre, float size, std::function<void()> onClick,
+                            platform::Vector2 parentSize = kLayoutSize);
+platform::Text& AddText(platform::SceneObject& parent, std::string_view name, platform::Vector2 centre,
+                        platform::Vector2 size, float fontSize, platform::Vector2 parentSize);
+// The object tagged "UIManager" with its UIManager.
+UIManager& AddUIManager(platform::Engine& engine);
+// The coin badge, whose number the UIManager shows.
+void AddCoinBadge(platform::SceneObject& canvas, UIManager& manager, platform::Vector2 centre);
+// A button that calls an operation of the scene's UIManager.
+platform::Button& AddManagerButton(platform::SceneObject& parent, std::string_view name, std::string_view sprite,
+                                   platform::Vector2 centre, float size, UIManager& manager,
+                                   void (UIManager::*operation)());
+
+}  // namespace menus
