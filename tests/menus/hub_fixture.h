@@ -1,0 +1,83 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <SDL2/SDL.h>
+
+#include <string>
+#include <string_view>
+
+#include "core/progress/user_data.h"
+#include "menus/flow/ui_manager.h"
+#include "menus/scenes/hub_scenes.h"
+#include "menus/scenes/page_templates.h"
+#include "menus/scenes/widgets.h"
+#include "platform/audio/audio.h"
+#include "platform/input/input.h"
+#include "platform/motion/tween.h"
+#include "platform/render/render_world.h"
+#include "platform/services/analytics.h"
+#include "platform/store/settings_store.h"
+#include "platform/ui/image.h"
+#include "platform/ui/ui_system.h"
+#include "test_engine.h"
+
+namespace menus_testing {
+
+// The hub's real scenes on a headless 1920 × 1080 engine with input, the UI, tweens and silent audio,
+// plus a "DailySpin" stand-in (a hub screen with only its UIManager) and empty scenes for the levels
+// a test loads, so that scene changes can be seen.
+class HubTest : public ::testing::Test {
+protected:
+    HubTest() {
+        core::UserData::ResetForTests();
+        menus::UIManager::startDate.reset();
+        platform::RenderWorld::Of(t.engine()).SetScreenSize(1920, 1080);
+        input = &t->AddSystem<platform::Input>();
+        t->AddSystem<platform::UiSystem>(t.engine());
+        platform::Tweens::Install(t.engine());
+        audio = &platform::Audio::Install(t.engine(), "silent");
+        menus::AddHubScenes(t->sceneTable());
+        t->sceneTable().Add("DailySpin", [](platform::Engine& e) { menus::BeginHubScene(e, "UI/MenuBackground"); });
+        for (const char* level : {"KidsRoomLevel1", "KidsRoomLevel8", "BeachLevel3"}) {
+            t->sceneTable().Add(level, [](platform::Engine&) {});
+        }
+        menus::RegisterMenuTemplates(t->resources());
+    }
+    ~HubTest() override { core::UserData::ResetForTests(); }
+
+    platform::SettingsStore& settings() { return t->Get<platform::SettingsStore>(); }
+    platform::Analytics& analytics() { return t->Get<platform::Analytics>(); }
+    menus::UIManager& manager() { return *t->FindObjectOfType<menus::UIManager>(); }
+    std::size_t ButtonSounds() { return audio->recorder()->PlaysOf("button_pop").size(); }
+    std::size_t SlideSounds() { return audio->recorder()->PlaysOf("page_slide").size(); }
+
+    // Opens a scene as a start or a scene change would, and runs its first frame.
+    void Open(std::string_view scene) {
+        ASSERT_TRUE(t->LoadSceneNow(scene)) << scene;
+        t.StepFrames(1);
+    }
+    void PressBack() {
+        input->InjectKeyDown(SDLK_ESCAPE);
+        t.StepFrames(1);
+        input->InjectKeyUp(SDLK_ESCAPE);
+        t.StepFrames(1);
+    }
+    void Tap(platform::Vector2 canvasPoint) {
+        auto& ui = t->Get<platform::UiSystem>();
+        input->InjectTouch(0, platform::TouchPhase::Began, ui.CanvasToScreen(canvasPoint));
+        t.StepFrames(1);
+        input->InjectTouch(0, platform::TouchPhase::Ended, ui.CanvasToScreen(canvasPoint));
+        t.StepFrames(1);
+    }
+    static std::string SpriteOf(platform::SceneObject& object) {
+        auto* image = object.GetComponent<platform::Image>();
+        return image && image->sprite() ? image->sprite()->path() : std::string();
+    }
+
+    testing_support::TestEngine t;
+    platform::Input* input = nullptr;
+    platform::Audio* audio = nullptr;
+};
+
+}  // namespace menus_testing
