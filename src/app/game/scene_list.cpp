@@ -1,11 +1,14 @@
 #include "app/game/scene_list.h"
 
+#include "levels/scene/level_scene.h"
+#include "menus/scenes/hub_scenes.h"
 #include "platform/scene/engine.h"
 
 namespace app {
 
 void AddScenes(platform::SceneTable& table) {
-    table.Add("MainMenu", [](platform::Engine& engine) { engine.CreateObject("MainMenu"); });
+    menus::AddHubScenes(table);
+    levels::AddLevelScenes(table);
 
     // Developer scenes, after the game's own.
     table.Add("Empty", [](platform::Engine&) {});

@@ -1,7 +1,15 @@
 #include "app/game/template_list.h"
 
+#include "levels/car/car_templates.h"
+#include "levels/collect/ui_pieces.h"
+#include "menus/scenes/page_templates.h"
+
 namespace app {
 
-void AddTemplates(platform::Resources& resources) {}
+void AddTemplates(platform::Resources& resources) {
+    levels::RegisterCarTemplates(resources);
+    levels::RegisterCoinTemplates(resources);
+    menus::RegisterMenuTemplates(resources);
+}
 
 }  // namespace app
