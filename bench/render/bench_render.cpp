@@ -91,7 +91,7 @@ class UiImages final : public platform::OverlayPass {
     platform::SpriteHandle icon_;
 };
 
-std::vector<double> frameMs, rasterMs;
+std::vector<double> frameMs, rasterMs, cachedMs;
 
 double Median(std::vector<double> values) {
     if (values.empty()) return 0;
@@ -163,6 +163,30 @@ void FirstRasterOfABusySvg(benchmark::State& state) {
 }
 BENCHMARK(FirstRasterOfABusySvg)->Iterations(5)->Unit(benchmark::kMillisecond);
 
+// The same picture on a later start, read back from the disk cache of rasterised sprites.
+void CachedRasterOfABusySvg(benchmark::State& state) {
+    scratch().Write("Busy", BusySvg());
+    platform::Engine engine(platform::EngineConfig{scratch().root / "data", scratch().root / "assets", 1});
+    platform::DisplayOptions options;
+    options.headless = true;
+    auto& display = engine.AddSystem<platform::Display>(engine, options);
+    {
+        platform::SpriteCache first(engine.resources());
+        first.SetDiskCacheFolder(scratch().root / "cache");
+        first.Load("Bench/Busy")->TextureFor(display.renderer().sdl(), 512, 512);
+    }
+    for (auto _ : state) {
+        platform::SpriteCache cache(engine.resources());
+        cache.SetDiskCacheFolder(scratch().root / "cache");
+        const auto start = std::chrono::steady_clock::now();
+        auto sprite = cache.Load("Bench/Busy");
+        benchmark::DoNotOptimize(sprite->TextureFor(display.renderer().sdl(), 512, 512));
+        cachedMs.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    }
+}
+BENCHMARK(CachedRasterOfABusySvg)->Iterations(5)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -172,5 +196,6 @@ int main(int argc, char** argv) {
     benchmark::Shutdown();
     std::printf("FIGURE render_frame_ms %.3f\n", Median(frameMs));
     std::printf("FIGURE svg_1mb_raster_512_ms %.3f\n", Median(rasterMs));
+    std::printf("FIGURE svg_1mb_raster_512_cached_ms %.3f\n", Median(cachedMs));
     return 0;
 }

@@ -3,6 +3,9 @@
 #include <SDL2/SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <fstream>
+
+#include "platform/render/raster_cache.h"
 #include "platform/render/svg_size.h"
 #include "render_fixture.h"
 
@@ -135,6 +138,58 @@ TEST(PngSprite, UsesItsPixelSize) {
     ASSERT_TRUE(sprite);
     EXPECT_FALSE(sprite->isVector());
     EXPECT_EQ(sprite->worldSize(), (Vector2{0.3f, 0.2f}));
+}
+
+TEST(SpriteDiskCache, StoresRastersAndReadsThemBackOnALaterStart) {
+    testing_support::TempDir data;
+    testing_support::LogRecorder log;
+    const auto assets = data.path() / "assets";
+    std::filesystem::create_directories(assets / "sprites/Test");
+    // Left half opaque red, right half clear.
+    std::ofstream(assets / "sprites/Test/Half.svg")
+        << R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 40 20"><rect width="20" height="20" fill="#f00"/></svg>)";
+    platform::Engine engine(platform::EngineConfig{data.path() / "data", assets, 1});
+    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
+    const auto folder = data.path() / "cache";
+    auto pixelOf = [&](SDL_Texture* texture, int x) {
+        SDL_SetRenderDrawColor(renderer, 0, 0, 255, 255);
+        SDL_RenderClear(renderer);
+        SDL_Rect whole{0, 0, 40, 20};
+        SDL_RenderCopy(renderer, texture, nullptr, &whole);
+        Uint8 rgba[4];
+        SDL_Rect one{x, 10, 1, 1};
+        SDL_RenderReadPixels(renderer, &one, SDL_PIXELFORMAT_RGBA32, rgba, 4);
+        return SDL_Color{rgba[0], rgba[1], rgba[2], rgba[3]};
+    };
+    {
+        SpriteCache cache(engine.resources());
+        cache.SetDiskCacheFolder(folder);
+        auto sprite = cache.Load("Test/Half");
+        ASSERT_NE(sprite->TextureFor(renderer, 40, 20), nullptr);
+    }
+    const auto hash = platform::RasterCache::HashFile(assets / "sprites/Test/Half.svg");
+    const auto entry = platform::RasterCache(folder).EntryFile(hash, 40, 24);
+    ASSERT_TRUE(std::filesystem::exists(entry));
+
+    // A later start reads the stored picture: a green one put in its place shows it is not redrawn.
+    SDL_Surface* green = SDL_CreateRGBSurfaceWithFormat(0, 40, 24, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_FillRect(green, nullptr, SDL_MapRGBA(green->format, 0, 255, 0, 255));
+    SDL_Rect clearHalf{20, 0, 20, 24};
+    SDL_FillRect(green, &clearHalf, SDL_MapRGBA(green->format, 0, 0, 0, 0));
+    ASSERT_EQ(SDL_SaveBMP(green, entry.c_str()), 0);
+    SDL_FreeSurface(green);
+    SpriteCache later(engine.resources());
+    later.SetDiskCacheFolder(folder);
+    auto sprite = later.Load("Test/Half");
+    SDL_Texture* texture = sprite->TextureFor(renderer, 40, 20);
+    const SDL_Color left = pixelOf(texture, 5), right = pixelOf(texture, 35);
+    EXPECT_EQ(left.g, 255);
+    EXPECT_EQ(right.b, 255) << "the clear half stays clear";
+    later.DestroyTextures();
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(target);
+    EXPECT_TRUE(log.Matching("Sprite cache").empty());
 }
 
 }  // namespace

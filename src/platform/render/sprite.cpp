@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "platform/base/log.h"
+#include "platform/render/raster_cache.h"
 #include "platform/render/svg_size.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/resources.h"
@@ -36,8 +37,13 @@ bool IsOpaque(SDL_Surface* surface) {
 
 }  // namespace
 
-Sprite::Sprite(std::string path, std::filesystem::path file, Vector2 pixelSize, bool vector)
-    : path_(std::move(path)), file_(std::move(file)), pixelSize_(pixelSize), vector_(vector) {}
+Sprite::Sprite(std::string path, std::filesystem::path file, Vector2 pixelSize, bool vector,
+               std::shared_ptr<RasterCache> diskCache)
+    : path_(std::move(path)),
+      file_(std::move(file)),
+      pixelSize_(pixelSize),
+      vector_(vector),
+      diskCache_(std::move(diskCache)) {}
 
 Sprite::~Sprite() {
     DestroyTextures();
@@ -146,6 +152,10 @@ SDL_Surface* Sprite::Rasterise(int width, int height) {
     SDL_Surface* surface = nullptr;
     const std::string file = file_.string();
     if (vector_) {
+        if (diskCache_ && contentHash_ == 0) contentHash_ = RasterCache::HashFile(file_);
+        if (diskCache_ && contentHash_ != 0) {
+            if (SDL_Surface* stored = diskCache_->Load(contentHash_, width, height)) return stored;
+        }
         if (SDL_RWops* source = SDL_RWFromFile(file.c_str(), "rb")) {
             surface = IMG_LoadSizedSVG_RW(source, width, height);
             SDL_RWclose(source);
@@ -159,6 +169,18 @@ SDL_Surface* Sprite::Rasterise(int width, int height) {
         SDL_FreeSurface(surface);
         surface = converted;
     }
+    // The rasteriser keeps the view box's proportions; a drawn size of other proportions is stretched.
+    if (surface && (surface->w != width || surface->h != height)) {
+        SDL_Surface* stretched =
+            SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+        if (stretched && SDL_SoftStretchLinear(surface, nullptr, stretched, nullptr) != 0) {
+            SDL_FreeSurface(stretched);
+            stretched = nullptr;
+        }
+        SDL_FreeSurface(surface);
+        surface = stretched;
+    }
+    if (surface && vector_ && diskCache_ && contentHash_ != 0) diskCache_->Store(contentHash_, surface);
     if (!surface) {
         decodeFailed_ = true;
         log::Writef("Sprite {}: cannot draw {}: {}", path_, file, SDL_GetError());
@@ -173,6 +195,12 @@ void Sprite::DestroyTextures() {
     }
     rasters_.clear();
     owner_ = nullptr;
+}
+
+SpriteCache::SpriteCache(const Resources& resources) : resources_(resources) {}
+
+void SpriteCache::SetDiskCacheFolder(const std::filesystem::path& folder) {
+    diskCache_ = folder.empty() ? nullptr : std::make_shared<RasterCache>(folder);
 }
 
 SpriteCache::~SpriteCache() {
@@ -216,7 +244,7 @@ SpriteHandle SpriteCache::Load(std::string_view path) {
         size = {static_cast<float>(image->w), static_cast<float>(image->h)};
         SDL_FreeSurface(image);
     }
-    sprites_.push_back(std::make_shared<Sprite>(std::string(path), *file, size, vector));
+    sprites_.push_back(std::make_shared<Sprite>(std::string(path), *file, size, vector, diskCache_));
     return sprites_.back();
 }
 

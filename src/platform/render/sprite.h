@@ -14,6 +14,7 @@
 namespace platform {
 
 class Engine;
+class RasterCache;
 class Resources;
 
 // A picture loaded by resource path ("Cars/DogCar1/Calm"). It knows its natural size at once (the SVG
@@ -24,7 +25,8 @@ class Sprite {
   public:
     static constexpr float kPixelsPerUnit = 100;
 
-    Sprite(std::string path, std::filesystem::path file, Vector2 pixelSize, bool vector);
+    Sprite(std::string path, std::filesystem::path file, Vector2 pixelSize, bool vector,
+           std::shared_ptr<RasterCache> diskCache = nullptr);
     ~Sprite();
     Sprite(const Sprite&) = delete;
     Sprite& operator=(const Sprite&) = delete;
@@ -72,6 +74,8 @@ class Sprite {
     Vector2 pixelSize_;
     bool vector_ = false;
     bool decodeFailed_ = false;
+    std::shared_ptr<RasterCache> diskCache_;
+    std::uint64_t contentHash_ = 0;  // of the file, for the disk cache; 0 until needed
     SDL_Renderer* owner_ = nullptr;  // the renderer the textures belong to
     std::vector<Raster> rasters_;
     std::uint64_t useClock_ = 0;
@@ -86,7 +90,7 @@ using SpriteHandle = std::shared_ptr<Sprite>;
 // nothing keeps is freed by ReleaseUnused (Engine::ReleaseUnusedResources reaches it through Display).
 class SpriteCache {
   public:
-    explicit SpriteCache(const Resources& resources) : resources_(resources) {}
+    explicit SpriteCache(const Resources& resources);
     ~SpriteCache();
     SpriteCache(const SpriteCache&) = delete;
     SpriteCache& operator=(const SpriteCache&) = delete;
@@ -101,11 +105,16 @@ class SpriteCache {
     // Frees every texture of every sprite; sprites stay and rasterise again when next drawn.
     void DestroyTextures();
 
+    // Keeps rasterised SVGs in this folder across runs (RasterCache::DefaultFolder() for the game);
+    // empty turns it off, as it is at first. Affects sprites loaded afterwards.
+    void SetDiskCacheFolder(const std::filesystem::path& folder);
+
     std::size_t spriteCount() const { return sprites_.size(); }
     std::size_t textureCount() const;
 
   private:
     const Resources& resources_;
+    std::shared_ptr<RasterCache> diskCache_;
     std::vector<SpriteHandle> sprites_;
     std::vector<std::string> missingLogged_;
 };
