@@ -14,7 +14,8 @@
 namespace platform {
 namespace {
 
-constexpr std::size_t kMaxRastersPerSprite = 4;
+// Enough for particles spread over several sizes without rasterising again every frame.
+constexpr std::size_t kMaxRastersPerSprite = 8;
 constexpr std::uint64_t kSettleFrames = 8;
 constexpr int kMaxRasterPixels = 4096;
 
