@@ -1,8 +1,7 @@
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include <SDL2/SDL.h>
+#include <gtest/gtest.h>
 
 #include <string>
 #include <string_view>
@@ -28,7 +27,7 @@ namespace menus_testing {
 // plus a "DailySpin" stand-in (a hub screen with only its UIManager) and empty scenes for the levels
 // a test loads, so that scene changes can be seen.
 class HubTest : public ::testing::Test {
-protected:
+  protected:
     HubTest() {
         core::UserData::ResetForTests();
         menus::UIManager::startDate.reset();
@@ -38,7 +37,8 @@ protected:
         platform::Tweens::Install(t.engine());
         audio = &platform::Audio::Install(t.engine(), "silent");
         menus::AddHubScenes(t->sceneTable());
-        t->sceneTable().Add("DailySpin", [](platform::Engine& e) { menus::BeginHubScene(e, "UI/MenuBackground"); });
+        t->sceneTable().Add("DailySpin",
+                            [](platform::Engine& e) { menus::BeginHubScene(e, "UI/MenuBackground"); });
         for (const char* level : {"KidsRoomLevel1", "KidsRoomLevel8", "BeachLevel3"}) {
             t->sceneTable().Add(level, [](platform::Engine&) {});
         }

@@ -13,7 +13,7 @@ namespace keys = core::keys;
 using menus_testing::HubTest;
 
 class SelectionTest : public HubTest {
-protected:
+  protected:
     platform::PagedScrollView& view() { return *t->FindObjectOfType<platform::PagedScrollView>(); }
     menus::ScrollSnapController& controller() { return *t->FindObjectOfType<menus::ScrollSnapController>(); }
     // The names of every page content that exists now.
@@ -117,7 +117,8 @@ TEST_F(SelectionTest, ChoosingTheFirstThemeStoresItAndOpensTheLevels) {
     Tap({960, 150});
     EXPECT_EQ(settings().GetString(keys::SelectedTheme), "KidsRoom");
     EXPECT_EQ(t->sceneName(), "LevelSelect");
-    EXPECT_EQ(analytics().sent().back(), (platform::AnalyticsEvent{"SelectContent", "theme_selected", "kids_room"}));
+    EXPECT_EQ(analytics().sent().back(),
+              (platform::AnalyticsEvent{"SelectContent", "theme_selected", "kids_room"}));
 }
 
 TEST_F(SelectionTest, TheThemeScreenRemembersItsOwnPage) {

@@ -39,7 +39,8 @@ TEST_F(HubTest, OnlyTheFirstScreenRecordsTheVersion) {
 }
 
 TEST_F(HubTest, EveryHubSceneEndsASpinRideAndTakesOneTouchAtATime) {
-    for (const char* scene : {"MainMenu", "CarSelect", "ThemeSelect", "LevelSelect", "MinigamesPage", "DailySpin"}) {
+    for (const char* scene :
+         {"MainMenu", "CarSelect", "ThemeSelect", "LevelSelect", "MinigamesPage", "DailySpin"}) {
         settings().SetInt(keys::SpinWheelUsed, 1);
         input->SetMultiTouchEnabled(true);
         Open(scene);
@@ -161,7 +162,8 @@ TEST_F(HubTest, LevelEightSendsItsEventWithTheThemeAndOtherLevelsSendNone) {
     t.StepFrames(1);
     EXPECT_EQ(t->sceneName(), "KidsRoomLevel8");
     ASSERT_EQ(analytics().sent().size(), 1u);
-    EXPECT_EQ(analytics().sent()[0], (platform::AnalyticsEvent{"SelectContent", "level8_selected", "kids_room"}));
+    EXPECT_EQ(analytics().sent()[0],
+              (platform::AnalyticsEvent{"SelectContent", "level8_selected", "kids_room"}));
 }
 
 TEST_F(HubTest, TheMoreAppsPageIsShuffledFromTheFourthVisitOn) {

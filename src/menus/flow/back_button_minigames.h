@@ -9,7 +9,7 @@ namespace menus {
 // The minigames page's back button: it shows a home picture when it leads back to the car screen,
 // otherwise its authored back arrow.
 class BackButtonMinigames : public platform::Component {
-public:
+  public:
     std::string homeSprite;
 
     void Awake() override;

@@ -25,10 +25,13 @@ constexpr int kMoreAppsVisitsBeforeShuffle = 3;
 
 }  // namespace
 
-platform::SettingsStore& UIManager::settings() const { return engine().Get<platform::SettingsStore>(); }
+platform::SettingsStore& UIManager::settings() const {
+    return engine().Get<platform::SettingsStore>();
+}
 
 void UIManager::SendEvent(std::string_view parameter, std::string value) const {
-    engine().Get<platform::Analytics>().Send(std::string(kSelectContent), std::string(parameter), std::move(value));
+    engine().Get<platform::Analytics>().Send(std::string(kSelectContent), std::string(parameter),
+                                             std::move(value));
 }
 
 void UIManager::ButtonSound() const {
@@ -60,8 +63,8 @@ void UIManager::RecordFirstLaunchVersion() {
     auto& store = settings();
     const int coinCount = store.GetInt(core::keys::CoinCount, core::defaults::CoinCount);
     if (store.GetInt(core::keys::VersionSaved, core::defaults::VersionSaved) != 0) return;
-    store.SetString(core::keys::PriceCheckVersion, coinCount == 0 ? std::string_view(engine().app().version())
-                                                                  : kOldestVersion);
+    store.SetString(core::keys::PriceCheckVersion,
+                    coinCount == 0 ? std::string_view(engine().app().version()) : kOldestVersion);
     store.SetInt(core::keys::VersionSaved, 1);
 }
 
@@ -96,8 +99,9 @@ void UIManager::SetStartDate() {
         }
         // A date written under another date format can never be read again; starting the count
         // afresh keeps the date-based features working instead of failing on every start.
-        platform::log::Writef("Settings: \"{}\" holds \"{}\", which is not a date; storing the current moment",
-                              core::keys::DateInitialized, stored);
+        platform::log::Writef(
+            "Settings: \"{}\" holds \"{}\", which is not a date; storing the current moment",
+            core::keys::DateInitialized, stored);
     }
     const platform::DateTime now = engine().Get<platform::Clock>().Now();
     startDate = now;
@@ -183,7 +187,9 @@ void UIManager::SaveThemeSelection() {
     SendEvent("theme_selected", ThemeAnalyticsValue(theme));
 }
 
-void UIManager::BackButtonCarSelection() { SendEvent("back_button_clicked", "cars_selection_page_back_button"); }
+void UIManager::BackButtonCarSelection() {
+    SendEvent("back_button_clicked", "cars_selection_page_back_button");
+}
 
 void UIManager::LoadParentsPage() {
     SendEvent(kFooterButton, "info_button");
@@ -228,7 +234,8 @@ void UIManager::BackButtonDailySpinClicked() {
 
 void UIManager::BackButtonMinigamesClicked() {
     ButtonSound();
-    engine().LoadScene(settings().GetString(core::keys::LastSceneMinigames, core::defaults::LastSceneMinigames));
+    engine().LoadScene(
+        settings().GetString(core::keys::LastSceneMinigames, core::defaults::LastSceneMinigames));
 }
 
 void UIManager::RateApp() {

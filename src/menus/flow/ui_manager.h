@@ -23,7 +23,7 @@ inline constexpr std::string_view kRateAppLinkDefault = "https://example.org/hil
 // start-up bookkeeping, steps back on the device's back key, and its operations are what the hub's
 // buttons call.
 class UIManager : public platform::Component {
-public:
+  public:
     static constexpr std::string_view kTag = "UIManager";
 
     platform::Handle<platform::Text> coins;
@@ -53,7 +53,7 @@ public:
     void RateApp();
     void SetStartDate();
 
-private:
+  private:
     platform::SettingsStore& settings() const;
     void SendEvent(std::string_view parameter, std::string value) const;
     void ButtonSound() const;

@@ -17,8 +17,9 @@ constexpr float kFooterSize = 180;
 
 void BuildMainMenu(platform::Engine& engine) {
     auto [canvas, manager] = BeginHubScene(engine, "UI/MenuBackground");
-    AddImage(canvas, "Logo", "UI/Logo", {960, 760}, {900, 500}).GetComponent<platform::Image>()->raycastTarget =
-        false;
+    AddImage(canvas, "Logo", "UI/Logo", {960, 760}, {900, 500})
+        .GetComponent<platform::Image>()
+        ->raycastTarget = false;
     AddManagerButton(canvas, "Play", "UI/Buttons/Play", {960, 300}, 360, manager, &UIManager::LoadCarSelect);
     AddManagerButton(canvas, "Minigames", "UI/Buttons/Minigames", {470, 300}, 260, manager,
                      &UIManager::LoadMinigamesPage);
@@ -28,7 +29,8 @@ void BuildMainMenu(platform::Engine& engine) {
                      &UIManager::LoadParentsPage);
     AddManagerButton(canvas, "MoreApps", "UI/Buttons/MoreApps", {1590, 110}, kFooterSize, manager,
                      &UIManager::LoadMoreApps);
-    AddManagerButton(canvas, "Rate", "UI/Buttons/Rate", {1790, 110}, kFooterSize, manager, &UIManager::RateApp);
+    AddManagerButton(canvas, "Rate", "UI/Buttons/Rate", {1790, 110}, kFooterSize, manager,
+                     &UIManager::RateApp);
     AddCoinBadge(canvas, manager, kBadgeCentre);
 }
 

@@ -5,7 +5,9 @@
 
 namespace menus {
 
-void IconBounce::Start() { Swing(true); }
+void IconBounce::Start() {
+    Swing(true);
+}
 
 void IconBounce::Swing(bool outwards) {
     const float scale = outwards ? 1 + amount : 1;

@@ -38,10 +38,11 @@ void BuildLevelSelect(platform::Engine& engine) {
     levels.levelPending = "UI/Level/Pending";
     for (int i = 0; i < 9; ++i) {
         const std::string number = std::to_string(i + 1);
-        auto& button = AddButton(scene.canvas, "Level" + number, "UI/Level/Pending", LevelButtonCentre(i),
-                                 kLevelButtonSize, [target = platform::Handle<UIManager>(scene.manager), number] {
-                                     if (auto* m = target.get()) m->LoadLevel(number);
-                                 });
+        auto& button =
+            AddButton(scene.canvas, "Level" + number, "UI/Level/Pending", LevelButtonCentre(i),
+                      kLevelButtonSize, [target = platform::Handle<UIManager>(scene.manager), number] {
+                          if (auto* m = target.get()) m->LoadLevel(number);
+                      });
         const platform::Vector2 buttonSize{kLevelButtonSize, kLevelButtonSize};
         AddText(button.gameObject(), "Number", kNumberCentre, {160, 120}, 96, buttonSize).text = number;
         levels.levelButtons.emplace_back(button.gameObject());

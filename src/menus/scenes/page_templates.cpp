@@ -29,7 +29,8 @@ constexpr platform::Vector2 kThemeSelectCentre{960, 150};
 platform::SceneObject& CarContent(platform::Engine& engine, int car) {
     auto& root = engine.CreateObject("Car" + std::to_string(car) + "Content");
     platform::RectTransform::Of(root).Place({0, 0}, {1, 1}, {0, 0}, {0, 0});
-    auto& icon = AddImage(root, "Icon", "Cars/DogCar" + std::to_string(car) + "/Icon", kCarIconCentre, kCarIconSize);
+    auto& icon =
+        AddImage(root, "Icon", "Cars/DogCar" + std::to_string(car) + "/Icon", kCarIconCentre, kCarIconSize);
     icon.GetComponent<platform::Image>()->raycastTarget = false;
     icon.AddComponent<IconBounce>();
     auto& select = AddButton(root, "Select", "UI/Buttons/Select", kCarSelectCentre, kSelectSize, nullptr);
@@ -57,7 +58,9 @@ platform::SceneObject& ThemeContent(platform::Engine& engine, std::string_view t
 
 }  // namespace
 
-std::string CarPageName(int page) { return "Car" + std::to_string(page + 1); }
+std::string CarPageName(int page) {
+    return "Car" + std::to_string(page + 1);
+}
 
 void RegisterMenuTemplates(platform::Resources& resources) {
     for (int page = 0; page < kCarCount; ++page) {

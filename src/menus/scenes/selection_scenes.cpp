@@ -49,7 +49,8 @@ void AddPages(HubScene scene, const std::vector<std::string>& pageNames, int sta
     std::vector<platform::Handle<platform::Toggle>> dots;
     for (std::size_t i = 0; i < pageNames.size(); ++i) {
         const platform::Vector2 centre{kDotSpacing * (static_cast<float>(i) + 0.5f), kDotSize / 2};
-        auto& dot = AddImage(row, "Dot" + std::to_string(i + 1), "UI/Dots/Off", centre, {kDotSize, kDotSize}, rowSize);
+        auto& dot = AddImage(row, "Dot" + std::to_string(i + 1), "UI/Dots/Off", centre, {kDotSize, kDotSize},
+                             rowSize);
         dots.emplace_back(dot.AddComponent<platform::Toggle>());
         auto& pagination = dot.AddComponent<PaginationToggle>();
         pagination.spriteOn = "UI/Dots/On";
@@ -66,8 +67,8 @@ void BuildCarSelect(platform::Engine& engine) {
     std::vector<std::string> pages;
     for (int page = 0; page < kCarCount; ++page) pages.push_back(CarPageName(page));
     AddPages(scene, pages, 0);
-    auto& back = AddManagerButton(scene.canvas, "Back", "UI/Buttons/Back", kBackCentre, kBackSize, scene.manager,
-                                  &UIManager::BackButtonCarSelection);
+    auto& back = AddManagerButton(scene.canvas, "Back", "UI/Buttons/Back", kBackCentre, kBackSize,
+                                  scene.manager, &UIManager::BackButtonCarSelection);
     back.onClick.AddListener([target = platform::Handle<UIManager>(scene.manager)] {
         if (auto* m = target.get()) m->LoadMainMenu();
     });

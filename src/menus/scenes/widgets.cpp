@@ -46,8 +46,9 @@ platform::SceneObject& AddCanvas(platform::Engine& engine) {
     return object;
 }
 
-platform::SceneObject& AddElement(platform::SceneObject& parent, std::string_view name, platform::Vector2 centre,
-                                  platform::Vector2 size, platform::Vector2 parentSize) {
+platform::SceneObject& AddElement(platform::SceneObject& parent, std::string_view name,
+                                  platform::Vector2 centre, platform::Vector2 size,
+                                  platform::Vector2 parentSize) {
     auto& object = parent.engine().CreateObject(std::string(name), &parent.transform());
     const platform::Vector2 anchor{centre.x / parentSize.x, centre.y / parentSize.y};
     platform::RectTransform::Of(object).Place(anchor, anchor, {0, 0}, size);
@@ -61,7 +62,8 @@ platform::SceneObject& AddFill(platform::SceneObject& parent, std::string_view n
 }
 
 platform::SceneObject& AddImage(platform::SceneObject& parent, std::string_view name, std::string_view sprite,
-                                platform::Vector2 centre, platform::Vector2 size, platform::Vector2 parentSize) {
+                                platform::Vector2 centre, platform::Vector2 size,
+                                platform::Vector2 parentSize) {
     auto& object = AddElement(parent, name, centre, size, parentSize);
     auto& image = object.AddComponent<platform::Image>();
     image.preserveAspect = true;
@@ -99,12 +101,13 @@ void AddCoinBadge(platform::SceneObject& canvas, UIManager& manager, platform::V
     manager.coins = AddText(badge, "Coins", kBadgeNumberCentre, {220, 100}, 64, kBadgeSize);
 }
 
-platform::Button& AddManagerButton(platform::SceneObject& parent, std::string_view name, std::string_view sprite,
-                                   platform::Vector2 centre, float size, UIManager& manager,
-                                   void (UIManager::*operation)()) {
-    return AddButton(parent, name, sprite, centre, size, [target = platform::Handle<UIManager>(manager), operation] {
-        if (auto* m = target.get()) (m->*operation)();
-    });
+platform::Button& AddManagerButton(platform::SceneObject& parent, std::string_view name,
+                                   std::string_view sprite, platform::Vector2 centre, float size,
+                                   UIManager& manager, void (UIManager::*operation)()) {
+    return AddButton(parent, name, sprite, centre, size,
+                     [target = platform::Handle<UIManager>(manager), operation] {
+                         if (auto* m = target.get()) (m->*operation)();
+                     });
 }
 
 }  // namespace menus

@@ -39,8 +39,9 @@ void AddMenuCamera(platform::Engine& engine);
 platform::SceneObject& AddCanvas(platform::Engine& engine);
 // An element centred at `centre` of its parent's layout; `parentSize` is the parent's size in the
 // layout (the whole screen by default).
-platform::SceneObject& AddElement(platform::SceneObject& parent, std::string_view name, platform::Vector2 centre,
-                                  platform::Vector2 size, platform::Vector2 parentSize = kLayoutSize);
+platform::SceneObject& AddElement(platform::SceneObject& parent, std::string_view name,
+                                  platform::Vector2 centre, platform::Vector2 size,
+                                  platform::Vector2 parentSize = kLayoutSize);
 // An element covering its whole parent.
 platform::SceneObject& AddFill(platform::SceneObject& parent, std::string_view name);
 platform::SceneObject& AddImage(platform::SceneObject& parent, std::string_view name, std::string_view sprite,
@@ -56,8 +57,8 @@ UIManager& AddUIManager(platform::Engine& engine);
 // The coin badge, whose number the UIManager shows.
 void AddCoinBadge(platform::SceneObject& canvas, UIManager& manager, platform::Vector2 centre);
 // A button that calls an operation of the scene's UIManager.
-platform::Button& AddManagerButton(platform::SceneObject& parent, std::string_view name, std::string_view sprite,
-                                   platform::Vector2 centre, float size, UIManager& manager,
-                                   void (UIManager::*operation)());
+platform::Button& AddManagerButton(platform::SceneObject& parent, std::string_view name,
+                                   std::string_view sprite, platform::Vector2 centre, float size,
+                                   UIManager& manager, void (UIManager::*operation)());
 
 }  // namespace menus

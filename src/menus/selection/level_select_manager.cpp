@@ -12,11 +12,11 @@
 namespace menus {
 
 void LevelSelectManager::Awake() {
-    const std::string theme =
-        engine().Get<platform::SettingsStore>().GetString(core::keys::SelectedTheme, core::defaults::SelectedTheme);
+    const std::string theme = engine().Get<platform::SettingsStore>().GetString(
+        core::keys::SelectedTheme, core::defaults::SelectedTheme);
     if (levelButtons.size() > levelStatus.size()) {
-        platform::log::Writef("Level select: {} level buttons, only the first {} are set up", levelButtons.size(),
-                              levelStatus.size());
+        platform::log::Writef("Level select: {} level buttons, only the first {} are set up",
+                              levelButtons.size(), levelStatus.size());
     }
     const int count = static_cast<int>(std::min(levelButtons.size(), levelStatus.size()));
     for (int i = 0; i < count; ++i) {

@@ -17,7 +17,7 @@ namespace menus {
 // Gives each level button of the chosen world its look: completed, the next one to play (the first
 // not completed), or not yet completed. Nothing is locked.
 class LevelSelectManager : public platform::Component {
-public:
+  public:
     std::vector<platform::Handle<platform::SceneObject>> levelButtons;
     std::array<int, core::UserData::kLevelsPerTheme> levelStatus{};
     std::string levelPassed, levelNext, levelPending;

@@ -15,7 +15,7 @@ namespace menus {
 
 // One page-indicator dot: lit for the page shown, and a tap on it goes to its page.
 class PaginationToggle : public platform::Component {
-public:
+  public:
     std::string spriteOn, spriteOff;
     platform::Handle<platform::Toggle> thisToggle;
     platform::Handle<platform::Image> thisImage;
@@ -26,7 +26,7 @@ public:
 
     void ValueChanged(bool on);
 
-private:
+  private:
     void Clicked();
 
     // The frame of the last release over the dot: a value change in that frame came from a tap,

@@ -19,7 +19,7 @@ namespace menus {
 // its template ("Prefabs/<scene>Content/<page>Content") and the previous page's is destroyed, so a
 // screen of large pictures holds one page's artwork. It also remembers the page last looked at.
 class ScrollSnapController : public platform::Component {
-public:
+  public:
     platform::Handle<platform::PagedScrollView> scrollSnap;
     // Authored: the starting page the theme screen opens on when nothing is remembered.
     int currPage = 0;
@@ -35,7 +35,7 @@ public:
     void RememberPageNumber();
     void LoadResources();
 
-private:
+  private:
     std::string_view MemoryKey() const;
     void ShowPage(int page);
     platform::Routine ReleaseAfterDestruction();

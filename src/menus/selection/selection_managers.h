@@ -13,7 +13,7 @@ class UIManager;
 
 // The select button of one car page: stores the car of the page being shown and opens the theme screen.
 class CarSelectionManager : public platform::Component {
-public:
+  public:
     platform::Handle<UIManager> uiManager;
     platform::Handle<platform::Button> selectButton;
 
@@ -22,7 +22,7 @@ public:
 
 // The select button of one theme page: stores the theme being shown and opens the level select.
 class ThemeSelectionManager : public platform::Component {
-public:
+  public:
     platform::Handle<UIManager> uiManager;
     platform::Handle<platform::Button> selectButton;
 

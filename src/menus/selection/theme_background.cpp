@@ -10,8 +10,8 @@ namespace menus {
 void ThemeBackground::Awake() {
     auto* image = GetComponent<platform::Image>();
     if (!image) return;
-    const std::string theme =
-        engine().Get<platform::SettingsStore>().GetString(core::keys::SelectedTheme, core::defaults::SelectedTheme);
+    const std::string theme = engine().Get<platform::SettingsStore>().GetString(
+        core::keys::SelectedTheme, core::defaults::SelectedTheme);
     image->SetSprite("ThemeBackgrounds/" + theme);
 }
 

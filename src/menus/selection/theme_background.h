@@ -6,7 +6,7 @@ namespace menus {
 
 // An image showing the picture of the chosen world ("ThemeBackgrounds/<theme>").
 class ThemeBackground : public platform::Component {
-public:
+  public:
     void Awake() override;
 };
 
