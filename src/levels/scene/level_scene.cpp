@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/sound/sound_builders.h"
+#include "levels/car/car_templates.h"
 #include "levels/collect/level_pieces.h"
 #include "levels/frame/gameplay_manager.h"
 #include "levels/frame/level_end.h"
@@ -40,7 +41,12 @@ void BuildLevelScene(platform::Engine& engine, std::string_view theme, int numbe
 
     platform::SceneObject& start = engine.CreateObject("StartPoint");
     start.transform().SetLocalPosition({level.start.x, level.start.y, 0});
-    start.AddComponent<GameplayManager>();
+    auto& manager = start.AddComponent<GameplayManager>();
+    // Authored only where the stored choice names no template (a prize car not made yet, say), so
+    // that the level can always be driven.
+    if (!engine.resources().HasTemplate(GameplayManager::ChosenCarTemplate(engine))) {
+        manager.playerCar = engine.Instantiate(CarTemplatePath(1));
+    }
 
     platform::SceneObject& finish = BuildFinish(engine, level);
     const platform::Vector3 finishPoint = finish.transform().position();

@@ -1,0 +1,123 @@
+#include <gmock/gmock.h>
+
+#include "level_fixture.h"
+#include "levels/collect/bone_manager.h"
+#include "platform/services/analytics.h"
+#include "platform/ui/text.h"
+
+namespace {
+
+using ::testing::ElementsAre;
+
+const char* TextOf(platform::SceneObject* object) {
+    return object->GetComponentInChildren<platform::Text>()->text.c_str();
+}
+
+TEST_F(LevelTest, FinishingRecordsTheLevelAndNextLoadsTheFollowingOne) {
+    settings().SetString(core::keys::SelectedTheme, "KidsRoom");
+    Load("KidsRoomLevel1");
+    EXPECT_STREQ(TextOf(engine().FindWithTag("LevelText")), "Level 1");
+
+    FinishAndWaitForPanel();
+    platform::SceneObject* panel = engine().FindWithTag("PanelCompleted");
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(core::UserData::GetLevelStatus("KidsRoom", 0), 1);
+    EXPECT_EQ(core::UserData::GetLevelStatus("KidsRoom", 1), 0);
+
+    Click(panel->FindChild("ButtonNext"));
+    test.StepFrames(1);
+    EXPECT_EQ(engine().sceneName(), "KidsRoomLevel2");
+}
+
+TEST_F(LevelTest, TheCelebrationTakesAboutFourteenSeconds) {
+    Load("BeachLevel4");
+    CrossFinish();
+    test.StepSeconds(14.2);
+    EXPECT_EQ(engine().FindWithTag("PanelCompleted"), nullptr);
+    test.StepSeconds(0.4);
+    EXPECT_NE(engine().FindWithTag("PanelCompleted"), nullptr);
+}
+
+TEST_F(LevelTest, LevelNineLeadsBackToTheLevelSelect) {
+    Load("ParkLevel9");
+    FinishAndWaitForPanel();
+    Click(engine().FindWithTag("PanelCompleted")->FindChild("ButtonNext"));
+    test.StepFrames(1);
+    EXPECT_EQ(engine().sceneName(), "LevelSelect");
+}
+
+TEST_F(LevelTest, ASpinWheelRideRecordsNothingAndLeadsToTheCarSelect) {
+    settings().SetString(core::keys::SelectedTheme, "KidsRoom");
+    settings().SetInt(core::keys::SpinWheelUsed, 1);
+    settings().SetString(core::keys::OldCarSelected, "Tractor");
+    Load("KidsRoomLevel1");
+    ASSERT_NE(engine().FindWithTag("Player"), nullptr) << "the authored car stays while no old car exists";
+    FinishAndWaitForPanel();
+    platform::SceneObject* panel = engine().FindWithTag("PanelCompleted");
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(core::UserData::GetLevelStatus("KidsRoom", 0), 0);
+    EXPECT_FALSE(panel->FindChild("ButtonReplay")->activeSelf());
+    EXPECT_FALSE(panel->FindChild("ButtonNext")->activeSelf());
+    EXPECT_TRUE(panel->FindChild("ButtonMenu")->activeSelf());
+
+    engine().Get<platform::Analytics>().ClearSent();
+    Click(panel->FindChild("ButtonMenu"));
+    test.StepFrames(1);
+    EXPECT_EQ(engine().sceneName(), "CarSelect");
+    EXPECT_EQ(settings().GetInt(core::keys::SpinWheelUsed, -1), 0);
+    EXPECT_TRUE(engine().Get<platform::Analytics>().sent().empty());
+}
+
+TEST_F(LevelTest, PauseStopsTimeAndTheBackKeyResumes) {
+    Load("KidsRoomLevel1");
+    Click(Named("ButtonPause"));
+    EXPECT_EQ(engine().time().timeScale(), 0);
+    EXPECT_NE(engine().FindWithTag("PanelOverlay"), nullptr);
+    PressBack();
+    EXPECT_EQ(engine().time().timeScale(), 1);
+    EXPECT_EQ(engine().FindWithTag("PanelOverlay"), nullptr);
+}
+
+TEST_F(LevelTest, TheBackKeyWaitsForTheCompletedPanel) {
+    Load("KidsRoomLevel1");
+    CrossFinish();
+    test.StepSeconds(1);
+    PressBack();
+    EXPECT_EQ(engine().time().timeScale(), 1);
+    EXPECT_EQ(engine().sceneName(), "KidsRoomLevel1");
+    test.StepSeconds(14);
+    PressBack();
+    EXPECT_EQ(engine().sceneName(), "LevelSelect");
+}
+
+TEST_F(LevelTest, SevenOnePointBonesShowOnThePanel) {
+    settings().SetInt(core::keys::CoinCount, 5);
+    Load("KidsRoomLevel1");
+    auto* bones = engine().FindObjectOfType<levels::BoneManager>();
+    ASSERT_NE(bones, nullptr);
+    for (int i = 0; i < 7; ++i) bones->BoneCollected({0, 0}, "Coin1");
+    test.StepSeconds(1);
+    EXPECT_EQ(settings().GetInt(core::keys::CoinCount, 0), 12);
+    FinishAndWaitForPanel();
+    EXPECT_STREQ(TextOf(engine().FindWithTag("PanelCompleted")), "x 7");
+}
+
+TEST_F(LevelTest, ButtonsSendTheirEvents) {
+    Load("KidsRoomLevel1");
+    auto& analytics = engine().Get<platform::Analytics>();
+    analytics.ClearSent();
+    Click(Named("ButtonPause"));
+    Click(Named("PanelPause")->FindChild("ButtonContinue"));
+    Click(Named("ButtonPause"));
+    Click(Named("PanelPause")->FindChild("ButtonReplay"));
+    using E = platform::AnalyticsEvent;
+    EXPECT_THAT(analytics.sent(), ElementsAre(E{"SelectContent", "gameplay_button_clicked", "pause_button"},
+                                              E{"SelectContent", "pause_panel_button_clicked", "play_button"},
+                                              E{"SelectContent", "gameplay_button_clicked", "pause_button"},
+                                              E{"SelectContent", "pause_panel_button_clicked", "replay_button"}));
+    test.StepFrames(1);
+    EXPECT_EQ(engine().sceneName(), "KidsRoomLevel1");
+    EXPECT_EQ(engine().time().timeScale(), 1);
+}
+
+}  // namespace
