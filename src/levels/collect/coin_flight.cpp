@@ -1,0 +1,22 @@
+#include "levels/collect/coin_flight.h"
+
+#include "platform/motion/tween.h"
+#include "platform/scene/scene_object.h"
+#include "platform/ui/image.h"
+
+namespace levels {
+
+void StartCoinFlight(platform::SceneObject& picture, platform::Vector3 target, platform::Vector3 endScale,
+                     std::function<void()> arrived) {
+    platform::Tween::Move(picture, target, kCoinFlightSeconds)
+        .SetEase(platform::Ease::OutExpo)
+        .OnComplete(std::move(arrived));
+    platform::Tween::Scale(picture, endScale, kCoinFlightSeconds);
+    if (auto* image = picture.GetComponent<platform::Image>()) {
+        platform::Tween::Color(*image, platform::Color::Clear(), kCoinFadeSeconds)
+            .SetEase(platform::Ease::OutExpo)
+            .SetDelay(kCoinFadeDelay);
+    }
+}
+
+}  // namespace levels
