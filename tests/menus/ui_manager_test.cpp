@@ -1,7 +1,9 @@
 #include <optional>
 
 #include "core/settings/keys.h"
+#include "core/sound/sound_manager.h"
 #include "hub_fixture.h"
+#include "platform/audio/audio_source.h"
 #include "platform/services/clock.h"
 #include "platform/services/links.h"
 #include "platform/ui/text.h"
@@ -227,6 +229,21 @@ TEST_F(HubTest, AStartDateThatNoLongerParsesIsReplacedByNow) {
     ASSERT_TRUE(stored);
     EXPECT_GE(*stored, before);
     EXPECT_EQ(t.log().Matching("31/31/31").size(), 1u);
+}
+
+TEST_F(HubTest, TheMenuMusicStartsOnceAndPlaysOnThroughTheHubButStopsForALevel) {
+    Open("MainMenu");
+    manager().LoadCarSelect();
+    t.StepFrames(1);
+    manager().LoadThemeSelect();
+    t.StepFrames(2);
+    EXPECT_EQ(audio->recorder()->PlaysOf("menu_music").size(), 1u);
+    EXPECT_EQ(t->FindObjectsOfType<core::SoundManager>().size(), 1u);
+    settings().SetString(keys::SelectedTheme, "Beach");
+    manager().LoadLevel("3");
+    t.StepFrames(1);
+    EXPECT_EQ(t->sceneName(), "BeachLevel3");
+    EXPECT_FALSE(core::SoundManager::instance->backgroundMusicPlayer->isPlaying());
 }
 
 TEST_F(HubTest, TheCoinBadgeShowsTheStoredCoins) {
