@@ -8,6 +8,7 @@
 #include "app/game/engine_setup.h"
 #include "app/game/install.h"
 #include "core/progress/user_data.h"
+#include "levels/frame/autopilot.h"
 #include "platform/base/frame_limiter.h"
 #include "platform/base/log.h"
 #include "platform/base/paths.h"
@@ -84,6 +85,7 @@ int Run(const Options& options) {
         std::fprintf(stderr, "hillhop: cannot open a window (%s); try --headless\n", error.what());
         return 1;
     }
+    if (options.autopilot) levels::AddAutopilot(engine);
     if (script) {
         // Shots named in a script land beside it.
         engine.Get<platform::Input>().PlayScript(
@@ -119,6 +121,7 @@ int Run(const Options& options) {
             limiter.Wait(engine.app().targetFrameRate());
         }
     }
+    if (options.autopilot) std::fputs(engine.Get<levels::Autopilots>().Report().c_str(), stdout);
     return 0;
 }
 
