@@ -144,6 +144,20 @@ TEST_F(SelectionTest, TappingTheThirdDotGoesToTheThirdPage) {
     EXPECT_EQ(SpriteOf(*t->Find("Dot1")), "UI/Dots/Off");
 }
 
+TEST_F(SelectionTest, TheCarScreensBackButtonReportsItselfAndGoesToTheMainMenu) {
+    Open("CarSelect");
+    Tap(menus::kBackCentre);
+    EXPECT_EQ(t->sceneName(), "MainMenu");
+    EXPECT_EQ(analytics().sent().back(), (platform::AnalyticsEvent{"SelectContent", "back_button_clicked",
+                                                                   "cars_selection_page_back_button"}));
+}
+
+TEST_F(SelectionTest, ThePlayButtonOpensTheCars) {
+    Open("MainMenu");
+    Tap({960, 300});
+    EXPECT_EQ(t->sceneName(), "CarSelect");
+}
+
 TEST_F(SelectionTest, TheLevelScreenShowsTheChosenWorld) {
     settings().SetString(keys::SelectedTheme, "Farm");
     Open("LevelSelect");
