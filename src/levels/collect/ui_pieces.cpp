@@ -26,9 +26,9 @@ constexpr platform::Vector2 kCounterTextSize{280, 120};
 constexpr platform::Vector2 kBalloonSize{160, 240};
 constexpr int kBalloonCount = 10;
 constexpr int kBalloonPictureCount = 6;
-// Balloons start below the bottom edge, spread over the middle of the screen (units from the
-// canvas centre).
-constexpr float kBalloonStartY = -700;
+// Balloons wait in three rows below the object's origin, which the finish puts on the canvas's
+// bottom edge, spread across the screen's width (reference units from the origin).
+constexpr float kBalloonStartY = -250;
 constexpr float kBalloonSpread = 1600;
 
 platform::SceneObject& BuildCoinPicture(platform::Engine& engine, std::string_view tag) {

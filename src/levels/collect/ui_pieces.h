@@ -18,9 +18,10 @@ void RegisterCoinTemplates(platform::Resources& resources);
 // ("CoinCount") and the object whose animator pulses on every arrival ("BoneAnimation").
 platform::SceneObject& BuildBoneCounter(platform::Engine& engine, platform::Transform& canvas);
 
-// Ten balloons (tagged "Baloon") waiting below the bottom edge of `canvas` (or of the canvas the
-// copy is later placed under, when null), with the Baloon component that launches them on its first
-// frame. Build it inactive and activate it at the finish.
+// Ten balloons (tagged "Baloon") under `canvas` (none for the template copy), with the Baloon
+// component that launches them on its first frame. They wait 250 to 490 reference units below the
+// object's origin, 800 either side of it; the finish moves the origin to the canvas's bottom edge.
+// Build it inactive and activate it at the finish.
 platform::SceneObject& BuildBalloonCelebration(platform::Engine& engine, platform::Transform* canvas);
 
 }  // namespace levels
