@@ -81,3 +81,6 @@ private:
 };
 
 }  // namespace platform
+
+// The GetComponent template above needs the whole SceneObject; every user of a component gets it.
+#include "platform/scene/scene_object.h"
