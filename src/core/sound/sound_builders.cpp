@@ -8,6 +8,7 @@
 #include "core/sound/sound_manager_race.h"
 #include "core/sound/sound_manager_washing.h"
 #include "platform/audio/audio.h"
+#include "platform/scene/build_scope.h"
 #include "platform/scene/engine.h"
 
 namespace core {
@@ -27,6 +28,10 @@ std::vector<platform::AudioClipHandle> Numbered(platform::Engine& engine, const 
     return clips;
 }
 
+auto ClipLoader(platform::Engine& engine) {
+    return [&audio = platform::Audio::Of(engine)](const char* name) { return audio.LoadClip(name); };
+}
+
 // A root object with the effects source, and optionally a child with a second, looping source.
 template <typename T>
 T& Place(platform::Engine& engine, const char* name, platform::AudioSource** second, const char* secondName) {
@@ -43,9 +48,8 @@ T& Place(platform::Engine& engine, const char* name, platform::AudioSource** sec
 }  // namespace
 
 SoundManager& AddSoundManager(platform::Engine& engine) {
-    engine.BeginBuild();
-    platform::Audio& audio = platform::Audio::Of(engine);
-    auto clip = [&](const char* name) { return audio.LoadClip(name); };
+    const platform::BuildScope scope(engine);
+    const auto clip = ClipLoader(engine);
     platform::AudioSource* music = nullptr;
     auto& s = Place<SoundManager>(engine, "SoundManager", &music, "BackgroundMusic");
     music->clip = clip("menu_music");
@@ -67,14 +71,12 @@ SoundManager& AddSoundManager(platform::Engine& engine) {
     s.baloonSound = clip("balloon_pop");
     s.spinWheelSound = clip("wheel_ratchet");
     s.carEnlargeSound = clip("prize_fanfare");
-    engine.EndBuild();
     return s;
 }
 
 SoundManagerRace& AddSoundManagerRace(platform::Engine& engine) {
-    engine.BeginBuild();
-    platform::Audio& audio = platform::Audio::Of(engine);
-    auto clip = [&](const char* name) { return audio.LoadClip(name); };
+    const platform::BuildScope scope(engine);
+    const auto clip = ClipLoader(engine);
     auto& s = Place<SoundManagerRace>(engine, "SoundManagerRace", nullptr, nullptr);
     s.getReadySound = clip("race_get_ready");
     s.oneSound = clip("race_one");
@@ -90,14 +92,12 @@ SoundManagerRace& AddSoundManagerRace(platform::Engine& engine) {
     s.langeChangeSound = clip("race_lane_change");
     s.starSounds = Numbered(engine, "race_star_", 1);
     s.fireworkSound = clip("firework");
-    engine.EndBuild();
     return s;
 }
 
 SoundManagerWashing& AddSoundManagerWashing(platform::Engine& engine) {
-    engine.BeginBuild();
-    platform::Audio& audio = platform::Audio::Of(engine);
-    auto clip = [&](const char* name) { return audio.LoadClip(name); };
+    const platform::BuildScope scope(engine);
+    const auto clip = ClipLoader(engine);
     platform::AudioSource* loop = nullptr;
     auto& s = Place<SoundManagerWashing>(engine, "SoundManagerWashing", &loop, "ToolLoop");
     s.backgroundMusicPlayer = loop;
@@ -110,14 +110,12 @@ SoundManagerWashing& AddSoundManagerWashing(platform::Engine& engine) {
     s.endSounds = Numbered(engine, "wash_end_", 0);
     s.loopSounds = Numbered(engine, "wash_loop_", 0);
     s.shineSounds = Numbered(engine, "wash_shine_", 1);
-    engine.EndBuild();
     return s;
 }
 
 SoundManagerMemory& AddSoundManagerMemory(platform::Engine& engine) {
-    engine.BeginBuild();
-    platform::Audio& audio = platform::Audio::Of(engine);
-    auto clip = [&](const char* name) { return audio.LoadClip(name); };
+    const platform::BuildScope scope(engine);
+    const auto clip = ClipLoader(engine);
     auto& s = Place<SoundManagerMemory>(engine, "SoundManagerMemory", nullptr, nullptr);
     s.comingSound = clip("memory_coming");
     s.failSound = clip("memory_fail");
@@ -125,7 +123,6 @@ SoundManagerMemory& AddSoundManagerMemory(platform::Engine& engine) {
     s.flipSound = clip("memory_flip");
     s.swappingSound = clip("memory_swapping");
     s.successSound = clip("memory_success");
-    engine.EndBuild();
     return s;
 }
 

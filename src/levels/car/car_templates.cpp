@@ -3,7 +3,7 @@
 #include <array>
 #include <string_view>
 
-#include "levels/car/build_scope.h"
+#include "platform/scene/build_scope.h"
 #include "levels/car/car_controller_new.h"
 #include "levels/car/car_tuning.h"
 #include "levels/car/grounded_checker.h"
@@ -87,7 +87,7 @@ std::string CarTemplatePath(int carNumber) {
 }
 
 platform::SceneObject& BuildCar(platform::Engine& engine, int carNumber) {
-    const BuildScope scope(engine);
+    const platform::BuildScope scope(engine);
     platform::SceneObject& car = engine.CreateObject("DogCar" + std::to_string(carNumber));
     car.SetTag("Player");
     auto& body = car.AddComponent<platform::RigidBody>();

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "levels/car/build_scope.h"
+#include "platform/scene/build_scope.h"
 #include "levels/collect/beach_ball.h"
 #include "levels/collect/beach_umbrella.h"
 #include "levels/collect/bone.h"
@@ -65,7 +65,7 @@ void AddHump(platform::SceneObject& object, float width, float height, bool circ
 
 platform::SceneObject& BuildBone(platform::Engine& engine, platform::Transform* parent, float x, float y,
                                  std::string_view tag) {
-    const BuildScope scope(engine);
+    const platform::BuildScope scope(engine);
     platform::SceneObject& bone = engine.CreateObject("Bone", parent);
     bone.SetTag(std::string(tag));
     bone.transform().SetPosition({x, y, 0});
@@ -80,7 +80,7 @@ platform::SceneObject& BuildBone(platform::Engine& engine, platform::Transform* 
 
 platform::SceneObject* BuildProp(platform::Engine& engine, std::string_view kind, std::string_view sprite,
                                  float x, float groundY, float width, float height, std::string_view shape) {
-    const BuildScope scope(engine);
+    const platform::BuildScope scope(engine);
     const bool circle = shape == "circle";
     if (!circle && shape != "box") {
         platform::log::Writef("Prop \"{}\" has an unknown shape \"{}\"; left out", std::string(sprite),

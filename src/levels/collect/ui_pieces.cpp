@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "levels/car/build_scope.h"
+#include "platform/scene/build_scope.h"
 #include "levels/collect/baloon.h"
 #include "platform/motion/animator.h"
 #include "platform/physics/constant_force.h"
@@ -57,7 +57,7 @@ void RegisterCoinTemplates(platform::Resources& resources) {
 }
 
 platform::SceneObject& BuildBoneCounter(platform::Engine& engine, platform::Transform& canvas) {
-    const BuildScope scope(engine);
+    const platform::BuildScope scope(engine);
     platform::SceneObject& counter = engine.CreateObject("BoneCounter", &canvas);
     counter.SetTag("BoneAnimation");
     platform::RectTransform::Of(counter).Place(
@@ -86,7 +86,7 @@ platform::SceneObject& BuildBoneCounter(platform::Engine& engine, platform::Tran
 }
 
 platform::SceneObject& BuildBalloonCelebration(platform::Engine& engine, platform::Transform* canvas) {
-    const BuildScope scope(engine);
+    const platform::BuildScope scope(engine);
     platform::SceneObject& root = engine.CreateObject("Baloons", canvas);
     platform::RectTransform::Of(root).Place({0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {0, 0});
     auto& celebration = root.AddComponent<Baloon>();

@@ -7,6 +7,7 @@
 #include "platform/render/camera.h"
 #include "platform/render/ground_mesh.h"
 #include "platform/render/sprite_renderer.h"
+#include "platform/scene/build_scope.h"
 #include "platform/scene/engine.h"
 
 namespace platform::demo {
@@ -41,7 +42,7 @@ SpriteRenderer& AddSprite(Engine& engine, std::string_view name, std::string_vie
 }  // namespace
 
 void BuildRenderDemo(Engine& engine) {
-    engine.BeginBuild();
+    const BuildScope scope(engine);
     SceneObject& cameraObject = engine.CreateObject("Main Camera");
     cameraObject.SetTag("MainCamera");
     cameraObject.transform().SetLocalPosition({0, 1, -10});
@@ -74,7 +75,6 @@ void BuildRenderDemo(Engine& engine) {
         const float x = 5.5f + 1.2f * static_cast<float>(i);
         AddSprite(engine, "Bone", "Bones/Coin1", {x, HillHeight(x) + 1.5f, 0}, 1, "Props", 1);
     }
-    engine.EndBuild();
 }
 
 }  // namespace platform::demo
