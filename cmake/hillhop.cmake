@@ -33,12 +33,22 @@ function(hillhop_test name dir)
   endif()
 endfunction()
 
-# Adds DIR/<name>/CMakeLists.txt for each sub-folder that has one, in alphabetical order.
+# hillhop_add_subfolders([GATHER NAME]): adds each sub-folder that has a CMakeLists.txt, in
+# alphabetical order. With GATHER, every folder defines the library hillhop_NAME_<folder> and the
+# INTERFACE target hillhop_NAME gathers them: one layer of the engine or the game.
 function(hillhop_add_subfolders)
+  cmake_parse_arguments(ARG "" "GATHER" "" ${ARGN})
+  if(ARG_GATHER)
+    add_library(hillhop_${ARG_GATHER} INTERFACE)
+  endif()
   file(GLOB children LIST_DIRECTORIES true "${CMAKE_CURRENT_SOURCE_DIR}/*")
   foreach(child ${children})
     if(IS_DIRECTORY "${child}" AND EXISTS "${child}/CMakeLists.txt")
       add_subdirectory("${child}")
+      if(ARG_GATHER)
+        get_filename_component(leaf "${child}" NAME)
+        target_link_libraries(hillhop_${ARG_GATHER} INTERFACE hillhop_${ARG_GATHER}_${leaf})
+      endif()
     endif()
   endforeach()
 endfunction()

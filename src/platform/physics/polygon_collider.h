@@ -2,22 +2,18 @@
 
 #include <vector>
 
-#include "platform/physics/collider.h"
+#include "platform/physics/points_collider.h"
 
 namespace platform {
 
-// A solid simple polygon (convex or not, either winding) in the object's local units. Box2D takes only
-// convex pieces of up to 8 corners, so other outlines are cut into triangles.
-class PolygonCollider : public Collider {
+// A solid simple polygon (convex or not, either winding). Box2D takes only convex pieces of up to 8
+// corners, so other outlines are cut into triangles.
+class PolygonCollider : public PointsCollider {
   public:
-    const std::vector<Vector2>& points() const { return points_; }
-    void SetPoints(std::vector<Vector2> points);
+    void SetPoints(std::vector<Vector2> points) override;
 
   protected:
     void BuildShapes(ShapeSink& sink) const override;
-
-  private:
-    std::vector<Vector2> points_;
 };
 
 }  // namespace platform
