@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "platform/render/renderer.h"
+#include "platform/ui/paged_scroll_view.h"
 #include "platform/ui/selectable.h"
 #include "platform/ui/text.h"
 #include "ui_fixture.h"
 
 namespace {
 
+using platform::Color;
 using platform::Vector2;
 
 // Draws the canvas into a 480 × 270 software surface (a quarter of the reference size).
@@ -34,6 +36,36 @@ class DrawingTest : public ui_testing::UiTest {
         SDL_Color c;
         SDL_GetRGBA(value, surface->format, &c.r, &c.g, &c.b, &c.a);
         return c;
+    }
+    // A paged view of `size` centred at `centre` (from its parent's bottom-left corner), one page per
+    // colour, each page filled with its colour.
+    platform::PagedScrollView& PagedView(const char* name, Vector2 centre, Vector2 size,
+                                         std::initializer_list<Color> colours,
+                                         platform::SceneObject* parent = nullptr) {
+        auto& object = Element(name, centre, size, parent);
+        object.GetComponent<platform::Image>()->color = {0, 0, 0, 0};
+        auto& view = object.AddComponent<platform::PagedScrollView>();
+        auto& content = engine->CreateObject("Content", &object.transform());
+        view.content = &platform::RectTransform::Of(content);
+        int i = 0;
+        for (const Color colour : colours) {
+            auto& page = engine->CreateObject("Page" + std::to_string(i++), &content.transform());
+            platform::RectTransform::Of(page);
+            page.AddComponent<platform::Image>().color = colour;
+        }
+        return view;
+    }
+    struct Probe {
+        int x, y;
+        SDL_Color expected;
+    };
+    void ExpectPixels(std::initializer_list<Probe> probes, const char* when) const {
+        for (const Probe& probe : probes) {
+            const SDL_Color c = Pixel(probe.x, probe.y);
+            EXPECT_TRUE(c.r == probe.expected.r && c.g == probe.expected.g && c.b == probe.expected.b)
+                << when << ": pixel (" << probe.x << ", " << probe.y << ") is " << int(c.r) << " " << int(c.g)
+                << " " << int(c.b);
+        }
     }
     int CountPixels(bool (*match)(SDL_Color)) const {
         int count = 0;
@@ -98,6 +130,61 @@ TEST_F(DrawingTest, TextDrawsInItsColourInsideItsRectangle) {
         for (int x = 140; x < 150; ++x) leftColumnsLit |= Pixel(x, y).r > 128;
     }
     EXPECT_TRUE(leftColumnsLit);
+}
+
+constexpr SDL_Color kBlack{0, 0, 0, 255}, kRed{255, 0, 0, 255}, kGreen{0, 255, 0, 255},
+    kWhite{255, 255, 255, 255};
+
+// The view covers pixels 140..339 × 60..209; its page 1 would lie at 340..539 and page 0, once the
+// view has moved on, at -60..139.
+TEST_F(DrawingTest, APagedViewShowsItsPagesOnlyInsideItself) {
+    auto& view = PagedView("Levels", {960, 540}, {800, 600}, {{1, 0, 0, 1}, {0, 1, 0, 1}, {0, 0, 1, 1}});
+    engine.StepFrames(1);
+    Draw();
+    ExpectPixels({{240, 135, kRed},
+                  {339, 135, kRed},
+                  {340, 135, kBlack},
+                  {420, 135, kBlack},
+                  {139, 135, kBlack},
+                  {240, 59, kBlack},
+                  {240, 210, kBlack}},
+                 "on page 0");
+
+    view.GoToPage(1);
+    engine.StepFrames(7);  // half-way through the slide
+    ASSERT_TRUE(view.isSnapping());
+    Draw();
+    ExpectPixels(
+        {{141, 135, kRed}, {338, 135, kGreen}, {139, 135, kBlack}, {340, 135, kBlack}, {420, 135, kBlack}},
+        "sliding");
+
+    engine.StepSeconds(0.5);
+    Draw();
+    ExpectPixels({{240, 135, kGreen}, {139, 135, kBlack}, {100, 135, kBlack}, {340, 135, kBlack}},
+                 "on page 1");
+}
+
+// An inner view wider than the outer one (pixels 90..389 × 110..159) is cut to both; what follows
+// it inside the outer view is cut to the outer view again, and what follows the outer view not at all.
+TEST_F(DrawingTest, NestedViewsClipToBothAndEachClipEndsWithItsView) {
+    auto& outer = PagedView("Outer", {960, 540}, {800, 600}, {{0, 0, 0, 0}});
+    platform::SceneObject& outerPage = outer.content->transform().children()[0]->gameObject();
+    PagedView("Inner", {400, 300}, {1200, 200}, {{1, 1, 1, 1}, {0, 1, 0, 1}}, &outerPage);
+    Element("Badge", {780, 300}, {200, 100}, &outerPage).GetComponent<platform::Image>()->color = {1, 0, 0,
+                                                                                                   1};
+    Element("After", {1700, 900}, {200, 200});
+    engine.StepFrames(1);
+    Draw();
+    ExpectPixels({{240, 135, kWhite},
+                  {141, 120, kWhite},
+                  {120, 135, kBlack},
+                  {360, 150, kBlack},
+                  {320, 135, kRed},
+                  {339, 135, kRed},
+                  {345, 135, kBlack},
+                  {425, 45, kWhite}},
+                 "nested");
+    EXPECT_FALSE(SDL_RenderIsClipEnabled(sdl)) << "the overlay leaves no clip behind";
 }
 
 }  // namespace

@@ -128,4 +128,32 @@ TEST_F(PagedScrollViewTest, TappingADotThatGoesToItsPage) {
     EXPECT_EQ(changes, std::vector{2});
 }
 
+using NarrowViewTest = ui_testing::UiTest;
+
+// Pages cut off by a view narrower than the screen are not there for the pointer either.
+TEST_F(NarrowViewTest, ButtonsOfHiddenPagesCannotBeTapped) {
+    auto& viewObject = Element("Scroll", {960, 540}, {800, 600});  // canvas x 560..1360
+    auto& view = viewObject.AddComponent<PagedScrollView>();
+    auto& content = engine->CreateObject("Content", &viewObject.transform());
+    view.content = &RectTransform::Of(content);
+    std::vector<int> selected;
+    for (int i = 0; i < 2; ++i) {
+        auto& page = engine->CreateObject("Page" + std::to_string(i), &content.transform());
+        RectTransform::Of(page);
+        Element("Select", {400, 300}, {700, 200}, &page)
+            .AddComponent<platform::Button>()
+            .onClick.AddListener([&selected, i] { selected.push_back(i); });
+    }
+    engine.StepFrames(1);
+    Tap({1760, 540});  // page 1's button, right of the view
+    Tap({960, 540});
+    EXPECT_EQ(selected, std::vector{0});
+
+    view.GoToPage(1, false);
+    engine.StepFrames(1);
+    Tap({160, 540});  // page 0's button, left of the view
+    Tap({960, 540});
+    EXPECT_EQ(selected, (std::vector{0, 1}));
+}
+
 }  // namespace

@@ -6,6 +6,8 @@
 #include "platform/render/renderer.h"
 #include "platform/render/sorting_layers.h"
 #include "platform/scene/engine.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/ui_paint.h"
 
 namespace platform {
 
@@ -133,8 +135,21 @@ DrawKey ParticleSystem::drawKey() const {
     return {sortingLayer_, sortingOrder, transform().position().z};
 }
 
+bool ParticleSystem::isOnCanvas() const {
+    return gameObject().GetComponentInParent<Canvas>() != nullptr;
+}
+
+void ParticleSystem::DrawParticle(Renderer& renderer, const SDL_FRect& rect, Color tint) {
+    if (sprite_) {
+        renderer.DrawSprite(*sprite_, rect, {.tint = tint});
+    } else {
+        renderer.FillRect(rect, tint);
+    }
+}
+
 bool ParticleSystem::DrawWorld(const WorldView& view) {
-    if (alive_ == 0) return false;
+    // Checked each frame because an effect may be moved onto a canvas (or off it) while it plays.
+    if (alive_ == 0 || isOnCanvas()) return false;
     const float z = transform().position().z;
     const float ppu = view.PixelsPerUnit(z);
     if (ppu <= 0) return false;
@@ -142,14 +157,21 @@ bool ParticleSystem::DrawWorld(const WorldView& view) {
         const Particle& p = particles_[i];
         const SDL_FPoint at = view.ToPixels(Vector3{p.position.x, p.position.y, z});
         const float side = p.size * ppu;
-        const SDL_FRect rect{at.x - side / 2, at.y - side / 2, side, side};
-        if (sprite_) {
-            view.renderer().DrawSprite(*sprite_, rect, {.tint = p.color});
-        } else {
-            view.renderer().FillRect(rect, p.color);
-        }
+        DrawParticle(view.renderer(), {at.x - side / 2, at.y - side / 2, side, side}, p.color);
     }
     return true;
+}
+
+void ParticleSystem::PaintOnCanvas(const UiPaint& paint) {
+    const float pixelsPerUnit = paint.pixelsPerUnit * paint.pressScale;
+    for (int i = 0; i < alive_; ++i) {
+        const Particle& p = particles_[i];
+        const Color tint = paint.Tinted(p.color);
+        if (tint.a <= 0) continue;
+        const Vector2 at = paint.ToScreen(p.position);
+        const float side = p.size * pixelsPerUnit;
+        DrawParticle(paint.renderer, {at.x - side / 2, at.y - side / 2, side, side}, tint);
+    }
 }
 
 Particles& Particles::Install(Engine& engine) {

@@ -10,24 +10,27 @@
 #include "platform/render/sprite.h"
 #include "platform/scene/component.h"
 #include "platform/scene/system.h"
+#include "platform/ui/canvas_drawable.h"
 
 namespace platform {
 
 struct Particle {
-    Vector2 position;  // world units
-    Vector2 velocity;  // world units per second
+    Vector2 position;  // world units (canvas units under a canvas)
+    Vector2 velocity;  // per second
     float age = 0;
     float lifetime = 1;
     float startSize = 1;
-    float size = 1;  // world units, after size over life
+    float size = 1;  // after size over life
     Color color;     // after colour over life
 };
 
 // Emits sprites from its object: a rate over time and timed bursts while playing, each particle
 // with a random lifetime, speed and direction within a spread, pulled by gravity, growing or
-// shrinking and changing colour over its life. Simulated after LateUpdate on scaled time in world
-// space, into arrays of fixed capacity (maxParticles), and drawn in the world pass.
-class ParticleSystem : public Component, public WorldDrawable {
+// shrinking and changing colour over its life. Simulated after LateUpdate on scaled time, into
+// arrays of fixed capacity (maxParticles). In the world it draws in the world pass, in world units;
+// under a canvas it draws with the canvas instead, in canvas reference units (positions, speeds,
+// sizes and gravity alike), at its place among the widgets and scaled as they are.
+class ParticleSystem : public Component, public WorldDrawable, public CanvasDrawable {
   public:
     struct Burst {
         float time = 0;  // seconds after Play (and after each loop start)
@@ -79,9 +82,12 @@ class ParticleSystem : public Component, public WorldDrawable {
     void OnDisable() override;
     DrawKey drawKey() const override;
     bool DrawWorld(const WorldView& view) override;
+    void PaintOnCanvas(const UiPaint& paint) override;
+    bool isOnCanvas() const;
 
   private:
     void EmitOne();
+    void DrawParticle(Renderer& renderer, const SDL_FRect& rect, Color tint);
     float Random01();
     template <typename Fn>
     void ForTree(bool withChildren, Fn fn);

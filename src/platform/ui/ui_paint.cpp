@@ -32,6 +32,36 @@ void UiPaint::Place(const RectTransform& rect, SDL_FRect& out, DrawOptions& opti
                      out.h > 0 ? (turn.y - out.y) / out.h : 0.5f};
 }
 
+void UiPaint::ClipTo(const RectTransform& rect) {
+    SDL_FRect box;
+    DrawOptions options;
+    Place(rect, box, options);
+    // Rounding both edges gives neighbouring views edges that meet without a gap or an overlap.
+    const int left = static_cast<int>(std::lround(box.x)), top = static_cast<int>(std::lround(box.y));
+    const SDL_Rect own{left, top, static_cast<int>(std::lround(box.x + box.w)) - left,
+                       static_cast<int>(std::lround(box.y + box.h)) - top};
+    if (clipped) {
+        SDL_Rect both;
+        if (!SDL_IntersectRect(&clip, &own, &both)) both = {clip.x, clip.y, 0, 0};
+        clip = both;
+    } else {
+        clip = own;
+    }
+    clipped = true;
+    ApplyClip();
+}
+
+void UiPaint::ApplyClip() const {
+    // SDL takes an empty rectangle to mean no clip at all; one pixel off screen shows nothing instead.
+    static constexpr SDL_Rect kNothing{-2, -2, 1, 1};
+    SDL_Renderer* sdl = renderer.sdl();
+    if (!clipped) {
+        SDL_RenderSetClipRect(sdl, nullptr);
+    } else {
+        SDL_RenderSetClipRect(sdl, clip.w > 0 && clip.h > 0 ? &clip : &kNothing);
+    }
+}
+
 void UiPaint::ShrinkAbout(Vector2 canvasCentre, float scale, Color darken) {
     const Vector2 centre = canvasCentre * pressScale + pressOffset;
     pressScale *= scale;

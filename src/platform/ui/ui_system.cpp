@@ -5,7 +5,9 @@
 #include "platform/scene/engine.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/font_library.h"
+#include "platform/ui/canvas_drawable.h"
 #include "platform/ui/graphic.h"
+#include "platform/ui/paged_scroll_view.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/selectable.h"
 #include "platform/ui/ui_paint.h"
@@ -19,9 +21,17 @@ void LayOutTree(Transform& transform) {
     for (Transform* child : transform.children()) LayOutTree(*child);
 }
 
-// Objects hit at a canvas point, in drawing order (the topmost last).
+// A paged view shows its pages only inside its own rectangle.
+const RectTransform* ClipRectOf(const SceneObject& object) {
+    const auto* view = object.GetComponent<PagedScrollView>();
+    return view && view->isActiveAndEnabled() ? object.GetComponent<RectTransform>() : nullptr;
+}
+
+// Objects hit at a canvas point, in drawing order (the topmost last). What a view cuts away is not
+// there to be hit.
 void CollectHits(SceneObject& object, Vector2 canvasPoint, std::vector<SceneObject*>& out) {
     if (!object.activeInHierarchy()) return;
+    if (const RectTransform* clip = ClipRectOf(object); clip && !clip->Contains(canvasPoint)) return;
     for (const auto& component : object.components()) {
         auto* graphic = dynamic_cast<Graphic*>(component.get());
         if (!graphic || !graphic->raycastTarget || !graphic->isActiveAndEnabled()) continue;
@@ -124,12 +134,15 @@ void UiSystem::EndFrame(Engine&) {
 
 void UiSystem::DrawOverlay(Renderer& renderer) {
     LayOutAll();
-    const UiPaint paint(renderer, fonts(), scale(), static_cast<float>(screenHeight()));
+    UiPaint paint(renderer, fonts(), scale(), static_cast<float>(screenHeight()));
+    paint.clipped = SDL_RenderIsClipEnabled(renderer.sdl());
+    if (paint.clipped) SDL_RenderGetClipRect(renderer.sdl(), &paint.clip);
     for (Canvas* canvas : canvases_) PaintTree(canvas->gameObject(), paint);
 }
 
 void UiSystem::PaintTree(SceneObject& object, UiPaint paint) {
     if (!object.activeInHierarchy()) return;
+    const UiPaint outside = paint;
     const auto& components = object.components();
     for (const auto& component : components) {
         auto* selectable = dynamic_cast<Selectable*>(component.get());
@@ -141,11 +154,18 @@ void UiSystem::PaintTree(SceneObject& object, UiPaint paint) {
             break;
         }
     }
+    const RectTransform* clip = ClipRectOf(object);
+    if (clip) paint.ClipTo(*clip);
     for (const auto& component : components) {
-        auto* graphic = dynamic_cast<Graphic*>(component.get());
-        if (graphic && graphic->isActiveAndEnabled()) graphic->Paint(paint);
+        if (!component->isActiveAndEnabled()) continue;
+        if (auto* graphic = dynamic_cast<Graphic*>(component.get())) {
+            graphic->Paint(paint);
+        } else if (auto* drawable = dynamic_cast<CanvasDrawable*>(component.get())) {
+            drawable->PaintOnCanvas(paint);
+        }
     }
     for (Transform* child : object.transform().children()) PaintTree(child->gameObject(), paint);
+    if (clip) outside.ApplyClip();
 }
 
 }  // namespace platform

@@ -27,7 +27,9 @@ struct UiPaint;
 // Screen points are pixels, origin top-left, y down (as Input gives them); canvas points are reference
 // units, origin bottom-left, y up (see Canvas). Only active objects and enabled widgets draw and take
 // the pointer; within a canvas children draw after their parent, siblings in sibling order, and the
-// pointer reaches the last drawn first.
+// pointer reaches the last drawn first. A paged scroll view cuts what it holds to its own rectangle,
+// for the eye and for the pointer alike. Besides widgets, any CanvasDrawable under a canvas draws in
+// that order too.
 class UiSystem final : public System, public OverlayPass {
   public:
     static constexpr int kOverlayOrder = 100;
