@@ -116,4 +116,20 @@ TEST_F(AnimatorTest, BadOrMissingFilesLogOneLineNamingTheFile) {
     }
 }
 
+// At time scale 0 (a pause menu) only controllers that ask for unscaled time still play.
+TEST_F(AnimatorTest, UnscaledControllersPlayWhileTimeIsStopped) {
+    Animator& paused = Hopper();
+    auto& spinner = engine.CreateObject("Spinner").AddComponent<Animator>();
+    spinner.controller = "menu_spin";
+    spinner.Awake();
+    engine.time().SetTimeScale(0);
+    Frames(5);  // 0.25 s of unscaled time
+    EXPECT_NEAR(spinner.transform().localRotation(), 90, 1e-3f);
+    EXPECT_EQ(paused.stateTime(), 0);
+    engine.time().SetTimeScale(0.5f);
+    Frames(2);
+    EXPECT_NEAR(spinner.transform().localRotation(), 126, 1e-3f) << "unscaled time ignores the scale";
+    EXPECT_NEAR(paused.stateTime(), 0.05f, 1e-4f);
+}
+
 }  // namespace

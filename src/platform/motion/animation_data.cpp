@@ -125,6 +125,7 @@ std::shared_ptr<AnimatorController> Parse(const std::string& name, const json& j
         c->transitions.push_back(tr);
     }
     c->defaultState = j.contains("defaultState") ? state(j["defaultState"].get<std::string>()) : 0;
+    c->unscaledTime = j.value("unscaledTime", false);
     return c;
 }
 

@@ -61,6 +61,8 @@ struct AnimatorController {
     std::vector<std::string> triggers;
     std::vector<std::string> bools;
     int defaultState = 0;
+    // Plays on unscaled time, so that it still moves while the game is paused (menus shown at time scale 0).
+    bool unscaledTime = false;
 
     int StateIndex(std::string_view state) const;
     int TriggerIndex(std::string_view trigger) const;

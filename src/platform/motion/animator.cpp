@@ -283,12 +283,13 @@ std::shared_ptr<const AnimatorController> Animators::Controller(const std::strin
     return loaded;
 }
 
-void Animators::AfterRoutines(Engine&, float dt) {
+void Animators::AfterRoutines(Engine& engine, float dt) {
+    const float unscaled = engine.time().unscaledDeltaTime();
     // A handler may add or remove animators; those added wait for the next frame.
     const std::size_t count = animators_.size();
     for (std::size_t i = 0; i < count && i < animators_.size(); ++i) {
         Animator* a = animators_[i];
-        if (a->isActiveAndEnabled()) a->Advance(dt);
+        if (a->isActiveAndEnabled()) a->Advance(a->usesUnscaledTime() ? unscaled : dt);
     }
 }
 

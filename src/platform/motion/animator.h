@@ -41,6 +41,7 @@ class Animator : public Component {
     // Seconds into the current state's clip (looping clips wrap).
     float stateTime() const { return time_; }
     bool hasController() const { return data_ != nullptr; }
+    bool usesUnscaledTime() const { return data_ && data_->unscaledTime; }
 
     void Awake() override;
     void OnEnable() override;
@@ -80,7 +81,8 @@ class Animator : public Component {
     bool registered_ = false;
 };
 
-// Loads animator controllers (cached by name) and advances every enabled animator after routines.
+// Loads animator controllers (cached by name) and advances every enabled animator after routines, by
+// the frame's scaled time or, for controllers that ask for it, its unscaled time.
 class Animators final : public System {
   public:
     static Animators& Install(Engine& engine);
