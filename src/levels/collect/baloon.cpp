@@ -1,6 +1,9 @@
 #include "levels/collect/baloon.h"
 
+#include <box2d/b2_body.h>
+
 #include "levels/collect/bone_manager.h"
+#include "platform/base/math.h"
 #include "platform/input/input.h"
 #include "platform/physics/constant_force.h"
 #include "platform/physics/rigid_body.h"
@@ -9,6 +12,32 @@
 #include "platform/ui/ui_system.h"
 
 namespace levels {
+
+namespace {
+
+// The launch's torque impulses reach 2.5 × 400; this inertia turns the strongest into this many
+// degrees per second, so every balloon tumbles slowly on its way up (a sixth to a third of a turn
+// in the eight seconds before the completed panel shows) instead of whirling or standing still.
+constexpr float kStrongestSpinImpulse = 2.5f * 400.0f;
+constexpr float kStrongestSpinDegreesPerSecond = 20.0f;
+constexpr float kBalloonInertia =
+    kStrongestSpinImpulse / (kStrongestSpinDegreesPerSecond * platform::kDegToRad);
+// Still air slows a light balloon's turning a little, never its rise.
+constexpr float kBalloonAngularDamping = 0.1f;
+
+// A balloon is a picture without a shape, so its body has no inertia of its own and a torque
+// impulse would not turn it; give it one about its centre.
+void GiveInertia(platform::RigidBody& body) {
+    b2Body* box2d = body.box2dBody();
+    if (!box2d) return;
+    b2MassData data;
+    box2d->GetMassData(&data);
+    data.I = kBalloonInertia + data.mass * b2Dot(data.center, data.center);
+    box2d->SetMassData(&data);
+    body.SetAngularDamping(kBalloonAngularDamping);
+}
+
+}  // namespace
 
 void Baloon::Start() {
     if (!boneManager) boneManager = engine().FindObjectOfType<BoneManager>();
@@ -33,6 +62,7 @@ void Baloon::Launch(platform::SceneObject& balloon) {
     const int pushY = random.Range(30, 40);
     const float gravity = random.Range(-2.5f, -1.25f);
     if (!body) return;
+    GiveInertia(*body);
     // Five of nine spin counter-clockwise.
     body->AddTorqueImpulse(j > 4 ? 2.5f * r : -2.5f * r);
     body->AddImpulse({static_cast<float>(pushX), static_cast<float>(pushY)});
