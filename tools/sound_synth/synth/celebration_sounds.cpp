@@ -26,7 +26,9 @@ Samples Applause() {
     Samples out(SampleCount(seconds), 0.0f);
     Rng rng(SeedFor("applause"));
     for (int clapper = 0; clapper < 9; ++clapper) {
-        double t = rng.Range(0.0, 0.15);
+        // The first clapper starts at once, so the applause answers the moment it is due.
+        const double entry = rng.Range(0.0, 0.15);
+        double t = clapper == 0 ? 0.0 : entry;
         const double period = rng.Range(0.18, 0.26);
         const double stopsAt = rng.Range(1.8, 2.4);
         const float loudness = static_cast<float>(rng.Range(0.5, 1.0));

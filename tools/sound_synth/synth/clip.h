@@ -19,16 +19,19 @@ struct Clip {
     Samples samples;
 };
 
-// Peak level every clip is normalised to, in dBFS; loops and music sit lower under the effects.
+// Highest peak a clip may reach, in dBFS; loops and music sit lower under the effects.
 inline constexpr double kEffectPeakDb = -3.0;
 inline constexpr double kBackgroundPeakDb = -6.0;
-// Loudness ceiling (RMS, dBFS): dense sounds such as square-wave beeps would otherwise sound much
-// louder than sparse ones at the same peak.
-inline constexpr double kMaxRmsDb = -15.0;
+// Level of a clip's loudest 400 ms (RMS, dBFS, weighted like the ear) that every clip is brought to: the ear
+// judges loudness over about that long, so a sparse crackle and a dense beep scaled to the same peak would
+// sound far apart. Loops and music play under everything else.
+inline constexpr double kEffectLoudnessDb = -14.0;
+inline constexpr double kBackgroundLoudnessDb = -18.0;
 
-// Finishes a clip and adds it to `clips`: one-shots lose any DC offset and get short fades so they
-// never click; every clip is scaled to `peakDb`, or lower
-// when that would make it louder than kMaxRmsDb.
+// Finishes a clip and adds it to `clips`: one-shots get short fades so they never click, every clip
+// loses its DC offset and is scaled to its kind's loudness. Sparse sounds whose peaks would then pass
+// `peakDb` have those peaks held down by a smooth limiter, by at most a few dB; past that the clip
+// stays quieter rather than sounding squashed.
 void AddClip(std::vector<Clip>& clips, std::string name, ClipKind kind, Samples samples,
              double peakDb = kEffectPeakDb);
 

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 
 #include "synth/blocks.h"
@@ -7,8 +8,9 @@ namespace sound_synth {
 
 namespace {
 
-// 150 beats a minute: a beat is exactly 17640 samples, so the eight bars loop on a sample boundary.
-constexpr double kBeatSeconds = 0.4;
+// 120 beats a minute, an easy walking pace for small children: a beat is exactly 22050 samples, so
+// the eight bars loop on a sample boundary.
+constexpr double kBeatSeconds = 0.5;
 constexpr int kBars = 8;
 constexpr int kBeatsPerBar = 4;
 
@@ -41,12 +43,14 @@ double BeatTime(double beat) {
 
 Samples Lead(double midi, double beats) {
     const double hz = MidiToHz(midi);
+    // Held notes fade more slowly, so the tune does not drop away at the end of a phrase.
+    const double decay = 0.5 * std::max(1.0, beats);
     Samples out = Render(Tone{.seconds = BeatTime(beats) * 0.9 + 0.1,
                               .fromHz = hz,
                               .toHz = hz,
                               .wave = Wave::Square,
                               .attack = 0.01,
-                              .decay = 0.5,
+                              .decay = decay,
                               .release = 0.1,
                               .vibratoHz = 5.0,
                               .vibratoSemitones = 0.08,
@@ -55,7 +59,7 @@ Samples Lead(double midi, double beats) {
                                      .fromHz = hz,
                                      .toHz = hz,
                                      .attack = 0.01,
-                                     .decay = 0.5,
+                                     .decay = decay,
                                      .release = 0.1});
     Scale(out, 0.35f);
     MixAt(out, sine, 0.0, 0.5f);
