@@ -40,19 +40,15 @@ double Mean(const Samples& samples) {
     return samples.empty() ? 0.0 : sum / static_cast<double>(samples.size());
 }
 
-// A loop may simply lose its mean: a constant keeps the seam intact. A one-shot must also keep its
-// silent ends, so after a high-pass for the low rumble, what offset remains is taken out as one
-// smooth bump spanning the clip, far below anything audible.
-void RemoveDc(Samples& samples, ClipKind kind) {
+// Takes out any offset. A loop may simply lose its mean: a constant keeps the seam intact. A one-shot
+// must also keep its silent ends, so its offset goes as one smooth bump spanning the clip, far below
+// anything audible.
+void Centre(Samples& samples, ClipKind kind) {
     if (kind == ClipKind::Loop) {
         const auto mean = static_cast<float>(Mean(samples));
         for (float& s : samples) s -= mean;
         return;
     }
-    OnePole dc;
-    dc.SetCutoff(20.0);
-    for (float& s : samples) s = dc.HighPass(s);
-    FadeEnds(samples);
     if (samples.size() < 2) return;
     const double n = static_cast<double>(samples.size() - 1);
     const double bumpSum = 0.5 * n;  // sum of the sine-squared bump below over the clip
@@ -61,6 +57,17 @@ void RemoveDc(Samples& samples, ClipKind kind) {
         const double bump = std::sin(kPi * static_cast<double>(i) / n);
         samples[i] -= static_cast<float>(excess * bump * bump);
     }
+}
+
+// One-shots lose their low rumble and get their fades; then every clip is centred on zero.
+void Prepare(Samples& samples, ClipKind kind) {
+    if (kind != ClipKind::Loop) {
+        OnePole dc;
+        dc.SetCutoff(20.0);
+        for (float& s : samples) s = dc.HighPass(s);
+        FadeEnds(samples);
+    }
+    Centre(samples, kind);
 }
 
 // The ear hears little below 40 Hz and is more sensitive above 1.5 kHz; weighting the level the same
@@ -126,7 +133,7 @@ void Limit(Samples& samples, float ceiling, bool wraps) {
 }  // namespace
 
 void AddClip(std::vector<Clip>& clips, std::string name, ClipKind kind, Samples samples, double peakDb) {
-    RemoveDc(samples, kind);
+    Prepare(samples, kind);
     const float peak = Peak(samples);
     if (peak > 0.0f) {
         const double loudness = kind == ClipKind::Loop ? kBackgroundLoudnessDb : kEffectLoudnessDb;
@@ -134,7 +141,11 @@ void AddClip(std::vector<Clip>& clips, std::string name, ClipKind kind, Samples 
         const double gain = std::min(DbToGain(loudness) / LoudestWindowRms(samples),
                                      DbToGain(kMaxLimitingDb) * ceiling / peak);
         Scale(samples, static_cast<float>(gain));
-        if (peak * gain > ceiling) Limit(samples, static_cast<float>(ceiling), kind == ClipKind::Loop);
+        if (peak * gain > ceiling) {
+            Limit(samples, static_cast<float>(ceiling), kind == ClipKind::Loop);
+            // Holding down peaks of one sign more than the other shifts the clip's centre.
+            Centre(samples, kind);
+        }
     }
     clips.push_back(Clip{std::move(name), kind, std::move(samples)});
 }
