@@ -3,6 +3,7 @@
 // car getting stuck or tipping over for good.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -21,11 +22,14 @@ namespace {
 
 // A small child may take longer than the autopilot, but not three minutes of driving.
 constexpr double kLongestDriveSeconds = 180;
-// The car counts as stuck for good when it has not passed its furthest point by kProgressUnits for
-// this long: long enough for the autopilot to back off a hill and try again, or to be righted by a
-// jump.
+// Stuck for good: the car has not passed its furthest point by kProgressUnits for this long, which
+// is long enough for the autopilot to roll back off a hill and try again.
 constexpr double kStuckSeconds = 20;
 constexpr float kProgressUnits = 0.5f;
+// Tipped over for good: lying on its side or roof this long. Nothing rights a car that has tipped,
+// so a few seconds already mean the level cannot go on.
+constexpr double kTippedSeconds = 5;
+constexpr float kTippedDegrees = 90;
 // Five physics steps a frame instead of one: the physics step stays 0.02 s, and without drawing
 // the frame length changes only how often the per-frame bookkeeping runs.
 constexpr float kFrameSeconds = 0.1f;
@@ -81,17 +85,30 @@ TEST_P(EveryLevel, TheAutopilotDrivesItToTheFinish) {
 
     float furthest = record.carX;
     double lastProgress = 0;
+    double tippedSince = -1;
+    float steepestTilt = 0;
     double now = 0;
-    while (!record.finished && now < kLongestDriveSeconds && now - lastProgress < kStuckSeconds) {
+    const auto stuck = [&] { return now - lastProgress >= kStuckSeconds; };
+    const auto tipped = [&] { return tippedSince >= 0 && now - tippedSince >= kTippedSeconds; };
+    while (!record.finished && now < kLongestDriveSeconds && !stuck() && !tipped()) {
         engine().RunFrame(kFrameSeconds);
         now = engine().time().time();
+        const float tilt = std::fabs(SignedTilt(car->transform().rotation()));
+        steepestTilt = std::max(steepestTilt, tilt);
+        if (tilt <= kTippedDegrees) {
+            tippedSince = -1;
+        } else if (tippedSince < 0) {
+            tippedSince = now;
+        }
         if (record.carX > furthest + kProgressUnits) {
             furthest = record.carX;
             lastProgress = now;
         }
     }
     ASSERT_TRUE(record.finished) << scene << ": the car "
-                                 << (now - lastProgress >= kStuckSeconds ? "got stuck" : "was too slow")
+                                 << (tipped()  ? "tipped over"
+                                     : stuck() ? "got stuck"
+                                               : "was too slow")
                                  << " at x " << record.carX << ", tilted "
                                  << SignedTilt(car->transform().rotation()) << " degrees, after " << now
                                  << " s";
@@ -101,8 +118,9 @@ TEST_P(EveryLevel, TheAutopilotDrivesItToTheFinish) {
     while (!record.completedPanelShown && engine().time().time() - now < 20) engine().RunFrame(kFrameSeconds);
     EXPECT_TRUE(record.completedPanelShown) << scene;
 
-    char line[128];
-    std::snprintf(line, sizeof line, "%s %.1f s %d coins\n", scene.c_str(), record.seconds, record.coins);
+    char line[160];
+    std::snprintf(line, sizeof line, "%s %.1f s %d coins (tilted at most %.0f degrees)\n", scene.c_str(),
+                  record.seconds, record.coins, steepestTilt);
     std::fputs(line, stdout);
     AppendToReport(line);
 }
