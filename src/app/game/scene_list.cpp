@@ -2,7 +2,7 @@
 
 #include "levels/scene/level_scene.h"
 #include "menus/scenes/hub_scenes.h"
-#include "platform/render/demo/render_demo.h"
+#include "platform/demo/demo_scene.h"
 #include "platform/scene/engine.h"
 
 namespace app {
@@ -13,7 +13,7 @@ void AddScenes(platform::SceneTable& table) {
 
     // Developer scenes, after the game's own.
     table.Add("Empty", [](platform::Engine&) {});
-    table.Add("Demo", platform::demo::BuildRenderDemo);
+    table.Add("Demo", platform::demo::BuildDemoScene);
 }
 
 }  // namespace app

@@ -46,8 +46,11 @@ Display::Display(Engine& engine, DisplayOptions options) : engine_(engine), full
         }
         if (!sdlRenderer_) Fail("cannot make a renderer for the window");
         SDL_RendererInfo info;
-        if (SDL_GetRendererInfo(sdlRenderer_, &info) == 0)
-            vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+        if (SDL_GetRendererInfo(sdlRenderer_, &info) == 0) {
+            const bool software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+            vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0 && !software;
+            watchStill_ = software;
+        }
     }
     renderer_ = std::make_unique<Renderer>(sdlRenderer_, surface_);
     SizeChanged();
@@ -64,8 +67,26 @@ Display::~Display() {
 }
 
 void Display::HandleEvent(const SDL_Event& event) {
-    if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
-        SizeChanged();
+    // Whatever happens may change the picture, or needs it drawn again (an exposed window).
+    still_.Wake();
+    if (event.type == SDL_WINDOWEVENT) {
+        switch (event.window.event) {
+            case SDL_WINDOWEVENT_SIZE_CHANGED:
+                SizeChanged();
+                break;
+            case SDL_WINDOWEVENT_MINIMIZED:
+            case SDL_WINDOWEVENT_HIDDEN:
+                hidden_ = true;
+                break;
+            case SDL_WINDOWEVENT_RESTORED:
+            case SDL_WINDOWEVENT_MAXIMIZED:
+            case SDL_WINDOWEVENT_SHOWN:
+            case SDL_WINDOWEVENT_EXPOSED:
+                hidden_ = false;
+                break;
+            default:
+                break;
+        }
     } else if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F11 && !event.key.repeat) {
         ToggleFullscreen();
     }
@@ -81,14 +102,54 @@ void Display::SetFullscreen(bool fullscreen) {
 }
 
 void Display::SizeChanged() {
+    int outputWidth = 0, outputHeight = 0;
+    SDL_GetRendererOutputSize(sdlRenderer_, &outputWidth, &outputHeight);
+    const DrawingArea area = FitDrawingArea(outputWidth, outputHeight);
+    int logicalWidth = 0, logicalHeight = 0;
+    SDL_RenderGetLogicalSize(sdlRenderer_, &logicalWidth, &logicalHeight);
+    // The logical size is set even when it is the whole output: the scale stays exactly 1, so
+    // pictures are copied pixel for pixel, and every output takes the same path.
+    if (logicalWidth != area.width || logicalHeight != area.height) {
+        SDL_RenderSetLogicalSize(sdlRenderer_, area.width, area.height);
+    }
+    area_ = area;
     renderer_->RefreshSize();
     RenderWorld::Of(engine_).SetScreenSize(renderer_->width(), renderer_->height());
 }
 
+void Display::FillBars() {
+    int outputWidth = 0, outputHeight = 0;
+    SDL_GetRendererOutputSize(sdlRenderer_, &outputWidth, &outputHeight);
+    if (area_.width == outputWidth && area_.height == outputHeight) return;
+    // Outside the drawing area only the output's own coordinates reach.
+    SDL_RenderSetLogicalSize(sdlRenderer_, 0, 0);
+    SDL_SetRenderDrawBlendMode(sdlRenderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(sdlRenderer_, 0, 0, 0, 255);
+    const SDL_Rect bars[2] = {
+        area_.width < outputWidth ? SDL_Rect{0, 0, area_.x, outputHeight}
+                                  : SDL_Rect{0, 0, outputWidth, area_.y},
+        area_.width < outputWidth
+            ? SDL_Rect{area_.x + area_.width, 0, outputWidth - area_.x - area_.width, outputHeight}
+            : SDL_Rect{0, area_.y + area_.height, outputWidth, outputHeight - area_.y - area_.height}};
+    SDL_RenderFillRects(sdlRenderer_, bars, 2);
+    SDL_RenderSetLogicalSize(sdlRenderer_, area_.width, area_.height);
+}
+
+void Display::CompareWithLastFrame() {
+    SDL_Surface* pixels = SDL_GetWindowSurface(window_);
+    if (!pixels || SDL_MUSTLOCK(pixels)) return;
+    SDL_RenderFlush(sdlRenderer_);
+    still_.Drawn(pixels->pixels, pixels->w * pixels->format->BytesPerPixel, pixels->h, pixels->pitch);
+}
+
 void Display::Draw(Engine& engine) {
     SizeChanged();
+    const auto captures = engine.app().TakePendingCaptures();
+    if (captures.empty() && (hidden_ || !still_.ShouldDraw())) return;
     RenderWorld::Of(engine).DrawFrame(*renderer_);
-    for (const auto& file : engine.app().TakePendingCaptures()) SaveFrame(file);
+    for (const auto& file : captures) SaveFrame(file);
+    FillBars();
+    if (watchStill_) CompareWithLastFrame();
     SDL_RenderPresent(sdlRenderer_);
 }
 

@@ -6,7 +6,9 @@
 #include <memory>
 #include <string>
 
+#include "platform/render/letterbox.h"
 #include "platform/render/renderer.h"
+#include "platform/render/still_frames.h"
 #include "platform/scene/system.h"
 
 namespace platform {
@@ -27,6 +29,12 @@ struct DisplayOptions {
 // draws the RenderWorld, writes the screenshots the application asked for, and presents.
 // Add it with engine.AddSystem<Display>(engine, options). The input system's event pump passes every
 // SDL event to HandleEvent (window resizes, F11 for fullscreen).
+//
+// An output whose shape is outside 4:3 to 21:9 is letterboxed (letterbox.h): the renderer's logical
+// size is the drawing area, so width(), height(), the cameras, the canvas and the screenshots all see
+// only that area, and SDL maps mouse and touch positions into it before the input system reads them.
+// A window drawn in software skips redrawing a still picture (StillFrames); a minimised one draws
+// nothing.
 class Display final : public System {
   public:
     // Throws std::runtime_error with SDL's reason when no window or renderer can be made.
@@ -42,9 +50,16 @@ class Display final : public System {
 
     bool headless() const { return window_ == nullptr; }
     // Whether presenting waits for the screen's refresh; when false the frame limiter must sleep.
-    bool vsyncActive() const { return vsync_; }
+    // Never for SDL's software renderer, which reports the vsync it was asked for but presents at once,
+    // nor while the window is minimised or hidden and nothing is presented.
+    bool vsyncActive() const { return vsync_ && !hidden_; }
+    // The drawing area's size in pixels.
     int width() const { return renderer_->width(); }
     int height() const { return renderer_->height(); }
+    // Where the drawing area lies in the output.
+    const DrawingArea& drawingArea() const { return area_; }
+    // Whether the last frames drew the same picture and drawing is resting (software windows only).
+    bool resting() const { return still_.resting(); }
     SDL_Window* window() const { return window_; }
     Renderer& renderer() { return *renderer_; }
 
@@ -57,14 +72,20 @@ class Display final : public System {
 
   private:
     void SizeChanged();
+    void FillBars();
+    void CompareWithLastFrame();
 
     Engine& engine_;
     SDL_Window* window_ = nullptr;
     SDL_Surface* surface_ = nullptr;  // headless target
     SDL_Renderer* sdlRenderer_ = nullptr;
     std::unique_ptr<Renderer> renderer_;
+    DrawingArea area_;
+    StillFrames still_;
     bool fullscreen_ = false;
     bool vsync_ = false;
+    bool hidden_ = false;
+    bool watchStill_ = false;  // a software-drawn window, whose pixels are cheap to read
     bool videoStarted_ = false;
 };
 

@@ -51,7 +51,9 @@ Renderer::Renderer(SDL_Renderer* renderer, SDL_Surface* target) : sdl_(renderer)
 }
 
 void Renderer::RefreshSize() {
-    SDL_GetRendererOutputSize(sdl_, &width_, &height_);
+    // A letterboxed display draws into a logical area of its own size inside the output.
+    SDL_RenderGetLogicalSize(sdl_, &width_, &height_);
+    if (width_ <= 0 || height_ <= 0) SDL_GetRendererOutputSize(sdl_, &width_, &height_);
 }
 
 void Renderer::Clear(Color color) {

@@ -30,7 +30,8 @@ class Renderer {
     SDL_Renderer* sdl() const { return sdl_; }
     int width() const { return width_; }
     int height() const { return height_; }
-    // Reads the output size again (after a window resize).
+    // Reads the drawing size again (after a window resize): the logical size when one is set, else
+    // the output's.
     void RefreshSize();
     // Counts frames, so that sprites rasterise at an exact size only once it has settled.
     void BeginFrame() { ++frame_; }

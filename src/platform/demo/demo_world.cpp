@@ -1,9 +1,9 @@
-#include "platform/render/demo/render_demo.h"
-
 #include <cmath>
 #include <string_view>
 #include <vector>
 
+#include "platform/demo/demo_scene.h"
+#include "platform/demo/spin.h"
 #include "platform/render/camera.h"
 #include "platform/render/ground_mesh.h"
 #include "platform/render/sprite_renderer.h"
@@ -12,16 +12,6 @@
 
 namespace platform::demo {
 namespace {
-
-// Turns its object so the demo shows the rotated drawing path.
-class Spin final : public Component {
-  public:
-    float degreesPerSecond = -180;
-    void Update() override {
-        transform().SetLocalRotation(transform().localRotation() +
-                                     degreesPerSecond * engine().time().deltaTime());
-    }
-};
 
 float HillHeight(float x) {
     return 0.8f * std::sin(x * 0.35f) + 0.4f * std::sin(x * 0.9f + 1) - 2.5f;
@@ -41,7 +31,7 @@ SpriteRenderer& AddSprite(Engine& engine, std::string_view name, std::string_vie
 
 }  // namespace
 
-void BuildRenderDemo(Engine& engine) {
+void BuildDemoWorld(Engine& engine) {
     const BuildScope scope(engine);
     SceneObject& cameraObject = engine.CreateObject("Main Camera");
     cameraObject.SetTag("MainCamera");
