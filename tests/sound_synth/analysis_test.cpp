@@ -24,6 +24,7 @@ struct Use {
     Group group;
     double minSeconds;
     double maxSeconds;
+    double loudestPlay = 1.0;  // the highest volume scale the game plays the clip at
 };
 
 constexpr Use kUses[] = {
@@ -38,7 +39,7 @@ constexpr Use kUses[] = {
     {"balloon_pop", Group::Effect, 0.08, 0.4},
     {"prize_fanfare", Group::Effect, 1.0, 3.0},
     {"jump", Group::Effect, 0.2, 0.7},
-    {"landing", Group::Effect, 0.1, 0.5},
+    {"landing", Group::Effect, 0.1, 0.5, 2.0},  // scaled by the impact, up to twice
     {"obstacle", Group::Effect, 0.1, 0.5},
     {"engine_loop", Group::Background, 0.5, 2.0},
     {"race_get_ready", Group::Effect, 0.5, 1.5},
@@ -124,12 +125,25 @@ TEST(SoundAnalysis, NoClipCarriesAnOffsetOrIsTooQuietToHear) {
     }
 }
 
+// A clip the game plays louder than authored must still stay clear of full scale when it does.
+TEST(SoundAnalysis, ClipsPlayedLouderThanAuthoredStillStayBelowMinusOneDb) {
+    for (const Clip& clip : GeneratedClips()) {
+        const Use* use = UseOf(clip.name);
+        ASSERT_NE(use, nullptr) << clip.name;
+        float peak = 0.0f;
+        for (float x : clip.samples) peak = std::max(peak, std::abs(x));
+        EXPECT_LT(20.0 * std::log10(peak * use->loudestPlay), -1.0) << clip.name;
+    }
+}
+
+// Each clip is compared at the loudest the game plays it.
 TEST(SoundAnalysis, EveryClipIsAsLoudAsTheRestOfItsGroup) {
     std::map<Group, std::vector<std::pair<std::string, double>>> groups;
     for (const Clip& clip : GeneratedClips()) {
         const Use* use = UseOf(clip.name);
         ASSERT_NE(use, nullptr) << clip.name;
-        groups[use->group].emplace_back(clip.name, sound_synth_test::LoudnessDb(clip.samples));
+        groups[use->group].emplace_back(
+            clip.name, sound_synth_test::LoudnessDb(clip.samples) + 20.0 * std::log10(use->loudestPlay));
     }
     for (const auto& [group, members] : groups) {
         std::vector<double> levels;

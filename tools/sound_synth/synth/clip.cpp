@@ -132,13 +132,14 @@ void Limit(Samples& samples, float ceiling, bool wraps) {
 
 }  // namespace
 
-void AddClip(std::vector<Clip>& clips, std::string name, ClipKind kind, Samples samples, double peakDb) {
+void AddClip(std::vector<Clip>& clips, std::string name, ClipKind kind, Samples samples, double peakDb,
+             double playBoostDb) {
     Prepare(samples, kind);
     const float peak = Peak(samples);
     if (peak > 0.0f) {
         const double loudness = kind == ClipKind::Loop ? kBackgroundLoudnessDb : kEffectLoudnessDb;
-        const double ceiling = DbToGain(peakDb);
-        const double gain = std::min(DbToGain(loudness) / LoudestWindowRms(samples),
+        const double ceiling = DbToGain(peakDb - playBoostDb);
+        const double gain = std::min(DbToGain(loudness - playBoostDb) / LoudestWindowRms(samples),
                                      DbToGain(kMaxLimitingDb) * ceiling / peak);
         Scale(samples, static_cast<float>(gain));
         if (peak * gain > ceiling) {

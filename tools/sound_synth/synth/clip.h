@@ -31,8 +31,10 @@ inline constexpr double kBackgroundLoudnessDb = -18.0;
 // Finishes a clip and adds it to `clips`: one-shots get short fades so they never click, every clip
 // loses its DC offset and is scaled to its kind's loudness. Sparse sounds whose peaks would then pass
 // `peakDb` have those peaks held down by a smooth limiter, by at most a few dB; past that the clip
-// stays quieter rather than sounding squashed.
+// stays quieter rather than sounding squashed. A clip the game may play louder than authored, by up
+// to `playBoostDb`, is made that much quieter, so its loudest play matches the others and stays
+// within the peak.
 void AddClip(std::vector<Clip>& clips, std::string name, ClipKind kind, Samples samples,
-             double peakDb = kEffectPeakDb);
+             double peakDb = kEffectPeakDb, double playBoostDb = 0.0);
 
 }  // namespace sound_synth

@@ -99,7 +99,8 @@ Samples EngineLoop() {
 
 void AddDrivingSounds(std::vector<Clip>& clips) {
     AddClip(clips, "jump", ClipKind::OneShot, Jump());
-    AddClip(clips, "landing", ClipKind::OneShot, Landing());
+    // The hardest landings play the thud at twice its volume.
+    AddClip(clips, "landing", ClipKind::OneShot, Landing(), kEffectPeakDb, 20.0 * std::log10(2.0));
     AddClip(clips, "obstacle", ClipKind::OneShot, Bonk(170.0, SeedFor("obstacle")));
     AddClip(clips, "engine_loop", ClipKind::Loop, EngineLoop(), kBackgroundPeakDb);
 }
