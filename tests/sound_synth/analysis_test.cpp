@@ -85,6 +85,9 @@ constexpr double kGroupLoudnessRangeDb = 4.0;
 constexpr double kAudibleDb = -30.0;
 // A constant offset wastes headroom and thumps when playback starts and stops.
 constexpr double kMaxOffset = 0.001;
+// Share of power above 6 kHz a loop or the music may carry: they play for minutes, and a steady hiss
+// up there grates on small ears.
+constexpr double kMaxBackgroundTopShare = 0.2;
 // A one-shot is heard within this time of being triggered, at a twentieth of its peak.
 constexpr double kMaxOnsetSeconds = 0.03;
 
@@ -167,6 +170,14 @@ TEST(SoundAnalysis, OneShotsSoundAsSoonAsTheyAreTriggered) {
         const auto first =
             std::find_if(s.begin(), s.end(), [&](float x) { return std::abs(x) > 0.05f * peak; });
         EXPECT_LT(static_cast<double>(first - s.begin()) / sound_synth_test::kRate, kMaxOnsetSeconds);
+    }
+}
+
+TEST(SoundAnalysis, SoundsThatPlayOnAndOnAreNotShrill) {
+    for (const Clip& clip : GeneratedClips()) {
+        if (clip.kind != ClipKind::Loop) continue;
+        EXPECT_LT(sound_synth_test::PowerShareAbove(clip.samples, 6000.0), kMaxBackgroundTopShare)
+            << clip.name;
     }
 }
 

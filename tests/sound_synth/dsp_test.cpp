@@ -18,6 +18,21 @@ TEST(SoundDsp, CrossfadedLoopStartContinuesFromItsEnd) {
     EXPECT_FLOAT_EQ(ramp[500], 500.0f / 1200.0f);
 }
 
+// Filtering a loop must give what the filter would give after the loop had played for a long time;
+// a filter started from rest would leave its warm-up at the start and a step at the seam.
+TEST(SoundDsp, LowPassedLoopMatchesTheFilterPlayingItOnAndOn) {
+    Samples loop(441);  // one period of a 100 Hz square
+    for (std::size_t i = 0; i < loop.size(); ++i) loop[i] = i < 220 ? 0.5f : -0.5f;
+    sound_synth::Biquad filter;
+    filter.SetLowPass(3000.0, 0.707);
+    Samples steady(loop.size());
+    for (int round = 0; round < 20; ++round) {
+        for (std::size_t i = 0; i < loop.size(); ++i) steady[i] = filter.Process(loop[i]);
+    }
+    sound_synth::LowPassLoop(loop, 3000.0);
+    for (std::size_t i = 0; i < loop.size(); ++i) ASSERT_NEAR(loop[i], steady[i], 1e-4f) << i;
+}
+
 TEST(SoundDsp, FoldTailAddsTheRingingPastTheEndOntoTheStart) {
     Samples rendered(130, 0.0f);
     rendered[3] = 0.25f;

@@ -31,6 +31,14 @@ TEST(MenuMusic, MovesAtAChildFriendlyTempo) {
     EXPECT_LE(bpm, 130.0);
 }
 
+// A loop that stops part-way through a bar stumbles every time it comes round.
+TEST(MenuMusic, LoopsOnAWholeNumberOfBars) {
+    const double bpm = sound_synth_test::EstimateBpm(MenuMusic(), 60.0, 200.0);
+    const double beats = static_cast<double>(MenuMusic().size()) / sound_synth_test::kRate * bpm / 60.0;
+    EXPECT_NEAR(beats, 4.0 * std::round(beats / 4.0), 0.25) << beats << " beats";
+    EXPECT_GE(beats, 16.0) << "too short a tune repeats tiresomely";
+}
+
 // Hiss and sizzle above 6 kHz tire small ears; a gentle tune keeps almost all its power below.
 TEST(MenuMusic, KeepsItsHighFrequenciesSoft) {
     EXPECT_LT(sound_synth_test::PowerShareAbove(MenuMusic(), 6000.0), 0.01);

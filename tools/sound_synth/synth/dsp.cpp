@@ -207,6 +207,13 @@ void CrossfadeLoop(Samples& rendered, std::size_t loopLength) {
     rendered.resize(loopLength);
 }
 
+void LowPassLoop(Samples& loop, double hz) {
+    Biquad filter;
+    filter.SetLowPass(hz, 0.707);
+    for (float s : loop) filter.Process(s);
+    for (float& s : loop) s = filter.Process(s);
+}
+
 void Scale(Samples& samples, float gain) {
     for (float& s : samples) s *= gain;
 }

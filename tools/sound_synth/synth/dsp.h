@@ -116,6 +116,10 @@ void FoldTail(Samples& rendered, std::size_t loopLength);
 // part into the start with equal power (the two parts are uncorrelated noise).
 void CrossfadeLoop(Samples& rendered, std::size_t loopLength);
 
+// Low-passes a loop as if it had been playing for ever: the filter first runs once round the loop, so
+// the state it starts with is the one its end leaves, and the seam stays whole.
+void LowPassLoop(Samples& loop, double hz);
+
 void Scale(Samples& samples, float gain);
 float Peak(const Samples& samples);
 

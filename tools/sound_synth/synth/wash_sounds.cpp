@@ -11,6 +11,8 @@ namespace {
 constexpr int kToolCount = 7;
 constexpr double kLoopSeconds = 1.0;
 constexpr double kCrossfadeSeconds = 0.15;
+// Corner above which the hissing loops are rolled off, twice over, to keep them soft.
+constexpr double kSoftTopHz = 8000.0;
 
 // A steady noise bed that loops seamlessly: rendered a little long and cross-faded into its start.
 Samples NoiseBed(NoiseFilter filter, double hz, double q, std::uint64_t seed) {
@@ -56,6 +58,9 @@ Samples ToolLoop(int tool) {
             loop = NoiseBed(NoiseFilter::HighPass, 2500.0, 0.7, seed);
             const Samples body = NoiseBed(NoiseFilter::BandPass, 1100.0, 0.8, seed + 1);
             for (std::size_t i = 0; i < length; ++i) loop[i] = 0.6f * loop[i] + body[i];
+            // Plays as long as the child sprays: without its top the hiss turns shrill.
+            LowPassLoop(loop, kSoftTopHz);
+            LowPassLoop(loop, kSoftTopHz);
             Wobble(loop, 4, 0.15);
             break;
         }
@@ -100,6 +105,8 @@ Samples ToolLoop(int tool) {
                 MixWrapped(loop, Blip(hz, hz * 1.6, 0.03), SampleCount(rng.Range(0.0, kLoopSeconds)),
                            static_cast<float>(rng.Range(0.2, 0.5)));
             }
+            LowPassLoop(loop, kSoftTopHz);
+            LowPassLoop(loop, kSoftTopHz);
             break;
         }
         case 4: {  // rinse: flowing water with low gurgles
