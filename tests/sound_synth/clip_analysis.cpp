@@ -212,18 +212,20 @@ double EstimateBpm(const Signal& s, double minBpm, double maxBpm) {
         return sum / static_cast<double>(std::max<std::size_t>(onset.size(), 1));
     }();
     for (double& o : onset) o -= mean;
-    const auto minLag = static_cast<std::size_t>(std::floor(60.0 / maxBpm * kFramesPerSecond));
+    const auto minLag =
+        std::max<std::size_t>(static_cast<std::size_t>(std::floor(60.0 / maxBpm * kFramesPerSecond)), 2);
     const auto maxLag = static_cast<std::size_t>(std::ceil(60.0 / minBpm * kFramesPerSecond));
     std::vector<double> score(maxLag + 2, 0.0);
-    for (std::size_t lag = minLag; lag <= maxLag + 1 && lag < onset.size(); ++lag) {
+    // One lag either side of the range too, so a peak at its edge is judged against real neighbours.
+    for (std::size_t lag = minLag - 1; lag <= maxLag + 1 && lag < onset.size(); ++lag) {
         for (std::size_t i = lag; i < onset.size(); ++i) score[lag] += onset[i] * onset[i - lag];
         score[lag] /= static_cast<double>(onset.size() - lag);
     }
     // The quickest strong pulse is the beat one taps along to; slower pulses (a strong beat every
     // bar) are its multiples and often score a little higher.
-    const double strongest =
-        *std::max_element(score.begin() + static_cast<std::ptrdiff_t>(minLag), score.end());
-    for (std::size_t lag = std::max<std::size_t>(minLag, 1); lag <= maxLag; ++lag) {
+    const double strongest = *std::max_element(score.begin() + static_cast<std::ptrdiff_t>(minLag),
+                                               score.begin() + static_cast<std::ptrdiff_t>(maxLag + 1));
+    for (std::size_t lag = minLag; lag <= maxLag; ++lag) {
         const bool peak = score[lag] >= score[lag - 1] && score[lag] >= score[lag + 1];
         if (peak && score[lag] >= 0.7 * strongest) {
             // Refine between frames with a parabola through the peak and its neighbours.
