@@ -198,6 +198,12 @@ void Sprite::DestroyTextures() {
     owner_ = nullptr;
 }
 
+std::size_t Sprite::rasterBytes() const {
+    std::size_t bytes = 0;
+    for (const Raster& raster : rasters_) bytes += static_cast<std::size_t>(raster.width) * raster.height * 4;
+    return bytes;
+}
+
 SpriteCache::SpriteCache(const Resources& resources) : resources_(resources) {}
 
 void SpriteCache::SetDiskCacheFolder(const std::filesystem::path& folder) {
@@ -261,6 +267,12 @@ std::size_t SpriteCache::textureCount() const {
     std::size_t count = 0;
     for (const SpriteHandle& sprite : sprites_) count += sprite->textureCount();
     return count;
+}
+
+std::size_t SpriteCache::rasterBytes() const {
+    std::size_t bytes = 0;
+    for (const SpriteHandle& sprite : sprites_) bytes += sprite->rasterBytes();
+    return bytes;
 }
 
 }  // namespace platform

@@ -51,6 +51,8 @@ class Sprite {
     // The rasterising size for a drawn size in pixels: never smaller, in steps that grow with the size.
     static int SizeBucket(float pixels);
     std::size_t textureCount() const { return rasters_.size(); }
+    // Pixel memory of the kept rasters, four bytes a pixel.
+    std::size_t rasterBytes() const;
     // Frees every texture (the renderer is going away, or nothing draws this sprite any more).
     void DestroyTextures();
 
@@ -111,6 +113,7 @@ class SpriteCache {
 
     std::size_t spriteCount() const { return sprites_.size(); }
     std::size_t textureCount() const;
+    std::size_t rasterBytes() const;
 
   private:
     const Resources& resources_;
