@@ -1,0 +1,119 @@
+// How fast the hub feels: a cold start to the main menu, a page change on the car screen and the
+// load of each hub screen, all drawing in software at 1280 × 720.
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "platform/base/log.h"
+#include "platform/render/sprite.h"
+#include "platform/scene/engine.h"
+#include "platform/ui/paged_scroll_view.h"
+#include "scenes/game_process.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr int kStartRuns = 11;
+constexpr int kLoadRuns = 5;
+constexpr int kPageCycles = 3;
+
+double Median(std::vector<double> samples) {
+    std::sort(samples.begin(), samples.end());
+    return samples[samples.size() / 2];
+}
+
+// The whole process, from spawning it to its exit after drawing the first frame of "MainMenu" (each
+// run on a fresh data folder, as a first launch): loading, SDL start-up, the game's assembly, the
+// scene's build, rasterising its pictures, one frame, and the shutdown.
+double ColdStartMs() {
+    const auto dataDir = bench_game::FreshDataDir("menus-start");
+    const std::string command = std::string(HILLHOP_EXECUTABLE) +
+                                " --headless --scene MainMenu --frames 1 --data-dir " + dataDir.string() +
+                                " >/dev/null 2>&1";
+    std::vector<double> samples;
+    for (int run = 0; run < kStartRuns; ++run) {
+        std::filesystem::remove_all(dataDir);
+        std::filesystem::create_directories(dataDir);
+        const auto start = Clock::now();
+        if (std::system(command.c_str()) != 0) return -1;
+        samples.push_back(bench_game::MsSince(start));
+    }
+    return Median(samples);
+}
+
+// Loading a hub screen and drawing its first frame: `cold` in a game that has drawn nothing yet, so
+// every picture is rasterised; otherwise straight after the hub screen before it.
+double HubLoadMs(const std::string& scene, const std::string& before) {
+    std::vector<double> samples;
+    for (int run = 0; run < kLoadRuns; ++run) {
+        auto engine = bench_game::MakeGame(bench_game::FreshDataDir("menus-load"));
+        if (!before.empty()) {
+            engine->LoadSceneNow(before);
+            bench_game::RunFrames(*engine, 30);
+        }
+        const auto start = Clock::now();
+        engine->LoadSceneNow(scene);
+        engine->RunFrame(bench_game::kFrameSeconds);
+        samples.push_back(bench_game::MsSince(start));
+    }
+    return Median(samples);
+}
+
+struct PageChange {
+    double swapMs = 0;    // the page change, its first drawn frame and the frame that releases
+    double settleMs = 0;  // the slowest frame of the second after (exact-size rasters)
+};
+
+// Steps the car screen through every page a few times, as a tapped indicator dot does.
+PageChange CarPageChanges() {
+    auto engine = bench_game::MakeGame(bench_game::FreshDataDir("menus-pages"));
+    engine->LoadSceneNow("CarSelect");
+    bench_game::RunFrames(*engine, 60);
+    auto* view = engine->FindObjectOfType<platform::PagedScrollView>();
+    if (!view) return {-1, -1};
+    std::vector<double> swaps, settles;
+    const int pages = view->pageCount();
+    for (int step = 1; step <= kPageCycles * pages; ++step) {
+        const auto start = Clock::now();
+        view->GoToPage(step % pages, false);
+        bench_game::RunFrames(*engine, 2);
+        swaps.push_back(bench_game::MsSince(start));
+        double slowest = 0;
+        for (int frame = 0; frame < 60; ++frame) {
+            const auto frameStart = Clock::now();
+            engine->RunFrame(bench_game::kFrameSeconds);
+            slowest = std::max(slowest, bench_game::MsSince(frameStart));
+        }
+        settles.push_back(slowest);
+    }
+    std::printf("car screen: %zu sprites after %d page changes\n",
+                platform::SpriteCache::Of(*engine).spriteCount(), kPageCycles * pages);
+    return {Median(swaps), Median(settles)};
+}
+
+}  // namespace
+
+int main() {
+    platform::log::SetStderrEnabled(false);
+    const std::vector<std::string> hub = bench_game::HubScenes();
+    double slowestLoad = 0;
+    for (std::size_t i = 0; i < hub.size(); ++i) {
+        const double cold = HubLoadMs(hub[i], "");
+        const double warm = i > 0 ? HubLoadMs(hub[i], hub[i - 1]) : cold;
+        std::printf("hub scene %-14s load and first frame: %7.2f ms cold, %7.2f ms after %s\n",
+                    hub[i].c_str(), cold, warm, i > 0 ? hub[i - 1].c_str() : "nothing");
+        slowestLoad = std::max(slowestLoad, std::max(cold, warm));
+    }
+    const PageChange pages = CarPageChanges();
+    std::printf("car page change: slowest frame of the second after it %.2f ms\n", pages.settleMs);
+    const double start = ColdStartMs();
+
+    std::printf("FIGURE menu_cold_start_ms %.1f\n", start);
+    std::printf("FIGURE page_change_ms %.2f\n", pages.swapMs);
+    std::printf("FIGURE hub_scene_load_ms %.2f\n", slowestLoad);
+    return 0;
+}
