@@ -37,12 +37,13 @@ double CpuSeconds(pid_t pid) {
     return static_cast<double>(utime + stime) / static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
-// The real executable with a window on the main menu. SDL's dummy video driver needs no display and
-// gives the window SDL's software renderer, the worst case for an idle screen.
-pid_t StartGame(const fs::path& dataDir) {
+// The real executable with a window on the main menu, through a video driver that needs no display:
+// "dummy" gives the window SDL's software renderer; "offscreen" offers GL through EGL, which without
+// a GPU is Mesa's llvmpipe, drawing on the CPU.
+pid_t StartGame(const char* videoDriver, const fs::path& dataDir) {
     const pid_t pid = fork();
     if (pid != 0) return pid;
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("SDL_VIDEODRIVER", videoDriver, 1);
     const std::string data = dataDir.string();
     execl(HILLHOP_EXECUTABLE, HILLHOP_EXECUTABLE, "--scene", "MainMenu", "--audio", "silent", "--data-dir",
           data.c_str(), static_cast<char*>(nullptr));
@@ -50,12 +51,15 @@ pid_t StartGame(const fs::path& dataDir) {
     _exit(127);
 }
 
-double idleCpuPercent = -1;
+constexpr const char* kDrivers[] = {"dummy", "offscreen"};
+double idleCpuPercent[2] = {-1, -1};
 
 void IdleMenuCpu(benchmark::State& state) {
+    const auto driver = static_cast<std::size_t>(state.range(0));
+    state.SetLabel(kDrivers[driver]);
     const fs::path dataDir = fs::temp_directory_path() / ("hillhop-bench-idle-" + std::to_string(getpid()));
     for (auto _ : state) {
-        const pid_t pid = StartGame(dataDir);
+        const pid_t pid = StartGame(kDrivers[driver], dataDir);
         std::this_thread::sleep_for(kSettleTime);
         const double before = CpuSeconds(pid);
         const auto start = std::chrono::steady_clock::now();
@@ -68,13 +72,13 @@ void IdleMenuCpu(benchmark::State& state) {
             state.SkipWithError("the game stopped before it was measured");
             break;
         }
-        idleCpuPercent = 100 * (after - before) / wall;
-        state.counters["cpu_pct"] = idleCpuPercent;
+        idleCpuPercent[driver] = 100 * (after - before) / wall;
+        state.counters["cpu_pct"] = idleCpuPercent[driver];
     }
     std::error_code ignored;
     fs::remove_all(dataDir, ignored);
 }
-BENCHMARK(IdleMenuCpu)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+BENCHMARK(IdleMenuCpu)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 
 }  // namespace
 
@@ -82,7 +86,7 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    std::printf("video driver: dummy (software renderer, no display)\n");
-    std::printf("FIGURE idle_menu_cpu_pct %.1f\n", idleCpuPercent);
-    return idleCpuPercent < 0 ? 1 : 0;
+    std::printf("FIGURE idle_menu_cpu_pct %.1f\n", idleCpuPercent[0]);  // SDL_VIDEODRIVER=dummy
+    std::printf("FIGURE idle_menu_cpu_pct_offscreen %.1f\n", idleCpuPercent[1]);
+    return idleCpuPercent[0] < 0 || idleCpuPercent[1] < 0 ? 1 : 0;
 }

@@ -8,6 +8,7 @@
 #include "platform/base/log.h"
 #include "platform/render/render_world.h"
 #include "platform/render/sprite.h"
+#include "platform/render/window_renderer.h"
 #include "platform/scene/engine.h"
 
 namespace platform {
@@ -38,12 +39,7 @@ Display::Display(Engine& engine, DisplayOptions options) : engine_(engine), full
                                    width, height, flags);
         if (!window_) Fail("cannot open the window");
         SDL_SetWindowMinimumSize(window_, kMinimumWidth, kMinimumHeight);
-        const Uint32 vsync = options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
-        sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | vsync);
-        if (!sdlRenderer_) {
-            log::Writef("No accelerated renderer ({}); drawing in software", SDL_GetError());
-            sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-        }
+        sdlRenderer_ = CreateWindowRenderer(window_, options.vsync);
         if (!sdlRenderer_) Fail("cannot make a renderer for the window");
         SDL_RendererInfo info;
         if (SDL_GetRendererInfo(sdlRenderer_, &info) == 0) {

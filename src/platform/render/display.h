@@ -33,8 +33,8 @@ struct DisplayOptions {
 // An output whose shape is outside 4:3 to 21:9 is letterboxed (letterbox.h): the renderer's logical
 // size is the drawing area, so width(), height(), the cameras, the canvas and the screenshots all see
 // only that area, and SDL maps mouse and touch positions into it before the input system reads them.
-// A window drawn in software skips redrawing a still picture (StillFrames); a minimised one draws
-// nothing.
+// A window drawn in software (SDL's renderer, chosen as window_renderer.h says) skips redrawing a
+// still picture (StillFrames); a minimised one draws nothing.
 class Display final : public System {
   public:
     // Throws std::runtime_error with SDL's reason when no window or renderer can be made.
