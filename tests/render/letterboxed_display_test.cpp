@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 
+#include "platform/input/input.h"
 #include "platform/render/letterbox.h"
 #include "platform/render/render_world.h"
 #include "render_fixture.h"
@@ -92,7 +93,7 @@ class DummyWindow : public ::testing::Test {
     platform::Display* display = nullptr;
 };
 
-TEST_F(DummyWindow, BarsAreBlackAndMouseEventsArriveInDrawingAreaPixels) {
+TEST_F(DummyWindow, BarsAreBlack) {
     Open(600, 600);
     Frame();
     ASSERT_FALSE(display->headless());
@@ -100,23 +101,47 @@ TEST_F(DummyWindow, BarsAreBlackAndMouseEventsArriveInDrawingAreaPixels) {
     EXPECT_EQ(WindowPixel(300, 10), 0x000000u);
     EXPECT_EQ(WindowPixel(300, 590), 0x000000u);
     EXPECT_EQ(WindowPixel(300, 300), 0x0000ffu);
+}
 
-    // SDL maps pointer positions through the renderer's logical size as events are queued.
-    SDL_Event click{};
-    click.type = SDL_MOUSEBUTTONDOWN;
-    click.button.windowID = SDL_GetWindowID(display->window());
-    click.button.button = SDL_BUTTON_LEFT;
-    click.button.state = SDL_PRESSED;
-    click.button.x = 250;
-    click.button.y = 75 + 40;
-    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
-    ASSERT_EQ(SDL_PushEvent(&click), 1);
-    SDL_Event received{};
-    int y = -1;
-    while (SDL_PollEvent(&received)) {
-        if (received.type == SDL_MOUSEBUTTONDOWN) y = received.button.y;
+// SDL maps pointer positions through the renderer's logical size as events are queued, so the input
+// system sees them in drawing-area pixels, as the cameras and the canvas measure.
+TEST_F(DummyWindow, PointerPositionsArriveInDrawingAreaPixels) {
+    Open(600, 600);
+    auto& input = engine->AddSystem<platform::Input>();
+    Frame();
+    input.SetScreenSize(display->width(), display->height());
+    const Uint32 window = SDL_GetWindowID(display->window());
+    // A point 250 pixels from the left and 40 below the top bar, as the mouse and as a finger.
+    SDL_Event events[2]{};
+    events[0].type = SDL_MOUSEBUTTONDOWN;
+    events[0].button = {SDL_MOUSEBUTTONDOWN, 0, window, 0, SDL_BUTTON_LEFT, SDL_PRESSED, 1, 0, 250, 75 + 40};
+    events[1].type = SDL_FINGERDOWN;
+    events[1].tfinger.type = SDL_FINGERDOWN;
+    events[1].tfinger.touchId = 1;
+    events[1].tfinger.fingerId = 7;
+    events[1].tfinger.windowID = window;
+    events[1].tfinger.x = 250.0f / 600;
+    events[1].tfinger.y = (75.0f + 40) / 600;
+    for (const SDL_Event& event : events) {
+        SCOPED_TRACE(event.type == SDL_FINGERDOWN ? "finger" : "mouse");
+        SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+        SDL_Event queued = event;
+        ASSERT_EQ(SDL_PushEvent(&queued), 1);
+        Frame();
+        ASSERT_EQ(input.touchCount(), 1);
+        EXPECT_NEAR(input.touches()[0].position.x, 250, 1);
+        EXPECT_NEAR(input.touches()[0].position.y, 40, 1);
+        SDL_Event up = event;
+        if (event.type == SDL_FINGERDOWN) {
+            up.type = up.tfinger.type = SDL_FINGERUP;
+        } else {
+            up.type = up.button.type = SDL_MOUSEBUTTONUP;
+            up.button.state = SDL_RELEASED;
+        }
+        SDL_PushEvent(&up);
+        Frame();
+        Frame();
     }
-    EXPECT_EQ(y, 40);
 }
 
 TEST_F(DummyWindow, SoftwareWindowIsPacedByTheLimiterAndRestsOnAStillPicture) {
