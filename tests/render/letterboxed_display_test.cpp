@@ -103,6 +103,29 @@ TEST_F(DummyWindow, BarsAreBlack) {
     EXPECT_EQ(WindowPixel(300, 300), 0x0000ffu);
 }
 
+TEST_F(DummyWindow, ResizingToAnotherShapeMovesTheBarsAndTheCamerasFollow) {
+    Open(1280, 720);
+    Frame();
+    EXPECT_EQ(display->drawingArea(), (platform::DrawingArea{0, 0, 1280, 720}));
+    struct Step {
+        int width, height;
+        platform::DrawingArea area;
+    };
+    for (const Step step : {Step{900, 900, {0, 112, 900, 675}}, Step{1800, 600, {200, 0, 1400, 600}},
+                            Step{1024, 768, {0, 0, 1024, 768}}}) {
+        SCOPED_TRACE(testing::Message() << step.width << "x" << step.height);
+        SDL_SetWindowSize(display->window(), step.width, step.height);
+        Frame();
+        EXPECT_EQ(display->drawingArea(), step.area);
+        EXPECT_EQ(platform::RenderWorld::Of(*engine).screenWidth(), step.area.width);
+        EXPECT_EQ(platform::RenderWorld::Of(*engine).screenHeight(), step.area.height);
+        EXPECT_EQ(WindowPixel(step.area.x + step.area.width / 2, step.area.y + step.area.height / 2),
+                  0x0000ffu);
+        if (step.area.x > 0) EXPECT_EQ(WindowPixel(step.area.x - 1, step.height / 2), 0x000000u);
+        if (step.area.y > 0) EXPECT_EQ(WindowPixel(step.width / 2, step.area.y - 1), 0x000000u);
+    }
+}
+
 // SDL maps pointer positions through the renderer's logical size as events are queued, so the input
 // system sees them in drawing-area pixels, as the cameras and the canvas measure.
 TEST_F(DummyWindow, PointerPositionsArriveInDrawingAreaPixels) {
