@@ -31,8 +31,8 @@ TEST_F(BalloonSpinTest, EveryBalloonTumblesGentlyAsItRises) {
     int counterClockwise = 0;
     for (std::size_t i = 0; i < balloons.size(); ++i) {
         const float turned = balloons[i]->transform().rotation() - startRotation[i];
-        EXPECT_GT(std::abs(turned), 5) << "balloon " << i;
-        EXPECT_LT(std::abs(turned), 30) << "balloon " << i;
+        EXPECT_GT(std::abs(turned), 3) << "balloon " << i;
+        EXPECT_LT(std::abs(turned), 20) << "balloon " << i;
         const float spin = balloons[i]->GetComponent<platform::RigidBody>()->angularVelocity();
         EXPECT_GT(turned * spin, 0) << "balloon " << i << " stopped or turned back";
         (turned > 0 ? counterClockwise : clockwise) += 1;

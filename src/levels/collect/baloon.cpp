@@ -16,14 +16,14 @@ namespace levels {
 namespace {
 
 // The launch's torque impulses reach 2.5 × 400; this inertia turns the strongest into this many
-// degrees per second, so every balloon tumbles slowly on its way up (a sixth to a third of a turn
-// in the eight seconds before the completed panel shows) instead of whirling or standing still.
+// degrees per second, so a balloon tips over gently on its way up (30 to 60 degrees in the eight
+// seconds before the completed panel shows) instead of whirling or lying on its side.
 constexpr float kStrongestSpinImpulse = 2.5f * 400.0f;
-constexpr float kStrongestSpinDegreesPerSecond = 20.0f;
+constexpr float kStrongestSpinDegreesPerSecond = 12.0f;
 constexpr float kBalloonInertia =
     kStrongestSpinImpulse / (kStrongestSpinDegreesPerSecond * platform::kDegToRad);
 // Still air slows a light balloon's turning a little, never its rise.
-constexpr float kBalloonAngularDamping = 0.1f;
+constexpr float kBalloonAngularDamping = 0.15f;
 
 // A balloon is a picture without a shape, so its body has no inertia of its own and a torque
 // impulse would not turn it; give it one about its centre.
