@@ -100,6 +100,8 @@ void Display::SetFullscreen(bool fullscreen) {
 void Display::SizeChanged() {
     int outputWidth = 0, outputHeight = 0;
     SDL_GetRendererOutputSize(sdlRenderer_, &outputWidth, &outputHeight);
+    // A minimised window may report no size; the game keeps the shape it had.
+    if (outputWidth <= 0 || outputHeight <= 0) return;
     const DrawingArea area = FitDrawingArea(outputWidth, outputHeight);
     int logicalWidth = 0, logicalHeight = 0;
     SDL_RenderGetLogicalSize(sdlRenderer_, &logicalWidth, &logicalHeight);
