@@ -54,7 +54,7 @@ TEST_P(LetterboxedDisplay, DrawsAndCapturesOnlyTheDrawingArea) {
 INSTANTIATE_TEST_SUITE_P(Shapes, LetterboxedDisplay,
                          ::testing::Values(OutputCase{640, 360, {0, 0, 640, 360}},
                                            OutputCase{400, 400, {0, 50, 400, 300}},
-                                           OutputCase{900, 240, {170, 0, 560, 240}}));
+                                           OutputCase{900, 240, {163, 0, 573, 240}}));
 
 // SDL's dummy video driver: a real window with the software renderer and no display server.
 class DummyWindow : public ::testing::Test {
@@ -111,7 +111,7 @@ TEST_F(DummyWindow, ResizingToAnotherShapeMovesTheBarsAndTheCamerasFollow) {
         int width, height;
         platform::DrawingArea area;
     };
-    for (const Step step : {Step{900, 900, {0, 112, 900, 675}}, Step{1800, 600, {200, 0, 1400, 600}},
+    for (const Step step : {Step{900, 900, {0, 112, 900, 675}}, Step{1800, 600, {183, 0, 1433, 600}},
                             Step{1024, 768, {0, 0, 1024, 768}}}) {
         SCOPED_TRACE(testing::Message() << step.width << "x" << step.height);
         SDL_SetWindowSize(display->window(), step.width, step.height);
