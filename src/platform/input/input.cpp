@@ -95,11 +95,6 @@ void Input::Translate(Engine& engine, const SDL_Event& event) {
         case SDL_QUIT:
             engine.app().Quit();
             break;
-        case SDL_WINDOWEVENT:
-            if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
-                SetScreenSize(event.window.data1, event.window.data2);
-            }
-            break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
             // Touches arrive as finger events; SDL's mouse copies of them would press twice.
