@@ -16,6 +16,7 @@
 #include "platform/input/script.h"
 #include "platform/input/script_player.h"
 #include "platform/render/display.h"
+#include "platform/render/raster_cache.h"
 #include "platform/scene/engine.h"
 #include "platform/services/install_services.h"
 
@@ -28,6 +29,13 @@ constexpr float kLongestFrameSeconds = 0.1f;  // a stall (window drag, breakpoin
 std::uint64_t SeedFor(const Options& options) {
     if (options.seed != 0) return options.seed;
     return static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+}
+
+// A run with a data folder of its own keeps its sprite rasters there too, so it leaves nothing behind
+// elsewhere; a normal run shares the user's cache folder.
+std::filesystem::path SpriteCacheFolder(const Options& options) {
+    if (!options.dataDir.empty()) return options.dataDir / "sprite-cache";
+    return platform::RasterCache::DefaultFolder();
 }
 
 void PrintSceneTable(platform::Engine& engine) {
@@ -43,11 +51,13 @@ long FrameBound(const Options& options) {
 }
 
 class LogFile {
-public:
-    LogFile() : sink_((platform::PersistentDataPath() / "hillhop.log").string()) { platform::log::AddSink(&sink_); }
+  public:
+    LogFile() : sink_((platform::PersistentDataPath() / "hillhop.log").string()) {
+        platform::log::AddSink(&sink_);
+    }
     ~LogFile() { platform::log::RemoveSink(&sink_); }
 
-private:
+  private:
     platform::FileLogSink sink_;
 };
 
@@ -80,7 +90,8 @@ int Run(const Options& options) {
                                   .height = options.height,
                                   .fullscreen = options.fullscreen,
                                   .audio = options.audio.empty() ? (options.headless ? "silent" : "openal")
-                                                                 : options.audio});
+                                                                 : options.audio,
+                                  .spriteCacheFolder = SpriteCacheFolder(options)});
     } catch (const std::runtime_error& error) {
         std::fprintf(stderr, "hillhop: cannot open a window (%s); try --headless\n", error.what());
         return 1;
@@ -112,7 +123,8 @@ int Run(const Options& options) {
         float frameSeconds = kHeadlessFrameSeconds;
         if (!options.headless) {
             const auto now = std::chrono::steady_clock::now();
-            frameSeconds = std::min(std::chrono::duration<float>(now - previous).count(), kLongestFrameSeconds);
+            frameSeconds =
+                std::min(std::chrono::duration<float>(now - previous).count(), kLongestFrameSeconds);
             previous = now;
         }
         engine.RunFrame(frameSeconds);

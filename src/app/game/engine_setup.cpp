@@ -10,6 +10,7 @@
 #include "platform/render/camera.h"
 #include "platform/render/display.h"
 #include "platform/render/render_world.h"
+#include "platform/render/sprite.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/ui/ui_system.h"
 
@@ -52,6 +53,8 @@ void AddEngineSystems(platform::Engine& engine, const EngineSetup& setup) {
         options.headless = setup.headless;
         options.fullscreen = setup.fullscreen;
         auto& display = engine.AddSystem<platform::Display>(engine, options);
+        if (!setup.spriteCacheFolder.empty())
+            platform::SpriteCache::Of(engine).SetDiskCacheFolder(setup.spriteCacheFolder);
         input.AddEventListener([&display](const SDL_Event& event) { display.HandleEvent(event); });
     }
 }

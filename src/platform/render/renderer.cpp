@@ -75,10 +75,12 @@ void Renderer::DrawSprite(Sprite& sprite, const SDL_FRect& rect, const DrawOptio
         DrawTexture(sprite.TextureFor(sdl_, rect.w, rect.h), nullptr, rect, options);
         return;
     }
-    // Rounding both edges keeps neighbours that touch in the world touching on screen.
+    // The pixel size comes from the size alone, so a sprite sliding across the screen keeps one exact
+    // raster instead of flipping a pixel wider and narrower; rounding it up keeps neighbours that touch
+    // in the world touching (or overlapping by a pixel) on screen.
     const float left = std::round(rect.x), top = std::round(rect.y);
-    const SDL_FRect snapped{left, top, std::max(1.0f, std::round(rect.x + rect.w) - left),
-                            std::max(1.0f, std::round(rect.y + rect.h) - top)};
+    const SDL_FRect snapped{left, top, std::max(1.0f, std::ceil(rect.w - 0.01f)),
+                            std::max(1.0f, std::ceil(rect.h - 0.01f))};
     if (BlitDirect(sprite, snapped, options)) return;
     SDL_Texture* texture =
         sprite.ExactTextureFor(sdl_, static_cast<int>(snapped.w), static_cast<int>(snapped.h), frame_);
