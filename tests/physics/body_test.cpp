@@ -115,6 +115,22 @@ TEST_F(PhysicsTest, SetMassKeepsTheMassThroughColliderChanges) {
     EXPECT_NEAR(box.velocity().x, 2, 1e-5f);
 }
 
+TEST_F(PhysicsTest, SetInertiaLetsAShapelessBodyTurnAndOutlastsColliderChanges) {
+    RigidBody& shapeless = Make("Balloon", {0, 0}).AddComponent<RigidBody>();
+    shapeless.SetGravityScale(0);
+    shapeless.SetAngularDamping(0);
+    shapeless.SetInertia(4);
+    EXPECT_FLOAT_EQ(shapeless.inertia(), 4);
+    shapeless.AddTorqueImpulse(2);
+    // 2 / 4 = 0.5 radians a second.
+    EXPECT_NEAR(shapeless.angularVelocity(), 0.5f * 180 / 3.14159265f, 0.01f);
+
+    RigidBody& box = MakeBox("Box", {10, 0});
+    box.SetInertia(3);
+    box.GetComponent<platform::BoxCollider>()->SetSize({2, 2});
+    EXPECT_FLOAT_EQ(box.inertia(), 3);
+}
+
 TEST_F(PhysicsTest, MovingTheTransformTeleportsTheBody) {
     RigidBody& box = MakeBox("Box", {0, 0});
     box.SetGravityScale(0);

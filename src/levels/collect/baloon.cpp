@@ -1,7 +1,5 @@
 #include "levels/collect/baloon.h"
 
-#include <box2d/b2_body.h>
-
 #include "levels/collect/bone_manager.h"
 #include "platform/base/math.h"
 #include "platform/input/input.h"
@@ -24,18 +22,6 @@ constexpr float kBalloonInertia =
     kStrongestSpinImpulse / (kStrongestSpinDegreesPerSecond * platform::kDegToRad);
 // Still air slows a light balloon's turning a little, never its rise.
 constexpr float kBalloonAngularDamping = 0.15f;
-
-// A balloon is a picture without a shape, so its body has no inertia of its own and a torque
-// impulse would not turn it; give it one about its centre.
-void GiveInertia(platform::RigidBody& body) {
-    b2Body* box2d = body.box2dBody();
-    if (!box2d) return;
-    b2MassData data;
-    box2d->GetMassData(&data);
-    data.I = kBalloonInertia + data.mass * b2Dot(data.center, data.center);
-    box2d->SetMassData(&data);
-    body.SetAngularDamping(kBalloonAngularDamping);
-}
 
 }  // namespace
 
@@ -62,7 +48,9 @@ void Baloon::Launch(platform::SceneObject& balloon) {
     const int pushY = random.Range(30, 40);
     const float gravity = random.Range(-2.5f, -1.25f);
     if (!body) return;
-    GiveInertia(*body);
+    // A balloon is a picture without a shape: without an inertia of its own a torque would not turn it.
+    body->SetInertia(kBalloonInertia);
+    body->SetAngularDamping(kBalloonAngularDamping);
     // Five of nine spin counter-clockwise.
     body->AddTorqueImpulse(j > 4 ? 2.5f * r : -2.5f * r);
     body->AddImpulse({static_cast<float>(pushX), static_cast<float>(pushY)});

@@ -167,6 +167,12 @@ float RigidBody::inertia() const {
     return body_->GetInertia() - body_->GetMass() * b2Dot(c, c);
 }
 
+void RigidBody::SetInertia(float aboutCentre) {
+    if (aboutCentre <= 0) return;
+    inertiaOverride_ = aboutCentre;
+    ApplyMass();
+}
+
 Vector2 RigidBody::centerOfMass() const {
     return body_ ? FromB2(body_->GetLocalCenter()) : centerOverride_.value_or(Vector2{});
 }
@@ -194,13 +200,14 @@ void RigidBody::ApplyMass() {
     b2MassData data;
     body_->GetMassData(&data);
     // Box2D 2.4 lets a body without weighty shapes keep mass 0, and gravity then no longer moves it.
-    if (!massOverride_ && !centerOverride_ && data.mass > 0) return;
+    if (!massOverride_ && !centerOverride_ && !inertiaOverride_ && data.mass > 0) return;
     float aboutCentre = data.I - data.mass * b2Dot(data.center, data.center);
     if (data.mass <= 0) data.mass = 1;
     if (massOverride_) {
         aboutCentre *= *massOverride_ / data.mass;
         data.mass = *massOverride_;
     }
+    if (inertiaOverride_ && !freezeRotation_) aboutCentre = *inertiaOverride_;
     if (centerOverride_) data.center = ToB2(*centerOverride_);
     data.I = InertiaAboutOrigin(aboutCentre, data);
     body_->SetMassData(&data);

@@ -55,8 +55,10 @@ class RigidBody : public Component {
     // it through later collider changes.
     float mass() const;
     void SetMass(float mass);
-    // Rotational inertia about the centre of mass, mass·units².
+    // Rotational inertia about the centre of mass, mass·units². Setting it (above 0) replaces what
+    // the shapes give, and lets a body without area, such as a picture on a string, turn.
     float inertia() const;
+    void SetInertia(float aboutCentre);
     // Centre of mass in the body's local frame, units. Setting it keeps the mass and the inertia about
     // the centre (the body simply balances on another point) and keeps it through collider changes.
     Vector2 centerOfMass() const;
@@ -112,6 +114,7 @@ class RigidBody : public Component {
     float linearDamping_ = 0;
     float angularDamping_ = 0.05f;
     std::optional<float> massOverride_;
+    std::optional<float> inertiaOverride_;
     std::optional<Vector2> centerOverride_;
     std::vector<Collider*> colliders_;
     Vector2 writtenPosition_;
