@@ -55,6 +55,22 @@ TEST_F(CanvasTest, AnchorsKeepElementsAtTheirEdgesWhenTheShapeChanges) {
     EXPECT_EQ(RectTransform::Of(corner).anchoredPosition(), Vector2(-440, -580));
 }
 
+TEST_F(CanvasTest, APanelHiddenWhileTheShapeChangesShowsAtItsAnchorAgain) {
+    auto& panel = engine->CreateObject("Panel", &canvas->transform());
+    RectTransform::Of(panel).Place({1, 0.5f}, {1, 0.5f}, {-200, 0}, {300, 300});
+    auto& button = engine->CreateObject("Button", &panel.transform());
+    RectTransform::Of(button).Place({1, 1}, {1, 1}, {-20, -20}, {40, 40});
+    engine.StepFrames(1);
+    panel.SetActive(false);
+
+    Resize(1024, 768);
+    Resize(2520, 1080);
+    panel.SetActive(true);
+    engine.StepFrames(1);
+    EXPECT_EQ(panel.transform().position().xy(), Vector2(2320, 540));
+    EXPECT_EQ(button.transform().position().xy(), Vector2(2450, 670));
+}
+
 TEST_F(CanvasTest, RaycastListsTheElementsUnderAPointTopFirst) {
     auto& back = Element("Back", {500, 500}, {600, 600});
     auto& panel = Element("Panel", {300, 300}, {400, 400}, &back);

@@ -16,7 +16,10 @@ namespace platform {
 
 namespace {
 
+// Hidden panels are left alone: each rectangle remembers where its anchors stood, so it catches up
+// on the first layout after it shows again.
 void LayOutTree(Transform& transform) {
+    if (!transform.gameObject().activeSelf()) return;
     if (auto* rect = transform.gameObject().GetComponent<RectTransform>()) rect->UpdateLayout();
     for (Transform* child : transform.children()) LayOutTree(*child);
 }
