@@ -18,6 +18,14 @@ namespace {
 constexpr std::size_t kMaxRastersPerSprite = 8;
 constexpr std::uint64_t kSettleFrames = 8;
 constexpr int kMaxRasterPixels = 4096;
+// A picture this many pixels or more, drawn for the first time, is rasterised at its exact size at
+// once: a stand-in at the size bucket would cost as much again in time and memory, and most large
+// pictures (backgrounds, menu art) never change size.
+constexpr long kLargeRasterPixels = 256 * 256;
+// A raster left undrawn for this many of the frames its sprite is drawn in (by the software
+// renderer) is freed, so a zoom's passing sizes and a settled size's stand-in do not stay for the
+// life of the sprite; a sprite out of sight keeps its rasters.
+constexpr std::uint64_t kIdleFrames = 60;
 
 bool IsOpaque(SDL_Surface* surface) {
     if (SDL_LockSurface(surface) != 0) return false;
@@ -69,18 +77,49 @@ SDL_Texture* Sprite::TextureFor(SDL_Renderer* renderer, float width, float heigh
 
 SDL_Texture* Sprite::ExactTextureFor(SDL_Renderer* renderer, int width, int height, std::uint64_t frame) {
     if (vector_) {
-        if (Raster* raster = Find(width, height)) return TextureOf(raster, renderer);
-        if (Settled(width, height, frame)) return TextureOf(Add(width, height), renderer);
+        if (Raster* raster = FindExact(width, height, frame)) return TextureOf(raster, renderer);
+        if (WantsExact(width, height, frame)) return TextureOf(Add(width, height), renderer);
+        if (Raster* near = FindInBucket(width, height)) return TextureOf(near, renderer);
     }
     return TextureFor(renderer, static_cast<float>(width), static_cast<float>(height));
 }
 
 SDL_Surface* Sprite::ExactSurfaceFor(int width, int height, std::uint64_t frame) {
     if (!vector_) return nullptr;
-    Raster* raster = Find(width, height);
-    if (!raster && Settled(width, height, frame)) raster = Add(width, height);
+    Raster* raster = FindExact(width, height, frame);
+    if (!raster && WantsExact(width, height, frame)) raster = Add(width, height);
     // A raster already turned into a texture for the renderer keeps no surface; that texture serves.
     return raster ? raster->surface : nullptr;
+}
+
+Sprite::Raster* Sprite::FindExact(int width, int height, std::uint64_t frame) {
+    if (frame != lastDrawnFrame_) {
+        lastDrawnFrame_ = frame;
+        const std::uint64_t now = ++drawnFrames_;
+        std::erase_if(rasters_, [now](Raster& raster) {
+            if (raster.lastFrame + kIdleFrames >= now) return false;
+            Free(raster);
+            return true;
+        });
+    }
+    return Find(width, height);
+}
+
+Sprite::Raster* Sprite::FindInBucket(int width, int height) {
+    const int bucketWidth = SizeBucket(static_cast<float>(width));
+    const int bucketHeight = SizeBucket(static_cast<float>(height));
+    for (Raster& raster : rasters_) {
+        if (SizeBucket(static_cast<float>(raster.width)) == bucketWidth &&
+            SizeBucket(static_cast<float>(raster.height)) == bucketHeight) {
+            return Find(raster.width, raster.height);
+        }
+    }
+    return nullptr;
+}
+
+bool Sprite::WantsExact(int width, int height, std::uint64_t frame) {
+    const bool settled = Settled(width, height, frame);
+    return settled || (rasters_.empty() && static_cast<long>(width) * height >= kLargeRasterPixels);
 }
 
 bool Sprite::Settled(int width, int height, std::uint64_t frame) {
@@ -101,6 +140,7 @@ Sprite::Raster* Sprite::Find(int width, int height) {
     for (Raster& raster : rasters_) {
         if (raster.width == width && raster.height == height) {
             raster.lastUse = ++useClock_;
+            raster.lastFrame = drawnFrames_;
             return &raster;
         }
     }
@@ -115,14 +155,13 @@ Sprite::Raster* Sprite::Add(int width, int height) {
         auto oldest =
             std::min_element(rasters_.begin(), rasters_.end(),
                              [](const Raster& a, const Raster& b) { return a.lastUse < b.lastUse; });
-        if (oldest->texture) SDL_DestroyTexture(oldest->texture);
-        if (oldest->surface) SDL_FreeSurface(oldest->surface);
+        Free(*oldest);
         rasters_.erase(oldest);
     }
     const bool opaque = IsOpaque(surface);
     SDL_SetSurfaceBlendMode(surface, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetSurfaceRLE(surface, 1);
-    rasters_.push_back({width, height, surface, nullptr, ++useClock_, opaque});
+    rasters_.push_back({width, height, surface, nullptr, ++useClock_, drawnFrames_, opaque});
     return &rasters_.back();
 }
 
@@ -189,11 +228,15 @@ SDL_Surface* Sprite::Rasterise(int width, int height) {
     return surface;
 }
 
+void Sprite::Free(Raster& raster) {
+    if (raster.texture) SDL_DestroyTexture(raster.texture);
+    if (raster.surface) SDL_FreeSurface(raster.surface);
+    raster.texture = nullptr;
+    raster.surface = nullptr;
+}
+
 void Sprite::DestroyTextures() {
-    for (Raster& raster : rasters_) {
-        if (raster.texture) SDL_DestroyTexture(raster.texture);
-        if (raster.surface) SDL_FreeSurface(raster.surface);
-    }
+    for (Raster& raster : rasters_) Free(raster);
     rasters_.clear();
     owner_ = nullptr;
 }

@@ -20,7 +20,7 @@ class Resources;
 // A picture loaded by resource path ("Cars/DogCar1/Calm"). It knows its natural size at once (the SVG
 // view box or the PNG's pixels) and makes textures on demand: an SVG is rasterised at the pixel size
 // it is drawn at, rounded up to a size bucket so that a slow zoom does not rasterise every frame; a
-// few sizes are kept per sprite.
+// few sizes are kept per sprite, and the software renderer's drawing drops sizes it stopped using.
 class Sprite {
   public:
     static constexpr float kPixelsPerUnit = 100;
@@ -43,10 +43,12 @@ class Sprite {
     SDL_Texture* TextureFor(SDL_Renderer* renderer, float width, float height);
     // For the software renderer, which copies quickly only at a picture's own size: a texture of
     // exactly width × height once that size has been drawn for several frames in a row (so a zoom in
-    // progress does not rasterise every frame); until then the bucket texture. `frame` counts frames.
+    // progress does not rasterise every frame); until then a raster of the same size bucket. A large
+    // picture drawn for the first time gets its exact size at once. `frame` counts frames.
     SDL_Texture* ExactTextureFor(SDL_Renderer* renderer, int width, int height, std::uint64_t frame);
     // Like ExactTextureFor, as a run-length encoded surface for blitting straight onto a software
-    // target (several times faster than SDL's per-pixel blend); null until the size has settled.
+    // target (several times faster than SDL's per-pixel blend); null until the size has settled (or,
+    // for a large picture, at its first size).
     SDL_Surface* ExactSurfaceFor(int width, int height, std::uint64_t frame);
     // The rasterising size for a drawn size in pixels: never smaller, in steps that grow with the size.
     static int SizeBucket(float pixels);
@@ -62,10 +64,18 @@ class Sprite {
         SDL_Surface* surface = nullptr;  // kept for direct blits only
         SDL_Texture* texture = nullptr;  // made when first drawn through the renderer
         std::uint64_t lastUse = 0;
-        bool opaque = false;  // drawn without blending
+        std::uint64_t lastFrame = 0;  // the last of the sprite's drawn frames it served
+        bool opaque = false;          // drawn without blending
     };
     Raster* Find(int width, int height);
+    // Find, for a drawing that knows its frame; the first call of a frame frees the idle rasters.
+    Raster* FindExact(int width, int height, std::uint64_t frame);
+    // A raster of another size in the same size bucket, to stand in while a size settles.
+    Raster* FindInBucket(int width, int height);
+    // Whether an exact size not rasterised yet should be now.
+    bool WantsExact(int width, int height, std::uint64_t frame);
     Raster* Add(int width, int height);
+    static void Free(Raster& raster);
     SDL_Texture* TextureOf(Raster* raster, SDL_Renderer* renderer);
     // Whether an exact size asked for now has been asked for in each of the last few frames.
     bool Settled(int width, int height, std::uint64_t frame);
@@ -81,6 +91,9 @@ class Sprite {
     SDL_Renderer* owner_ = nullptr;  // the renderer the textures belong to
     std::vector<Raster> rasters_;
     std::uint64_t useClock_ = 0;
+    // Frames in which the software renderer drew this sprite, counted, and the last such frame.
+    std::uint64_t drawnFrames_ = 0;
+    std::uint64_t lastDrawnFrame_ = 0;
     // The exact size waiting to settle, and the frames it was first and last asked for.
     int candidateWidth_ = 0, candidateHeight_ = 0;
     std::uint64_t candidateSince_ = 0, candidateLast_ = 0;
