@@ -63,6 +63,30 @@ TEST_F(ScenesTest, KeptObjectsSurviveLoads) {
     EXPECT_TRUE(handle);
     EXPECT_EQ(test->Find("Kept"), &kept);
     EXPECT_THAT(journal, testing::Not(testing::Contains("kept.OnDestroy")));
+    // The journal goes with this test body, before the engine would destroy the kept object.
+    test->Destroy(kept);
+    test.StepFrames(1);
+}
+
+TEST_F(ScenesTest, ResourcesAreReleasedOnceTheNewSceneIsBuilt) {
+    struct Releases : platform::System {
+        Engine* engine = nullptr;
+        std::vector<std::string> seen;  // the objects present at each release
+        void ReleaseUnusedResources() override {
+            std::string names;
+            for (const char* name : {"FirstThing", "SecondThing"}) {
+                if (engine->Find(name)) names += name;
+            }
+            seen.push_back(names);
+        }
+    };
+    auto& releases = test->AddSystem<Releases>();
+    releases.engine = &test.engine();
+    test->LoadScene("Second");
+    test.StepFrames(1);
+    test->LoadScene("First");
+    test.StepFrames(1);
+    EXPECT_THAT(releases.seen, testing::ElementsAre("SecondThing", "FirstThing"));
 }
 
 TEST_F(ScenesTest, UnknownSceneLogsOneLineAndChangesNothing) {

@@ -256,6 +256,9 @@ void Engine::PerformSceneLoad(int buildIndex) {
     BeginBuild();
     sceneTable_.BuilderAt(buildIndex)(*this);
     EndBuild();
+    // The new scene holds what it shares with the old one, so only the old scene's own pictures and
+    // sounds go; without this every visited world would stay in memory.
+    ReleaseUnusedResources();
 }
 
 void Engine::ReleaseUnusedResources() {
