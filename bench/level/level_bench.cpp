@@ -83,17 +83,20 @@ class DrawClock final : public platform::System {
 // The game as `hillhop --headless` builds it, with or without the software-rendered display.
 class Game {
   public:
-    // `rasterFolder`: the sprite cache also keeps its rasters on disk there; empty leaves the cache
-    // as the game's assembly sets it up.
+    // `rasterFolder`: where the sprite cache keeps its rasters on disk, as the game does between runs;
+    // empty keeps them in memory only.
     explicit Game(bool draw, const std::filesystem::path& rasterFolder = {})
         : engine_(
               std::make_unique<platform::Engine>(platform::EngineConfig{ScratchFolder() / "data", {}, 1})) {
         platform::InstallServices(*engine_, {.openLinks = false, .analyticsToFile = false});
         app::InstallGame(*engine_);
         engine_->AddSystem<DrawClock>(&drawStart_, nullptr);
-        app::AddEngineSystems(*engine_, {.draw = draw, .headless = true, .width = 1280, .height = 720});
+        app::AddEngineSystems(*engine_, {.draw = draw,
+                                         .headless = true,
+                                         .width = 1280,
+                                         .height = 720,
+                                         .spriteCacheFolder = rasterFolder});
         engine_->AddSystem<DrawClock>(&drawStart_, &drawMs_);
-        if (!rasterFolder.empty()) platform::SpriteCache::Of(*engine_).SetDiskCacheFolder(rasterFolder);
         core::UserData::ResetForTests();
         core::UserData::Create();
     }
@@ -254,8 +257,10 @@ int main(int argc, char** argv) {
     std::printf("FIGURE level_frame_ratio %.3f\n", stepMs > 0 ? frameMs / stepMs : 0.0);
     std::printf("FIGURE level_render_ms %.3f\n", Median(f.renderMs));
     std::printf("FIGURE level_draw_ms %.3f\n", Median(f.drawMs));
-    std::printf("FIGURE level_load_ms %.3f\n", Median(f.loadMs[0]));
-    std::printf("FIGURE level_load_cold_ms %.3f\n", f.coldLoadMs[0]);
-    std::printf("FIGURE level_load_disk_rasters_ms %.3f\n", Median(f.loadMs[1]));
+    // The game keeps its rasters on disk, so every level load after the very first launch reads them
+    // back; the first launch rasterises everything.
+    std::printf("FIGURE level_load_ms %.3f\n", Median(f.loadMs[1]));
+    std::printf("FIGURE level_load_first_launch_ms %.3f\n", f.coldLoadMs[0]);
+    std::printf("FIGURE level_load_without_disk_cache_ms %.3f\n", Median(f.loadMs[0]));
     return 0;
 }

@@ -30,13 +30,19 @@ inline std::filesystem::path FreshDataDir(std::string_view name) {
 }
 
 // The game as the executable assembles it, drawing in software to an off-screen 1280 × 720 surface
-// with silent audio.
-inline std::unique_ptr<platform::Engine> MakeGame(const std::filesystem::path& dataDir) {
+// with silent audio; rasterised sprites are kept in `spriteCache` when one is given, as the game
+// keeps them between runs.
+inline std::unique_ptr<platform::Engine> MakeGame(const std::filesystem::path& dataDir,
+                                                  const std::filesystem::path& spriteCache = {}) {
     auto engine = std::make_unique<platform::Engine>(platform::EngineConfig{dataDir, {}, 1});
     platform::InstallServices(*engine, {.openLinks = false, .analyticsToFile = false});
     app::InstallGame(*engine);
-    app::AddEngineSystems(*engine,
-                          {.draw = true, .headless = true, .width = 1280, .height = 720, .audio = "silent"});
+    app::AddEngineSystems(*engine, {.draw = true,
+                                    .headless = true,
+                                    .width = 1280,
+                                    .height = 720,
+                                    .audio = "silent",
+                                    .spriteCacheFolder = spriteCache});
     return engine;
 }
 
