@@ -21,7 +21,6 @@
 #include "levels/frame/level_end.h"
 #include "platform/base/log.h"
 #include "platform/physics/physics_world.h"
-#include "platform/render/sprite.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/system.h"
 #include "platform/scene/time.h"
