@@ -192,5 +192,28 @@ TEST(SpriteDiskCache, StoresRastersAndReadsThemBackOnALaterStart) {
     EXPECT_TRUE(log.Matching("Sprite cache").empty());
 }
 
+TEST(SpriteDiskCache, TrimmingRemovesThePicturesUsedLongestAgoAndHalfWrittenFiles) {
+    testing_support::TempDir folder;
+    platform::RasterCache cache(folder.path());
+    SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 32, SDL_PIXELFORMAT_ARGB8888);
+    const std::uint64_t hashes[] = {1, 2, 3};
+    const auto now = std::filesystem::file_time_type::clock::now();
+    for (int i = 0; i < 3; ++i) {
+        cache.Store(hashes[i], picture);
+        std::filesystem::last_write_time(cache.EntryFile(hashes[i], 16, 16), now - std::chrono::hours(3 - i));
+    }
+    std::ofstream(folder.path() / "crashed.bmp.part") << "half";
+    // Reading the oldest marks it used.
+    SDL_FreeSurface(cache.Load(1, 16, 16));
+    const auto entryBytes = std::filesystem::file_size(cache.EntryFile(1, 16, 16));
+
+    cache.TrimTo(2 * entryBytes);
+    EXPECT_TRUE(std::filesystem::exists(cache.EntryFile(1, 16, 16)));
+    EXPECT_FALSE(std::filesystem::exists(cache.EntryFile(2, 16, 16)));
+    EXPECT_TRUE(std::filesystem::exists(cache.EntryFile(3, 16, 16)));
+    EXPECT_FALSE(std::filesystem::exists(folder.path() / "crashed.bmp.part"));
+    SDL_FreeSurface(picture);
+}
+
 }  // namespace
 }  // namespace render_test

@@ -2,9 +2,11 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <system_error>
+#include <vector>
 
 #include "platform/base/log.h"
 
@@ -43,6 +45,8 @@ SDL_Surface* RasterCache::Load(std::uint64_t hash, int width, int height) const 
     if (!std::filesystem::exists(file, error)) return nullptr;
     SDL_Surface* stored = SDL_LoadBMP(file.string().c_str());
     if (!stored) return nullptr;
+    // Marks the picture as used, so trimming keeps it.
+    std::filesystem::last_write_time(file, std::filesystem::file_time_type::clock::now(), error);
     SDL_Surface* surface = SDL_ConvertSurfaceFormat(stored, SDL_PIXELFORMAT_ARGB8888, 0);
     SDL_FreeSurface(stored);
     if (surface && (surface->w != width || surface->h != height)) {
@@ -65,6 +69,34 @@ void RasterCache::Store(std::uint64_t hash, SDL_Surface* surface) {
         failureLogged_ = true;
         log::Writef("Sprite cache {}: cannot store rasterised sprites: {}", folder_.string(),
                     error ? error.message() : std::string(SDL_GetError()));
+    }
+}
+
+void RasterCache::TrimTo(std::uintmax_t maxBytes) const {
+    struct Entry {
+        std::filesystem::path file;
+        std::filesystem::file_time_type used;
+        std::uintmax_t bytes;
+    };
+    std::vector<Entry> entries;
+    std::uintmax_t total = 0;
+    std::error_code error;
+    for (const auto& item : std::filesystem::directory_iterator(folder_, error)) {
+        const std::filesystem::path& file = item.path();
+        if (!item.is_regular_file(error)) continue;
+        if (file.extension() == ".part") {
+            std::filesystem::remove(file, error);
+        } else if (file.extension() == ".bmp") {
+            const Entry entry{file, item.last_write_time(error), item.file_size(error)};
+            if (error) continue;
+            entries.push_back(entry);
+            total += entry.bytes;
+        }
+    }
+    std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.used < b.used; });
+    for (const Entry& entry : entries) {
+        if (total <= maxBytes) break;
+        if (std::filesystem::remove(entry.file, error)) total -= entry.bytes;
     }
 }
 

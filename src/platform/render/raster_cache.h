@@ -24,6 +24,9 @@ class RasterCache {
     SDL_Surface* Load(std::uint64_t hash, int width, int height) const;
     // Stores a picture; failures only cost the next start its time (one log line per folder).
     void Store(std::uint64_t hash, SDL_Surface* surface);
+    // Keeps the folder under `maxBytes` by removing the pictures read or stored longest ago, and any
+    // half-written file a crash left behind; each window size adds its own pictures.
+    void TrimTo(std::uintmax_t maxBytes) const;
 
   private:
     std::filesystem::path folder_;

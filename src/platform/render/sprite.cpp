@@ -251,6 +251,7 @@ SpriteCache::SpriteCache(const Resources& resources) : resources_(resources) {}
 
 void SpriteCache::SetDiskCacheFolder(const std::filesystem::path& folder) {
     diskCache_ = folder.empty() ? nullptr : std::make_shared<RasterCache>(folder);
+    if (diskCache_) diskCache_->TrimTo(kDiskCacheBytes);
 }
 
 SpriteCache::~SpriteCache() {

@@ -121,7 +121,9 @@ class SpriteCache {
     void DestroyTextures();
 
     // Keeps rasterised SVGs in this folder across runs (RasterCache::DefaultFolder() for the game);
-    // empty turns it off, as it is at first. Affects sprites loaded afterwards.
+    // empty turns it off, as it is at first. Affects sprites loaded afterwards. The folder is trimmed
+    // to kDiskCacheBytes, the pictures used longest ago going first.
+    static constexpr std::uintmax_t kDiskCacheBytes = 256u << 20;
     void SetDiskCacheFolder(const std::filesystem::path& folder);
 
     std::size_t spriteCount() const { return sprites_.size(); }
