@@ -11,6 +11,19 @@ namespace platform {
 using VoiceId = std::uint32_t;
 inline constexpr VoiceId kNoVoice = 0;
 
+// The low bits hold the back end's voice slot plus one (so no id is kNoVoice), the rest the slot's
+// generation.
+inline constexpr int kVoiceSlotBits = 8;
+inline VoiceId MakeVoiceId(int slot, std::uint32_t generation) {
+    return (generation << kVoiceSlotBits) | static_cast<std::uint32_t>(slot + 1);
+}
+inline int VoiceSlotOf(VoiceId id) {
+    return static_cast<int>(id & ((1u << kVoiceSlotBits) - 1)) - 1;
+}
+inline std::uint32_t VoiceGenerationOf(VoiceId id) {
+    return id >> kVoiceSlotBits;
+}
+
 struct VoiceStart {
     AudioClipHandle clip;
     float gain = 1;         // source volume times the one-shot's scale; above 1 is louder than authored

@@ -5,14 +5,6 @@
 #include "platform/base/log.h"
 
 namespace platform {
-namespace {
-
-constexpr int kSlotBits = 8;
-VoiceId MakeId(int slot, std::uint32_t generation) {
-    return (generation << kSlotBits) | (slot + 1);
-}
-
-}  // namespace
 
 std::unique_ptr<OpenAlBackend> OpenAlBackend::Open() {
     ALCdevice* device = alcOpenDevice(nullptr);
@@ -54,10 +46,10 @@ OpenAlBackend::Voice* OpenAlBackend::Find(VoiceId id) {
 }
 
 const OpenAlBackend::Voice* OpenAlBackend::Find(VoiceId id) const {
-    const int slot = static_cast<int>(id & ((1u << kSlotBits) - 1)) - 1;
+    const int slot = VoiceSlotOf(id);
     if (slot < 0 || slot >= kVoices) return nullptr;
     const Voice& v = voices_[slot];
-    return v.active && v.generation == (id >> kSlotBits) ? &v : nullptr;
+    return v.active && v.generation == VoiceGenerationOf(id) ? &v : nullptr;
 }
 
 ALuint OpenAlBackend::BufferFor(const AudioClipHandle& clip) {
@@ -112,7 +104,7 @@ VoiceId OpenAlBackend::Start(const VoiceStart& start) {
     alSourcei(v.source, AL_SOURCE_RELATIVE, AL_TRUE);
     alSource3f(v.source, AL_POSITION, 0, 0, 0);
     alSourcePlay(v.source);
-    return MakeId(static_cast<int>(free - voices_.begin()), v.generation);
+    return MakeVoiceId(static_cast<int>(free - voices_.begin()), v.generation);
 }
 
 void OpenAlBackend::Stop(VoiceId voice) {

@@ -3,24 +3,16 @@
 #include <algorithm>
 
 namespace platform {
-namespace {
-
-constexpr int kSlotBits = 8;
-VoiceId MakeId(int slot, std::uint32_t generation) {
-    return (generation << kSlotBits) | (slot + 1);
-}
-
-}  // namespace
 
 SilentBackend::Voice* SilentBackend::Find(VoiceId id) {
     return const_cast<Voice*>(static_cast<const SilentBackend*>(this)->Find(id));
 }
 
 const SilentBackend::Voice* SilentBackend::Find(VoiceId id) const {
-    const int slot = static_cast<int>(id & ((1u << kSlotBits) - 1)) - 1;
+    const int slot = VoiceSlotOf(id);
     if (slot < 0 || slot >= kVoices) return nullptr;
     const Voice& v = voices_[slot];
-    return v.active && v.generation == (id >> kSlotBits) ? &v : nullptr;
+    return v.active && v.generation == VoiceGenerationOf(id) ? &v : nullptr;
 }
 
 void SilentBackend::Free(Voice& voice) {
@@ -48,7 +40,7 @@ VoiceId SilentBackend::Start(const VoiceStart& start) {
     v.loop = start.loop;
     v.oneShot = start.oneShot;
     v.active = true;
-    return MakeId(static_cast<int>(free - voices_.begin()), v.generation);
+    return MakeVoiceId(static_cast<int>(free - voices_.begin()), v.generation);
 }
 
 void SilentBackend::Stop(VoiceId voice) {
