@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <vector>
+
 #include "platform/render/renderer.h"
+#include "platform/render/sprite.h"
 #include "platform/ui/paged_scroll_view.h"
 #include "platform/ui/selectable.h"
 #include "platform/ui/text.h"
@@ -59,7 +63,7 @@ class DrawingTest : public ui_testing::UiTest {
         int x, y;
         SDL_Color expected;
     };
-    void ExpectPixels(std::initializer_list<Probe> probes, const char* when) const {
+    void ExpectPixels(const std::vector<Probe>& probes, const char* when) const {
         for (const Probe& probe : probes) {
             const SDL_Color c = Pixel(probe.x, probe.y);
             EXPECT_TRUE(c.r == probe.expected.r && c.g == probe.expected.g && c.b == probe.expected.b)
@@ -185,6 +189,42 @@ TEST_F(DrawingTest, NestedViewsClipToBothAndEachClipEndsWithItsView) {
                   {425, 45, kWhite}},
                  "nested");
     EXPECT_FALSE(SDL_RenderIsClipEnabled(sdl)) << "the overlay leaves no clip behind";
+}
+
+// A 4:1 yellow picture in a square element of 100 × 100 pixels from (190, 85), followed by a red
+// square at the left: each fit puts the picture in its own place, and cutting off the covering
+// picture's overflow leaves what is drawn after it whole.
+TEST_F(DrawingTest, EachFitPlacesAPictureInItsRectangle) {
+    const auto file = engine.dataDir().path() / "Wide.svg";
+    std::ofstream(file) << R"(<svg xmlns="http://www.w3.org/2000/svg" width="200" height="50" viewBox="0 0 200 50">)"
+                        << R"(<rect width="200" height="50" fill="#ffff00"/></svg>)";
+    const auto wide = std::make_shared<platform::Sprite>("Test/Wide", file, Vector2{200, 50}, true);
+    const SDL_Color kYellow{255, 255, 0, 255};
+    struct Case {
+        platform::ImageFit fit;
+        std::vector<Probe> probes;
+        const char* name;
+    };
+    const Case cases[] = {
+        {platform::ImageFit::Stretch, {{194, 89, kYellow}, {286, 181, kYellow}, {188, 135, kBlack}}, "stretch"},
+        {platform::ImageFit::Contain,
+         {{192, 135, kYellow}, {240, 118, kBlack}, {240, 152, kBlack}, {188, 135, kBlack}},
+         "contain"},
+        {platform::ImageFit::Cover,
+         {{194, 89, kYellow}, {286, 181, kYellow}, {186, 135, kBlack}, {294, 135, kBlack}, {240, 80, kBlack}},
+         "cover"},
+    };
+    auto& picture = Element("Picture", {960, 540}, {400, 400});
+    Element("After", {200, 540}, {200, 200}).GetComponent<platform::Image>()->color = {1, 0, 0, 1};
+    auto& image = *picture.GetComponent<platform::Image>();
+    image.SetSprite(wide);
+    engine.StepFrames(1);
+    for (const Case& c : cases) {
+        image.fit = c.fit;
+        Draw();
+        ExpectPixels(c.probes, c.name);
+        ExpectPixels({{50, 135, kRed}}, c.name);
+    }
 }
 
 }  // namespace

@@ -129,8 +129,10 @@ SKY = ['<linearGradient id="sky" x1="0" y1="0" x2="0" y2="1">'
 
 def make_menu_background():
     out = [rect(0, 0, W, H, fill="url(#sky)")]
-    out += sun(1700, 170, 90, 6, rays=12)
-    for x, y, s in ((260, 170, 1.3), (820, 110, 0.9), (1320, 230, 1.1), (560, 320, 0.7), (1850, 400, 0.8)):
+    # below the coin badge of the top right corner, and inside the middle 4:3 of the picture, which
+    # is all a 4:3 screen shows of it
+    out += sun(1500, 330, 90, 6, rays=12)
+    for x, y, s in ((260, 170, 1.3), (820, 110, 0.9), (1130, 200, 1.1), (560, 320, 0.7), (1620, 560, 0.8)):
         out += cloud(x, y, s, sw=4)
     layers = [(720, 70, 1.2, 0.4, "#a9e486", 16), (820, 60, 1.6, 2.1, "#7ccf55", 14), (930, 55, 1.1, 4.0, "#4fb43e", 12)]
     tree_spots = [(140, 1, 0.9), (1760, 1, 1.0), (430, 0, 0.7), (1500, 0, 0.75)]

@@ -230,8 +230,8 @@ def tree(x, y, s, sw):
 
 def make_logo():
     sw = 6
-    out = sun(760, 120, 62, sw)
-    out += cloud(150, 110, 0.9, sw=4) + cloud(600, 60, 0.55, sw=4)
+    # no sun of its own: the menu background behind it has one
+    out = cloud(150, 110, 0.9, sw=4) + cloud(600, 60, 0.55, sw=4)
     hill = hill_points(40, 860, 420, 30, 0.5, 0.3, n=8)
     hill = [(40, 470)] + [(x, y - 60 * math.sin(math.pi * (x - 40) / 820)) for x, y in hill[1:-1]] + [(860, 470)]
     out.append(path(smooth_d(hill) + "Q450,506 40,470Z", fill="#5cc24a", stroke=OUTLINE, stroke_width=sw,

@@ -43,7 +43,7 @@ platform::SceneObject& UiObject(platform::Engine& engine, std::string name, plat
 platform::Image& AddImage(platform::SceneObject& object, std::string_view sprite) {
     auto& image = object.AddComponent<platform::Image>();
     image.SetSprite(sprite);
-    image.preserveAspect = true;
+    image.fit = platform::ImageFit::Contain;
     return image;
 }
 

@@ -29,7 +29,9 @@ platform::Vector2 LevelButtonCentre(int index) {
 void BuildLevelSelect(platform::Engine& engine) {
     HubScene scene = BeginHubScene(engine, "UI/MenuBackground");
     auto& background = AddFill(scene.canvas, "ThemeBackground");
-    background.AddComponent<platform::Image>().raycastTarget = false;
+    auto& picture = background.AddComponent<platform::Image>();
+    picture.fit = platform::ImageFit::Cover;
+    picture.raycastTarget = false;
     background.AddComponent<ThemeBackground>();
 
     auto& levels = scene.canvas.AddComponent<LevelSelectManager>();

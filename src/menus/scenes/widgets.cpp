@@ -27,6 +27,7 @@ HubScene BeginHubScene(platform::Engine& engine, std::string_view background) {
     auto& canvas = AddCanvas(engine);
     auto& image = AddFill(canvas, "Background").AddComponent<platform::Image>();
     image.SetSprite(background);
+    image.fit = platform::ImageFit::Cover;
     image.raycastTarget = false;
     return {canvas, AddUIManager(engine)};
 }
@@ -66,7 +67,7 @@ platform::SceneObject& AddImage(platform::SceneObject& parent, std::string_view 
                                 platform::Vector2 parentSize) {
     auto& object = AddElement(parent, name, centre, size, parentSize);
     auto& image = object.AddComponent<platform::Image>();
-    image.preserveAspect = true;
+    image.fit = platform::ImageFit::Contain;
     image.SetSprite(sprite);
     return object;
 }

@@ -29,7 +29,7 @@ SceneObject& AddElement(SceneObject& parent, std::string_view name, Vector2 anch
 Image& AddImage(SceneObject& object, std::string_view sprite) {
     auto& image = object.AddComponent<Image>();
     image.SetSprite(sprite);
-    image.preserveAspect = true;
+    image.fit = ImageFit::Contain;
     return image;
 }
 

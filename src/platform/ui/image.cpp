@@ -1,5 +1,7 @@
 #include "platform/ui/image.h"
 
+#include <algorithm>
+
 #include "platform/scene/engine.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_paint.h"
@@ -25,18 +27,27 @@ void Image::Paint(const UiPaint& paint) {
         paint.renderer.FillRect(box, tint);
         return;
     }
-    if (preserveAspect) {
-        const Vector2 natural = sprite_->pixelSize();
-        if (natural.x > 0 && natural.y > 0 && box.w > 0 && box.h > 0) {
-            const float fit = std::min(box.w / natural.x, box.h / natural.y);
-            const float pivotX = box.x + options.pivot.x * box.w, pivotY = box.y + options.pivot.y * box.h;
-            const SDL_FRect fitted{box.x + (box.w - natural.x * fit) / 2,
-                                   box.y + (box.h - natural.y * fit) / 2, natural.x * fit, natural.y * fit};
-            options.pivot = {(pivotX - fitted.x) / fitted.w, (pivotY - fitted.y) / fitted.h};
-            box = fitted;
-        }
+    if (fit == ImageFit::Stretch) {
+        paint.renderer.DrawSprite(*sprite_, box, options);
+        return;
     }
-    paint.renderer.DrawSprite(*sprite_, box, options);
+    const Vector2 natural = sprite_->pixelSize();
+    if (natural.x <= 0 || natural.y <= 0 || box.w <= 0 || box.h <= 0) return;
+    const float widthScale = box.w / natural.x, heightScale = box.h / natural.y;
+    const float scale = fit == ImageFit::Contain ? std::min(widthScale, heightScale)
+                                                 : std::max(widthScale, heightScale);
+    const float pivotX = box.x + options.pivot.x * box.w, pivotY = box.y + options.pivot.y * box.h;
+    const SDL_FRect fitted{box.x + (box.w - natural.x * scale) / 2, box.y + (box.h - natural.y * scale) / 2,
+                           natural.x * scale, natural.y * scale};
+    options.pivot = {(pivotX - fitted.x) / fitted.w, (pivotY - fitted.y) / fitted.h};
+    if (fit == ImageFit::Contain) {
+        paint.renderer.DrawSprite(*sprite_, fitted, options);
+        return;
+    }
+    UiPaint inside = paint;
+    inside.ClipTo(*rect);
+    paint.renderer.DrawSprite(*sprite_, fitted, options);
+    paint.ApplyClip();
 }
 
 }  // namespace platform

@@ -7,11 +7,15 @@
 
 namespace platform {
 
-// A sprite stretched over its rectangle (or fitted inside it with preserveAspect), multiplied by
-// its colour. Without a sprite it fills the rectangle with the colour.
+// How a sprite meets its rectangle: stretched over it, fitted whole inside it, or covering all of
+// it at its own proportions with the overflow cut off (full-screen backgrounds on any screen shape).
+enum class ImageFit { Stretch, Contain, Cover };
+
+// A sprite placed in its rectangle as `fit` says, multiplied by its colour. Without a sprite it fills
+// the rectangle with the colour.
 class Image : public Graphic {
   public:
-    bool preserveAspect = false;
+    ImageFit fit = ImageFit::Stretch;
 
     // By resource path ("UI/Buttons/Play"); a missing sprite is logged once and draws nothing.
     void SetSprite(std::string_view path);
