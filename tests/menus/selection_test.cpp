@@ -134,8 +134,8 @@ TEST_F(SelectionTest, TheThemeScreenRemembersItsOwnPage) {
 
 TEST_F(SelectionTest, TappingTheThirdDotGoesToTheThirdPage) {
     Open("CarSelect");
-    // Ten dots 84 units apart, centred on the screen.
-    Tap({960 - 420 + 84 * 2.5f, 1000});
+    // Ten dots 68 units apart, centred on the screen.
+    Tap({960 - 340 + 68 * 2.5f, 1000});
     t.StepSeconds(1);
     EXPECT_EQ(view().currentPage(), 2);
     EXPECT_EQ(settings().GetInt(keys::CurrPageNumber, -1), 2);

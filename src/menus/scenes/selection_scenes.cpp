@@ -18,7 +18,8 @@ namespace menus {
 namespace {
 
 constexpr float kDotSize = 60;
-constexpr float kDotSpacing = 84;
+// Ten cars' dots fit between the back button and the coin badge on a 4:3 screen.
+constexpr float kDotSpacing = 68;
 constexpr float kDotsHeight = 1000;
 // The theme screen opens on the first world until another has been looked at.
 constexpr int kThemeStartingPage = 0;
