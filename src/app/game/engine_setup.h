@@ -16,7 +16,7 @@ struct EngineSetup {
     std::string audio = "silent";  // "openal" or "silent"
     // Where rasterised sprites are kept between runs, so later starts skip the SVG rasteriser; empty
     // keeps none.
-    std::filesystem::path spriteCacheFolder;
+    std::filesystem::path spriteCacheFolder{};
 };
 
 // Adds the engine's systems in frame order: input, the user interface, physics, tweens and
