@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <stdexcept>
+#include <string_view>
 
 #include "app/game/engine_setup.h"
 #include "app/game/install.h"
@@ -11,6 +12,7 @@
 #include "levels/frame/autopilot.h"
 #include "platform/base/frame_limiter.h"
 #include "platform/base/log.h"
+#include "platform/audio/audio.h"
 #include "platform/base/paths.h"
 #include "platform/input/input.h"
 #include "platform/input/script.h"
@@ -23,7 +25,8 @@
 namespace app {
 namespace {
 
-constexpr float kHeadlessFrameSeconds = 1.0f / 60.0f;
+constexpr int kHeadlessFramesPerSecond = 60;
+constexpr float kHeadlessFrameSeconds = 1.0f / kHeadlessFramesPerSecond;
 constexpr float kLongestFrameSeconds = 0.1f;  // a stall (window drag, breakpoint) is not fast-forwarded
 
 std::uint64_t SeedFor(const Options& options) {
@@ -116,6 +119,10 @@ int Run(const Options& options) {
     engine.LoadSceneNow(startScene);
 
     const long bound = FrameBound(options);
+    // A headless run that plays through a sound device keeps to the clock, so what it plays (or
+    // writes to a wave file) lasts as long as the run's game time.
+    const bool headlessInRealTime =
+        options.headless && std::string_view(engine.Get<platform::Audio>().backEndName()) != "silent";
     platform::FrameLimiter limiter;
     auto previous = std::chrono::steady_clock::now();
     for (long frame = 0; bound < 0 || frame < bound; ++frame) {
@@ -129,7 +136,9 @@ int Run(const Options& options) {
         }
         engine.RunFrame(frameSeconds);
         if (engine.app().quitRequested()) break;
-        if (!options.headless && !engine.Get<platform::Display>().vsyncActive()) {
+        if (headlessInRealTime) {
+            limiter.Wait(kHeadlessFramesPerSecond);
+        } else if (!options.headless && !engine.Get<platform::Display>().vsyncActive()) {
             limiter.Wait(engine.app().targetFrameRate());
         }
     }

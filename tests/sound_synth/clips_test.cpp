@@ -14,7 +14,7 @@ namespace {
 using sound_synth::Clip;
 using sound_synth::ClipKind;
 using sound_synth_test::GeneratedClips;
-using sound_synth_test::ParseWav;
+using testing_support::ParseWav;
 
 constexpr float kMinusOneDb = 0.891251f;
 

@@ -33,7 +33,7 @@ TEST(SoundFiles, WriteAllClipsWritesEveryClipIntoANewFolder) {
     for (const auto& entry : fs::directory_iterator(folder)) {
         written.insert(entry.path().stem().string());
         EXPECT_EQ(entry.path().extension(), ".wav");
-        EXPECT_TRUE(sound_synth_test::ParseWav(ReadBytes(entry.path())).has_value()) << entry.path();
+        EXPECT_TRUE(testing_support::ParseWav(ReadBytes(entry.path())).has_value()) << entry.path();
     }
     EXPECT_EQ(written, sound_synth_test::ExpectedClipNames());
 }
@@ -48,13 +48,13 @@ TEST(SoundFiles, AFolderThatCannotBeCreatedIsReportedByName) {
 }
 
 TEST(SoundFiles, EmptyClipStillMakesAValidFile) {
-    const auto wav = sound_synth_test::ParseWav(sound_synth::EncodeWav({}));
+    const auto wav = testing_support::ParseWav(sound_synth::EncodeWav({}));
     ASSERT_TRUE(wav.has_value());
     EXPECT_TRUE(wav->samples.empty());
 }
 
 TEST(SoundFiles, SamplesBeyondFullScaleAreClampedNotWrapped) {
-    const auto wav = sound_synth_test::ParseWav(sound_synth::EncodeWav({1.5f, -1.5f, 0.5f}));
+    const auto wav = testing_support::ParseWav(sound_synth::EncodeWav({1.5f, -1.5f, 0.5f}));
     ASSERT_TRUE(wav.has_value());
     ASSERT_EQ(wav->samples.size(), 3u);
     EXPECT_GT(wav->samples[0], 0.999f);

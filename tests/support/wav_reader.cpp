@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-namespace sound_synth_test {
+namespace testing_support {
 
 namespace {
 
@@ -40,14 +40,29 @@ std::optional<WavFile> ParseWav(const std::vector<std::uint8_t>& bytes) {
             if (blockAlign != static_cast<std::uint32_t>(wav.channels * wav.bitsPerSample / 8))
                 return std::nullopt;
             if (byteRate != blockAlign * static_cast<std::uint32_t>(wav.sampleRate)) return std::nullopt;
+            // The extensible layout names the sample type in the first two bytes of its sub-format.
+            constexpr std::uint16_t kFloat = 3, kExtensible = 0xFFFE;
+            if (wav.format == kExtensible && size < 40) return std::nullopt;
+            const std::uint16_t type = wav.format == kExtensible ? Read16(bytes, body + 24) : wav.format;
+            if (type != 1 && type != kFloat) return std::nullopt;
+            wav.floating = type == kFloat;
             haveFormat = true;
         } else if (Tag(bytes, at, "data")) {
-            if (!haveFormat || wav.bitsPerSample != 16 || size % 2 != 0) return std::nullopt;
-            wav.samples.resize(size / 2);
+            if (!haveFormat) return std::nullopt;
+            const bool pcm16 = !wav.floating && wav.bitsPerSample == 16;
+            const bool float32 = wav.floating && wav.bitsPerSample == 32;
+            if (!pcm16 && !float32) return std::nullopt;
+            const std::size_t width = static_cast<std::size_t>(wav.bitsPerSample / 8);
+            if (size % width != 0) return std::nullopt;
+            wav.samples.resize(size / width);
             const std::uint8_t* data = bytes.data() + body;
             for (float& sample : wav.samples) {
-                sample = static_cast<std::int16_t>(data[0] | (data[1] << 8)) / 32768.0f;
-                data += 2;
+                if (pcm16) {
+                    sample = static_cast<std::int16_t>(data[0] | (data[1] << 8)) / 32768.0f;
+                } else {
+                    std::memcpy(&sample, data, sizeof sample);
+                }
+                data += width;
             }
             return wav;
         }
@@ -56,4 +71,4 @@ std::optional<WavFile> ParseWav(const std::vector<std::uint8_t>& bytes) {
     return std::nullopt;
 }
 
-}  // namespace sound_synth_test
+}  // namespace testing_support
