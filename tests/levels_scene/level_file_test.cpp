@@ -44,12 +44,25 @@ TEST(LevelFile, EachFaultNamesTheFileAndTheField) {
     EXPECT_TRUE(levels::ParseLevel("KidsRoomLevel3.json", kGood, error).has_value()) << error;
 }
 
-TEST(LevelFile, ThemeColourMustBeHex) {
+TEST(LevelFile, ThemeColoursMustBeHex) {
+    const std::string theme = R"({"name": "Beach", "background": "Themes/Beach/Background",
+      "parallax": [{"sprite": "Themes/Beach/ParallaxNear", "depth": 12, "y": -1, "speed": 0.1, "skirt": "#f2cf86"}],
+      "groundFill": "Themes/Beach/GroundFill", "groundEdge": "Themes/Beach/GroundEdge", "sky": "#7fd3ff", "props": {}})";
+    const std::string prefix = "Theme file \"Beach.json\": field ";
+    const BadLevel cases[] = {
+        {Replace(theme, R"("sky": "#7fd3ff")", R"("sky": "blue")"), prefix + "\"sky\" must be a colour \"#rrggbb\""},
+        {Replace(theme, R"("skirt": "#f2cf86")", R"("skirt": "#f2cf8")"),
+         prefix + "\"parallax.skirt\" must be a colour \"#rrggbb\""},
+    };
+    for (const BadLevel& bad : cases) {
+        std::string error;
+        EXPECT_FALSE(levels::ParseTheme("Beach.json", bad.text, error).has_value()) << bad.text;
+        EXPECT_EQ(error, bad.message);
+    }
     std::string error;
-    const std::string theme = R"({"name": "Beach", "background": "Themes/Beach/Background", "parallax": [],
-      "groundFill": "Themes/Beach/GroundFill", "groundEdge": "Themes/Beach/GroundEdge", "sky": "blue", "props": {}})";
-    EXPECT_FALSE(levels::ParseTheme("Beach.json", theme, error).has_value());
-    EXPECT_EQ(error, "Theme file \"Beach.json\": field \"sky\" must be a colour \"#rrggbb\"");
+    const auto good = levels::ParseTheme("Beach.json", theme, error);
+    ASSERT_TRUE(good.has_value()) << error;
+    EXPECT_EQ(good->parallax.at(0).skirt, platform::Color::Hex(0xf2cf86));
 }
 
 TEST_F(LevelTest, EveryShippedLevelReads) {

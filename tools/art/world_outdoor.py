@@ -404,10 +404,10 @@ def park_near():
     out += rect(bx - 150, 430, 300, 24, "#e0903a", 8)
     out += rect(bx - 150, 360, 300, 24, "#e0903a", 8)
     out += rect(bx - 150, 320, 300, 24, "#e0903a", 8)
-    out += ellipse(1900, 560, 200, 40, "#7fd8ff")
-    out += outlined([S_ellipse(1880, 530, 40, 26), S_circle(1910, 496, 20)], "#ffd23f", 4)
-    out += polygon([(1926, 494), (1950, 500), (1926, 506)], "#ff9f1c", OUT, 3)
-    out += circle(1914, 490, 4, OUT, None, 0)
+    out += ellipse(1900, 552, 200, 40, "#7fd8ff")
+    out += outlined([S_ellipse(1880, 522, 40, 26), S_circle(1910, 488, 20)], "#ffd23f", 4)
+    out += polygon([(1926, 486), (1950, 492), (1926, 498)], "#ff9f1c", OUT, 3)
+    out += circle(1914, 482, 4, OUT, None, 0)
     return out
 
 

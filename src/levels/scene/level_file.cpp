@@ -132,8 +132,10 @@ ThemeData ReadTheme(const json& root) {
     const json& parallax = ListField(root, "parallax", "must be a list of layers");
     for (const json& layer : parallax) {
         if (!layer.is_object()) Fault("parallax", "must be a list of layers");
-        theme.parallax.push_back({SpriteField(layer, "sprite", "parallax"), NumberField(layer, "depth", "parallax"),
-                                  NumberField(layer, "y", "parallax"), NumberField(layer, "speed", "parallax")});
+        ParallaxLayerData data{SpriteField(layer, "sprite", "parallax"), NumberField(layer, "depth", "parallax"),
+                               NumberField(layer, "y", "parallax"), NumberField(layer, "speed", "parallax")};
+        if (layer.contains("skirt")) data.skirt = HexColour(layer.at("skirt"), "parallax.skirt");
+        theme.parallax.push_back(std::move(data));
     }
     theme.groundFill = SpriteField(root, "groundFill");
     theme.groundEdge = SpriteField(root, "groundEdge");

@@ -56,6 +56,7 @@ constexpr float kFallbackTileScale = 6;
 // large as their distance shrinks them, so they read at about their natural size.
 constexpr float kNearestParallax = 6, kFarthestParallax = kBackgroundDepth - 6;
 constexpr float kTypicalCameraDistance = 14;
+constexpr float kParallaxSkirtDepth = 40;
 
 float HalfViewWidthAt(float depth) {
     const float halfHeight = (kFarthestCamera + depth) * std::tan(kFieldOfView / 2 * std::numbers::pi_v<float> / 180);
@@ -105,6 +106,18 @@ void BuildBackground(platform::Engine& engine, const LevelData& level, const The
     follow.backGround2 = tiles[1];
 }
 
+// A flat band of the layer's lower colour hanging below its pictures, deep enough that from the
+// farthest camera over the highest hill the view's bottom edge never reaches past it.
+void BuildParallaxSkirt(platform::Engine& engine, platform::Transform& layer, platform::Color colour, float left,
+                        float right, int order) {
+    platform::SceneObject& skirt = engine.CreateObject("ParallaxSkirt", &layer);
+    auto& band = skirt.AddComponent<platform::GroundMesh>();
+    band.SetSurface({{left, 0}, {right, 0}}, -kParallaxSkirtDepth);
+    band.fillColor = colour;
+    band.SetSortingLayerName("Parallax");
+    band.sortingOrder = order;
+}
+
 void BuildParallaxLayer(platform::Engine& engine, const LevelData& level, const ParallaxLayerData& data, int order) {
     const float depth = std::clamp(data.depth, kNearestParallax, kFarthestParallax);
     const float scale = (kTypicalCameraDistance + depth) / kTypicalCameraDistance;
@@ -127,6 +140,7 @@ void BuildParallaxLayer(platform::Engine& engine, const LevelData& level, const 
         tile.transform().SetLocalScale({scale, scale, 1});
         AddSprite(tile, sprite, "Parallax", order, {0.5f, 0});
     }
+    if (data.skirt) BuildParallaxSkirt(engine, layer.transform(), *data.skirt, left, right, order);
 }
 
 }  // namespace

@@ -29,6 +29,8 @@ struct ThemeStyle {
     // The share of the tallest hills (level 9) that this world reaches.
     double heightShare = 1.0;
     std::vector<PropSpec> props;
+    // The colours along the lower edges of the far and near parallax pictures, carried on below them.
+    std::string farSkirt, nearSkirt;
 };
 
 // The seven worlds in the order of the theme screen.
