@@ -316,7 +316,7 @@ def make_panels():
     c = [rect(10, 124, 1080, 626, 76, fill=shade(border, 0.7), stroke=OUTLINE, stroke_width=6),
          rect(10, 110, 1080, 626, 76, fill=border, stroke=OUTLINE, stroke_width=6),
          rect(42, 142, 1016, 562, 52, fill=cream, stroke=OUTLINE, stroke_width=4)]
-    c.append(rect(330, 318, 440, 116, 58, fill="#ffe9b8", stroke="#d9c08a", stroke_width=4))
+    c.append(rect(230, 318, 640, 116, 58, fill="#ffe9b8", stroke="#d9c08a", stroke_width=4))
     ribbon = "#ff4f6d"
     c += [path(rounded_polygon_d([(120, 150), (250, 150), (250, 250), (120, 250), (160, 200)], 8),
                fill=shade(ribbon, 0.72), stroke=OUTLINE, stroke_width=6),

@@ -174,7 +174,7 @@ LevelUi BuildLevelUi(platform::Engine& engine, platform::Vector3 fireworksAt) {
     platform::SceneObject& completed = Panel(engine, "PanelCompleted", canvas, "UI/Panels/Completed");
     completed.SetTag("PanelCompleted");
     completed.AddComponent<PanelCompletedMenuButton>();
-    platform::SceneObject& coins = UiObject(engine, "CoinsText", completed.transform(), {0.5f, 0.5f}, {90, 40},
+    platform::SceneObject& coins = UiObject(engine, "CoinsText", completed.transform(), {0.5f, 0.5f}, {155, 8},
                                             {360, 160}, {0.5f, 0.5f});
     auto& coinsText = coins.AddComponent<platform::Text>();
     coinsText.text = "x 0";
@@ -183,7 +183,7 @@ LevelUi BuildLevelUi(platform::Engine& engine, platform::Vector3 fireworksAt) {
     coinsText.outline = true;
     coinsText.raycastTarget = false;
     platform::SceneObject& coinPicture = UiObject(engine, "CoinPicture", completed.transform(), {0.5f, 0.5f},
-                                                  {-180, 40}, {180, 180}, {0.5f, 0.5f});
+                                                  {-120, 8}, {170, 170}, {0.5f, 0.5f});
     AddImage(coinPicture, "UI/Coins/Coin1").raycastTarget = false;
     pauseButton.completedMenu = PanelButton(engine, "ButtonMenu", completed, 0, "UI/Buttons/Menu");
     pauseButton.completedReplay = PanelButton(engine, "ButtonReplay", completed, 1, "UI/Buttons/Replay");
