@@ -12,9 +12,10 @@ the wheels turn about (75, 190) and (245, 190) with a radius of 50.
 import math
 import os
 
+from svgkit import OUT as INK, num as f
+
 OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets", "sprites", "Cars")
 
-INK = "#2b2b3a"
 W, H = 320, 240
 WHEEL_R = 50
 WHEELS = ((75, 190), (245, 190))
@@ -22,12 +23,6 @@ ARCH_R = 57
 SILL_Y = 197
 FRONT_BUMPER, REAR_BUMPER = 280, 20
 FACES = ("Gas", "Jump", "Calm", "Driving")
-
-
-def f(v):
-    """Short, stable number text so reruns produce identical files."""
-    s = f"{v:.1f}"
-    return s[:-2] if s.endswith(".0") else s
 
 
 def pts(points):

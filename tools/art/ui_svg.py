@@ -7,36 +7,13 @@ circles, ellipses, polygons, polylines, lines, groups with transforms, and a rar
 import math
 import os
 
-OUTLINE = "#2b2b3a"
+from svgkit import OUT as OUTLINE, SPRITES, attrs, el, num
+
 WHITE = "#ffffff"
-
-SPRITES = os.path.normpath(os.path.join(os.path.dirname(__file__), "..", "..", "assets", "sprites"))
-
-
-def num(v):
-    """Short, stable number text so regenerated files are byte-identical."""
-    r = round(v, 1)
-    if r == int(r):
-        return str(int(r))
-    return f"{r:.1f}"
-
-
-def attrs(**kw):
-    out = []
-    for k, v in kw.items():
-        if v is None:
-            continue
-        name = k.rstrip("_").replace("_", "-")
-        out.append(f'{name}="{num(v) if isinstance(v, (int, float)) else v}"')
-    return " ".join(out)
-
-
-def el(tag, **kw):
-    return f"<{tag} {attrs(**kw)}/>"
 
 
 def group(children, transform=None, **kw):
-    head = attrs(transform=transform, **kw)
+    head = attrs(dict(transform=transform, **kw))
     return f"<g {head}>" + "".join(children) + "</g>" if head else "<g>" + "".join(children) + "</g>"
 
 
