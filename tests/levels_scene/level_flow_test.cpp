@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "level_fixture.h"
 #include "levels/collect/bone_manager.h"
 #include "platform/services/analytics.h"
@@ -76,6 +78,21 @@ TEST_F(LevelTest, PauseStopsTimeAndTheBackKeyResumes) {
     PressBack();
     EXPECT_EQ(engine().time().timeScale(), 1);
     EXPECT_EQ(engine().FindWithTag("PanelOverlay"), nullptr);
+}
+
+TEST_F(LevelTest, ABoneCaughtAsTheGamePausesWaitsUnderThePausePanel) {
+    Load("KidsRoomLevel1");
+    engine().FindObjectOfType<levels::BoneManager>()->BoneCollected({0, 0}, "Coin1");
+    Click(Named("ButtonPause"));
+    test.StepSeconds(1);
+    const platform::SceneObject* flight = engine().Find("Coin1UI");
+    ASSERT_NE(flight, nullptr) << "the flight should stand still while paused";
+    const auto& layers = engine().FindWithTag("Canvas")->transform().children();
+    const auto drawnAt = [&](const platform::SceneObject* object) {
+        return std::find(layers.begin(), layers.end(), &object->transform()) - layers.begin();
+    };
+    EXPECT_LT(drawnAt(flight), drawnAt(engine().FindWithTag("PanelOverlay")));
+    EXPECT_LT(drawnAt(flight), drawnAt(Named("PanelPause")));
 }
 
 TEST_F(LevelTest, TheBackKeyWaitsForTheCompletedPanel) {

@@ -30,6 +30,17 @@ FlightLook LookOf(std::string_view tag) {
     return {false, platform::Vector3::One(), {0.5f, 0.5f, 1}, false};
 }
 
+// A flight starts as the canvas's last child, in front of everything. It moves behind the panels'
+// shade instead, so a bone caught just as the game pauses waits under the pause panel, not on it.
+void KeepUnderThePanels(platform::Transform& picture, const platform::Transform& canvas) {
+    for (const platform::Transform* child : canvas.children()) {
+        if (child->gameObject().CompareTag("PanelOverlay")) {
+            picture.SetSiblingIndex(child->GetSiblingIndex());
+            return;
+        }
+    }
+}
+
 }  // namespace
 
 std::int32_t BoneManager::ValueOf(std::string_view tag) {
@@ -58,6 +69,7 @@ void BoneManager::BoneCollected(platform::Vector2, std::string_view tag) {
     const std::string path = std::string(kCoinTemplateFolder) + std::string(tag) + "UI";
     platform::SceneObject* picture = engine().Instantiate(path, canvasTransform, false);
     if (!picture) return;
+    if (canvasTransform) KeepUnderThePanels(picture->transform(), *canvasTransform);
 
     const FlightLook look = LookOf(picture->tag());
     if (look.rescale) picture->transform().SetLocalScale(look.startScale);
