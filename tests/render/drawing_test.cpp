@@ -2,6 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <stdexcept>
+#include <string>
+#include <string_view>
 
 #include "platform/render/ground_mesh.h"
 #include "platform/render/render_world.h"
@@ -216,6 +219,28 @@ TEST_F(RenderTest, HeadlessNeedsNoDisplayServerAndKeepsTheFullscreenFlag) {
     display->HandleEvent(f11);
     EXPECT_TRUE(display->fullscreen());
     EXPECT_EQ(display->width(), 640);
+}
+
+TEST(WindowedDisplay, WithNoDesktopTheWindowIsRefusedRatherThanRunUnseen) {
+    const char* display = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    const std::string savedDisplay = display ? display : "", savedWayland = wayland ? wayland : "";
+    unsetenv("DISPLAY");
+    unsetenv("WAYLAND_DISPLAY");
+    unsetenv("SDL_VIDEODRIVER");
+    testing_support::TempDir data;
+    platform::Engine engine(platform::EngineConfig{data.path(), RENDER_FIXTURES, 1});
+    try {
+        engine.AddSystem<platform::Display>(engine, platform::DisplayOptions{});
+        // Only a machine with a console screen of its own gets here.
+        const std::string_view driver = SDL_GetCurrentVideoDriver();
+        EXPECT_NE(driver, "offscreen");
+        EXPECT_NE(driver, "dummy");
+    } catch (const std::runtime_error& error) {
+        EXPECT_STREQ(error.what(), "no desktop display was found");
+    }
+    if (display) setenv("DISPLAY", savedDisplay.c_str(), 1);
+    if (wayland) setenv("WAYLAND_DISPLAY", savedWayland.c_str(), 1);
 }
 
 TEST(WindowedDisplay, DrawsAndCapturesThroughAWindowRenderer) {

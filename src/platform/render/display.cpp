@@ -3,6 +3,7 @@
 #include <SDL2/SDL_image.h>
 
 #include <stdexcept>
+#include <string_view>
 #include <system_error>
 
 #include "platform/base/log.h"
@@ -20,6 +21,14 @@ constexpr int kMinimumWidth = 480, kMinimumHeight = 360;
     throw std::runtime_error(std::string(what) + ": " + SDL_GetError());
 }
 
+// With no desktop to draw on, SDL falls back to a video driver that shows nothing; a window there
+// would run unseen. Those drivers still serve whoever asks for them by name.
+bool FellBackToAnInvisibleDriver() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const std::string_view name = driver ? driver : "";
+    return (name == "offscreen" || name == "dummy") && !SDL_getenv("SDL_VIDEODRIVER");
+}
+
 }  // namespace
 
 Display::Display(Engine& engine, DisplayOptions options) : engine_(engine), fullscreen_(options.fullscreen) {
@@ -32,6 +41,10 @@ Display::Display(Engine& engine, DisplayOptions options) : engine_(engine), full
         if (!sdlRenderer_) Fail("cannot make the software renderer");
     } else {
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("cannot start SDL video");
+        if (FellBackToAnInvisibleDriver()) {
+            SDL_QuitSubSystem(SDL_INIT_VIDEO);
+            throw std::runtime_error("no desktop display was found");
+        }
         videoStarted_ = true;
         Uint32 flags = SDL_WINDOW_RESIZABLE;
         if (fullscreen_) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
