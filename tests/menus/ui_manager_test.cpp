@@ -207,6 +207,18 @@ TEST_F(HubTest, RateOpensTheStoreLinkKeptInTheSettings) {
               (platform::AnalyticsEvent{"SelectContent", "footer_button_clicked", "rate_button"}));
 }
 
+TEST_F(HubTest, AStoredLinkThatIsNoWebPageIsRefused) {
+    Open("MainMenu");
+    for (const char* link : {"file:///etc/passwd", "/usr/bin/xterm", "https://", "https://example.org/a b",
+                             "javascript:alert(1)"}) {
+        settings().SetString(menus::kRateAppLinkKey, link);
+        const std::size_t refusedBefore = t.log().Matching("Link refused").size();
+        manager().RateApp();
+        EXPECT_EQ(t.log().Matching("Link refused").size(), refusedBefore + 1) << link;
+    }
+    EXPECT_TRUE(t->Get<platform::Links>().opened().empty());
+}
+
 TEST_F(HubTest, TheFirstStartStoresTheStartDateAndLaterStartsReadIt) {
     Open("MainMenu");
     ASSERT_TRUE(menus::UIManager::startDate);
