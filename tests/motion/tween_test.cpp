@@ -92,6 +92,23 @@ TEST_F(TweenTest, ATweenStartedFromACallbackBeginsOnTheNextFrame) {
     EXPECT_FLOAT_EQ(o.transform().localPosition().y, 5);
 }
 
+TEST_F(TweenTest, AValueCallbackMayStartMoreTweensThanTheListHoldsAndStillFinish) {
+    auto& owner = Object("Counter");
+    auto& coin = Object("Coin");
+    constexpr int kStarted = 3000;
+    bool finished = false;
+    // On its last value, so the tween still has its own ending to do after the callback.
+    Tween::Value(owner, 0, 1, 0.1f, [&](float value) {
+        if (value < 1) return;
+        for (int i = 0; i < kStarted; ++i) Tween::MoveLocal(coin, {1, 0, 0}, 0.05f);
+    }).SetEase(Ease::Linear).OnComplete([&] { finished = true; });
+    t.StepFrames(7);
+    EXPECT_TRUE(finished);
+    t.StepFrames(4);
+    EXPECT_FLOAT_EQ(coin.transform().localPosition().x, 1);
+    EXPECT_EQ(platform::Tweens::Of(t.engine()).runningCount(), 0);
+}
+
 TEST_F(TweenTest, ADestroyedTargetEndsItsTweenSilently) {
     auto& o = Object("Coin");
     bool called = false;

@@ -31,4 +31,8 @@ void ScreenshotUtility::Update() {
     ++screnshotNo;
 }
 
+void AddScreenshotUtility(platform::Engine& engine) {
+    engine.CreateObject("ScreenshotUtility").AddComponent<ScreenshotUtility>();
+}
+
 }  // namespace core

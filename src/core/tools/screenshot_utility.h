@@ -5,6 +5,10 @@
 #include "platform/scene/component.h"
 #include "platform/scene/handle.h"
 
+namespace platform {
+class Engine;
+}
+
 namespace core {
 
 // A development aid: each press of the X key saves the screen as screenshots/<n>.png in the data
@@ -19,5 +23,8 @@ class ScreenshotUtility : public platform::Component {
     void Awake() override;
     void Update() override;
 };
+
+// Puts the screenshot key in the scene being built; the run keeps the first one it meets.
+void AddScreenshotUtility(platform::Engine& engine);
 
 }  // namespace core

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/sound/sound_builders.h"
+#include "core/tools/screenshot_utility.h"
 #include "levels/car/car_templates.h"
 #include "levels/collect/level_pieces.h"
 #include "levels/frame/gameplay_manager.h"
@@ -31,9 +32,10 @@ void BuildLevelScene(platform::Engine& engine, std::string_view theme, int numbe
         return;
     }
     const LevelData& level = files->level;
-    // A level started directly (--scene) has no sound singleton from the menus yet; a second copy
-    // removes itself and leaves the first playing.
+    // A level started directly (--scene) has no sound singleton or screenshot key from the menus
+    // yet; a second copy removes itself and leaves the first in charge.
     core::AddSoundManager(engine);
+    core::AddScreenshotUtility(engine);
 
     BuildGround(engine, level, files->theme);
     BuildProps(engine, level, files->theme);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/sound/sound_builders.h"
+#include "core/tools/screenshot_utility.h"
 #include "menus/flow/ui_manager.h"
 #include "platform/render/camera.h"
 #include "platform/ui/canvas.h"
@@ -23,6 +24,7 @@ constexpr platform::Vector2 kBadgeNumberCentre{238, 140 - 66};
 
 HubScene BeginHubScene(platform::Engine& engine, std::string_view background) {
     core::AddSoundManager(engine);
+    core::AddScreenshotUtility(engine);
     AddMenuCamera(engine);
     auto& canvas = AddCanvas(engine);
     auto& image = AddFill(canvas, "Background").AddComponent<platform::Image>();

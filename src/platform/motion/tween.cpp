@@ -1,6 +1,7 @@
 #include "platform/motion/tween.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "platform/render/sprite_renderer.h"
 #include "platform/scene/engine.h"
@@ -102,11 +103,12 @@ Tweens& Tweens::Of(Engine& engine) {
 
 Tweens::Tweens() {
     running_.reserve(1024);
+    starting_.reserve(64);
 }
 
 TweenRef Tweens::Start(Kind kind, SceneObject& object, Component* colorOwner, platform::Color* color,
                        const float* to, float seconds) {
-    Running& t = running_.emplace_back();
+    Running& t = (advancing_ ? starting_ : running_).emplace_back();
     t.id = ++nextId_;
     t.kind = kind;
     t.object = &object;
@@ -118,21 +120,26 @@ TweenRef Tweens::Start(Kind kind, SceneObject& object, Component* colorOwner, pl
 }
 
 Tweens::Running* Tweens::Find(std::uint64_t id) {
-    for (auto it = running_.rbegin(); it != running_.rend(); ++it) {
-        if (it->id == id) return it->done ? nullptr : &*it;
+    for (std::vector<Running>* list : {&starting_, &running_}) {
+        for (auto it = list->rbegin(); it != list->rend(); ++it) {
+            if (it->id == id) return it->done ? nullptr : &*it;
+        }
     }
     return nullptr;
 }
 
 void Tweens::CancelTarget(const SceneObject& object) {
-    for (Running& t : running_) {
-        if (t.object.get() == &object) t.done = true;
+    for (std::vector<Running>* list : {&running_, &starting_}) {
+        for (Running& t : *list) {
+            if (t.object.get() == &object) t.done = true;
+        }
     }
 }
 
 int Tweens::runningCount() const {
-    return static_cast<int>(
-        std::count_if(running_.begin(), running_.end(), [](const Running& t) { return !t.done; }));
+    const auto live = [](const Running& t) { return !t.done; };
+    return static_cast<int>(std::count_if(running_.begin(), running_.end(), live) +
+                            std::count_if(starting_.begin(), starting_.end(), live));
 }
 
 bool Tweens::TargetAlive(const Running& t) const {
@@ -210,10 +217,10 @@ void Tweens::Apply(Running& t, float e) {
 
 void Tweens::AfterRoutines(Engine& engine, float dt) {
     const float unscaled = engine.time().unscaledDeltaTime();
-    // Tweens started by callbacks below begin next frame; the vector may grow, so work by index.
-    const std::size_t count = running_.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Running& t = running_[i];
+    // Tweens that callbacks start while the list is being walked wait aside and begin next frame,
+    // so the entry being advanced (and the callback being run) never moves.
+    advancing_ = true;
+    for (Running& t : running_) {
         if (t.done) continue;
         if (!TargetAlive(t)) {
             t.done = true;
@@ -240,7 +247,10 @@ void Tweens::AfterRoutines(Engine& engine, float dt) {
             callback();
         }
     }
+    advancing_ = false;
     std::erase_if(running_, [](const Running& t) { return t.done; });
+    std::move(starting_.begin(), starting_.end(), std::back_inserter(running_));
+    starting_.clear();
 }
 
 }  // namespace platform

@@ -108,6 +108,8 @@ class Tweens final : public System {
     void Apply(Running& tween, float eased);
 
     std::vector<Running> running_;
+    std::vector<Running> starting_;  // started while running_ is being advanced
+    bool advancing_ = false;
     std::uint64_t nextId_ = 0;
 };
 
