@@ -199,10 +199,13 @@ TEST_F(HubTest, RateOpensTheStoreLinkKeptInTheSettings) {
     manager().RateApp();
     settings().SetString(menus::kRateAppLinkKey, "https://example.org/store/hillhop");
     manager().RateApp();
+    settings().SetString(menus::kRateAppLinkKey, "market://details?id=org.example.hillhop");
+    manager().RateApp();
     const auto& opened = t->Get<platform::Links>().opened();
-    ASSERT_EQ(opened.size(), 2u);
+    ASSERT_EQ(opened.size(), 3u);
     EXPECT_EQ(opened[0], menus::kRateAppLinkDefault);
     EXPECT_EQ(opened[1], "https://example.org/store/hillhop");
+    EXPECT_EQ(opened[2], "market://details?id=org.example.hillhop");
     EXPECT_EQ(analytics().sent().back(),
               (platform::AnalyticsEvent{"SelectContent", "footer_button_clicked", "rate_button"}));
 }

@@ -11,9 +11,10 @@ namespace platform {
 namespace {
 
 // Links may come from stored settings, and the system hands them to whatever program claims the
-// scheme: only web pages and mail go out, never files or other programs.
-bool IsWebOrMailLink(std::string_view url) {
-    constexpr std::array<std::string_view, 3> kSchemes = {"https://", "http://", "mailto:"};
+// scheme: only web pages, app-store pages and mail go out, never files or other programs.
+bool IsOutsideLinkWeMayOpen(std::string_view url) {
+    constexpr std::array<std::string_view, 5> kSchemes = {"https://", "http://", "mailto:", "market://",
+                                                          "itms-apps://"};
     const bool knownScheme = std::any_of(kSchemes.begin(), kSchemes.end(), [url](std::string_view scheme) {
         return url.size() > scheme.size() && url.substr(0, scheme.size()) == scheme;
     });
@@ -26,8 +27,8 @@ bool IsWebOrMailLink(std::string_view url) {
 }  // namespace
 
 void Links::Open(std::string url) {
-    if (!IsWebOrMailLink(url)) {
-        log::Writef("Link refused: \"{}\" is not a web or mail address", url);
+    if (!IsOutsideLinkWeMayOpen(url)) {
+        log::Writef("Link refused: \"{}\" is not a web, store or mail address", url);
         return;
     }
     if (openForReal_ && SDL_OpenURL(url.c_str()) != 0) log::Writef("Could not open \"{}\": {}", url, SDL_GetError());

@@ -6,8 +6,8 @@
 
 namespace platform {
 
-// Outside links (store pages, the maker's pages, mail). Every web or mail link asked for is
-// recorded, and a windowed desktop run also opens it through the system; anything else is
+// Outside links (store pages, the maker's pages, mail). Every web, store or mail link asked for
+// is recorded, and a windowed desktop run also opens it through the system; anything else is
 // refused with a log line.
 class Links {
 public:
