@@ -48,6 +48,23 @@ TEST_F(AnimatorTest, LoopingStateAnimatesANamedChild) {
     EXPECT_TRUE(log.Matching("child").empty());
 }
 
+TEST_F(AnimatorTest, AHandlerThatStopsAnAnimatorLeavesTheOthersRunningThatFrame) {
+    Animator& first = Hopper();
+    Animator& second = Hopper();
+    Animator& third = Hopper();
+    int breaths[3] = {};
+    first.RegisterEvent("Breathe", [&] {
+        ++breaths[0];
+        first.SetEnabled(false);
+    });
+    second.RegisterEvent("Breathe", [&] { ++breaths[1]; });
+    third.RegisterEvent("Breathe", [&] { ++breaths[2]; });
+    Frames(1);
+    EXPECT_EQ(breaths[0], 1);
+    EXPECT_EQ(breaths[1], 1);
+    EXPECT_EQ(breaths[2], 1);
+}
+
 TEST_F(AnimatorTest, TriggersSwitchStateAndEventsCallTheirHandlers) {
     Animator& a = Hopper();
     int loads = 0, breaths = 0;

@@ -76,8 +76,8 @@ platform::SceneObject& BuildBoneCounter(platform::Engine& engine, platform::Tran
     count.SetTag("CoinCount");
     platform::RectTransform::Of(count).Place(
         {0, 0.5f}, {0, 0.5f}, {kCounterIconSize.x + 20 + kCounterTextSize.x / 2, 0}, kCounterTextSize);
+    // The bone manager writes the balance into it when it wakes.
     auto& text = count.AddComponent<platform::Text>();
-    text.text = "0";
     text.fontSize = 80;
     text.alignment = platform::TextAlignment::Left;
     text.outline = true;

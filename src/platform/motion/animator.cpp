@@ -70,7 +70,14 @@ void Animator::OnEnable() {
 
 void Animator::OnDisable() {
     if (!registered_) return;
-    if (Animators* animators = engine().TryGet<Animators>()) std::erase(animators->animators_, this);
+    if (Animators* animators = engine().TryGet<Animators>()) {
+        if (animators->walking_) {
+            std::replace(animators->animators_.begin(), animators->animators_.end(), this,
+                         static_cast<Animator*>(nullptr));
+        } else {
+            std::erase(animators->animators_, this);
+        }
+    }
     registered_ = false;
 }
 
@@ -285,12 +292,16 @@ std::shared_ptr<const AnimatorController> Animators::Controller(const std::strin
 
 void Animators::AfterRoutines(Engine& engine, float dt) {
     const float unscaled = engine.time().unscaledDeltaTime();
-    // A handler may add or remove animators; those added wait for the next frame.
+    // A handler may add or remove animators: those added wait for the next frame, and those removed
+    // leave an empty slot until the walk is over, so nobody else's place in the list shifts.
+    walking_ = true;
     const std::size_t count = animators_.size();
-    for (std::size_t i = 0; i < count && i < animators_.size(); ++i) {
+    for (std::size_t i = 0; i < count; ++i) {
         Animator* a = animators_[i];
-        if (a->isActiveAndEnabled()) a->Advance(a->usesUnscaledTime() ? unscaled : dt);
+        if (a && a->isActiveAndEnabled()) a->Advance(a->usesUnscaledTime() ? unscaled : dt);
     }
+    walking_ = false;
+    std::erase(animators_, nullptr);
 }
 
 void Animators::ReleaseUnusedResources() {

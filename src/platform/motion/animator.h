@@ -98,7 +98,8 @@ class Animators final : public System {
   private:
     friend class Animator;
     Engine& engine_;
-    std::vector<Animator*> animators_;
+    std::vector<Animator*> animators_;  // a slot emptied during the frame's walk is removed after it
+    bool walking_ = false;
     std::map<std::string, std::shared_ptr<const AnimatorController>, std::less<>> controllers_;
 };
 
