@@ -31,13 +31,37 @@ TEST_F(LevelTest, FinishingRecordsTheLevelAndNextLoadsTheFollowingOne) {
     EXPECT_EQ(engine().sceneName(), "KidsRoomLevel2");
 }
 
-TEST_F(LevelTest, TheCelebrationTakesAboutFourteenSeconds) {
+TEST_F(LevelTest, TheCelebrationTakesAboutFourteenSecondsAndThenRecordsTheLevel) {
+    settings().SetString(core::keys::SelectedTheme, "Beach");
     Load("BeachLevel4");
     CrossFinish();
     test.StepSeconds(14.2);
     EXPECT_EQ(engine().FindWithTag("PanelCompleted"), nullptr);
+    EXPECT_EQ(core::UserData::GetLevelStatus("Beach", 3), 0);
     test.StepSeconds(0.4);
     EXPECT_NE(engine().FindWithTag("PanelCompleted"), nullptr);
+    EXPECT_EQ(core::UserData::GetLevelStatus("Beach", 3), 1);
+}
+
+TEST_F(LevelTest, EachCompletedPanelButtonSendsItsEventAndLeadsOn) {
+    struct Case {
+        const char* button;
+        const char* value;
+        const char* scene;
+    };
+    for (const Case& c : {Case{"ButtonMenu", "menu_button", "LevelSelect"},
+                          Case{"ButtonReplay", "replay_button", "KidsRoomLevel1"},
+                          Case{"ButtonNext", "next_button", "KidsRoomLevel2"}}) {
+        Load("KidsRoomLevel1");
+        FinishAndWaitForPanel();
+        auto& analytics = engine().Get<platform::Analytics>();
+        analytics.ClearSent();
+        Click(engine().FindWithTag("PanelCompleted")->FindChild(c.button));
+        EXPECT_THAT(analytics.sent(), ElementsAre(platform::AnalyticsEvent{
+                                          "SelectContent", "completed_panel_button_clicked", c.value}));
+        test.StepFrames(1);
+        EXPECT_EQ(engine().sceneName(), c.scene) << c.button;
+    }
 }
 
 TEST_F(LevelTest, LevelNineLeadsBackToTheLevelSelect) {
@@ -117,6 +141,22 @@ TEST_F(LevelTest, SevenOnePointBonesShowOnThePanel) {
     EXPECT_EQ(settings().GetInt(core::keys::CoinCount, 0), 12);
     FinishAndWaitForPanel();
     EXPECT_STREQ(TextOf(engine().FindWithTag("PanelCompleted")), "x 7");
+}
+
+TEST_F(LevelTest, DuringASpinWheelRideThePauseMenuLeadsToTheCarSelectQuietly) {
+    settings().SetInt(core::keys::SpinWheelUsed, 1);
+    Load("KidsRoomLevel1");
+    Click(Named("ButtonPause"));
+    platform::SceneObject* panel = Named("PanelPause");
+    EXPECT_FALSE(panel->FindChild("ButtonReplay")->activeSelf());
+    auto& analytics = engine().Get<platform::Analytics>();
+    analytics.ClearSent();
+    Click(panel->FindChild("ButtonMenu"));
+    test.StepFrames(1);
+    EXPECT_EQ(engine().sceneName(), "CarSelect");
+    EXPECT_EQ(settings().GetInt(core::keys::SpinWheelUsed, -1), 0);
+    EXPECT_EQ(engine().time().timeScale(), 1);
+    EXPECT_TRUE(analytics.sent().empty());
 }
 
 TEST_F(LevelTest, ButtonsSendTheirEvents) {
