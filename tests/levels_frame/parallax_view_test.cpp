@@ -1,9 +1,8 @@
 // What the child sees behind the hills: from a hilltop, with the camera as far back as it goes, the
 // view reaches far below the nearer parallax layer's picture. Nothing under that picture may be
 // see-through, or the sky shows through a gap between the layer and the valley floor.
-#include <gtest/gtest.h>
-
 #include <SDL2/SDL.h>
+#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
@@ -77,7 +76,8 @@ TEST_P(ParallaxViewTest, FromTheHighestHillNothingUnderTheNearLayerIsSeeThrough)
     camera->transform().SetPosition({top.x + kLookAhead, top.y, -kFarthestCamera});
     test_.StepFrames(1);
 
-    const platform::SceneObject* nearLayer = engine().Find("Parallax" + std::to_string(files->theme.parallax.size()));
+    const platform::SceneObject* nearLayer =
+        engine().Find("Parallax" + std::to_string(files->theme.parallax.size()));
     ASSERT_NE(nearLayer, nullptr);
     const platform::Vector3 edge = nearLayer->transform().position();
     const int edgeRow = kHeight - static_cast<int>(camera->WorldToScreenPoint(edge).y);

@@ -98,10 +98,13 @@ TEST_F(TweenTest, AValueCallbackMayStartMoreTweensThanTheListHoldsAndStillFinish
     constexpr int kStarted = 3000;
     bool finished = false;
     // On its last value, so the tween still has its own ending to do after the callback.
-    Tween::Value(owner, 0, 1, 0.1f, [&](float value) {
-        if (value < 1) return;
-        for (int i = 0; i < kStarted; ++i) Tween::MoveLocal(coin, {1, 0, 0}, 0.05f);
-    }).SetEase(Ease::Linear).OnComplete([&] { finished = true; });
+    Tween::Value(owner, 0, 1, 0.1f,
+                 [&](float value) {
+                     if (value < 1) return;
+                     for (int i = 0; i < kStarted; ++i) Tween::MoveLocal(coin, {1, 0, 0}, 0.05f);
+                 })
+        .SetEase(Ease::Linear)
+        .OnComplete([&] { finished = true; });
     t.StepFrames(7);
     EXPECT_TRUE(finished);
     t.StepFrames(4);

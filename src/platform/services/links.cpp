@@ -18,9 +18,8 @@ bool IsOutsideLinkWeMayOpen(std::string_view url) {
     const bool knownScheme = std::any_of(kSchemes.begin(), kSchemes.end(), [url](std::string_view scheme) {
         return url.size() > scheme.size() && url.substr(0, scheme.size()) == scheme;
     });
-    const bool printable = std::all_of(url.begin(), url.end(), [](char c) {
-        return static_cast<unsigned char>(c) > ' ' && c != 0x7f;
-    });
+    const bool printable = std::all_of(
+        url.begin(), url.end(), [](char c) { return static_cast<unsigned char>(c) > ' ' && c != 0x7f; });
     return knownScheme && printable;
 }
 
@@ -31,7 +30,8 @@ void Links::Open(std::string url) {
         log::Writef("Link refused: \"{}\" is not a web, store or mail address", url);
         return;
     }
-    if (openForReal_ && SDL_OpenURL(url.c_str()) != 0) log::Writef("Could not open \"{}\": {}", url, SDL_GetError());
+    if (openForReal_ && SDL_OpenURL(url.c_str()) != 0)
+        log::Writef("Could not open \"{}\": {}", url, SDL_GetError());
     opened_.push_back(std::move(url));
 }
 

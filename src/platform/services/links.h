@@ -10,7 +10,7 @@ namespace platform {
 // is recorded, and a windowed desktop run also opens it through the system; anything else is
 // refused with a log line.
 class Links {
-public:
+  public:
     explicit Links(bool openForReal) : openForReal_(openForReal) {}
 
     void Open(std::string url);
@@ -18,7 +18,7 @@ public:
     bool IsAppInstalled(std::string_view packageName) const { return false; }
     const std::vector<std::string>& opened() const { return opened_; }
 
-private:
+  private:
     bool openForReal_;
     std::vector<std::string> opened_;
 };

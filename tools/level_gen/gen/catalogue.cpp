@@ -70,9 +70,15 @@ std::string ThemeText(const ThemeStyle& theme) {
     // The layers' bottom edges sit below the ground line so that their silhouettes rise from
     // behind the hills instead of floating above them.
     json["parallax"] = {
-        {{"sprite", ThemeSprite(theme, "ParallaxFar")}, {"depth", 30.0}, {"y", -2.0}, {"speed", 0.3},
+        {{"sprite", ThemeSprite(theme, "ParallaxFar")},
+         {"depth", 30.0},
+         {"y", -2.0},
+         {"speed", 0.3},
          {"skirt", theme.farSkirt}},
-        {{"sprite", ThemeSprite(theme, "ParallaxNear")}, {"depth", 12.0}, {"y", -1.0}, {"speed", 0.1},
+        {{"sprite", ThemeSprite(theme, "ParallaxNear")},
+         {"depth", 12.0},
+         {"y", -1.0},
+         {"speed", 0.1},
          {"skirt", theme.nearSkirt}},
     };
     json["groundFill"] = ThemeSprite(theme, "GroundFill");
