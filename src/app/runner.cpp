@@ -9,7 +9,9 @@
 #include "app/game/engine_setup.h"
 #include "app/game/install.h"
 #include "core/progress/user_data.h"
+#include "core/settings/keys.h"
 #include "levels/frame/autopilot.h"
+#include "levels/scene/level_scene.h"
 #include "platform/base/frame_limiter.h"
 #include "platform/base/log.h"
 #include "platform/audio/audio.h"
@@ -21,6 +23,7 @@
 #include "platform/render/raster_cache.h"
 #include "platform/scene/engine.h"
 #include "platform/services/install_services.h"
+#include "platform/store/settings_store.h"
 
 namespace app {
 namespace {
@@ -111,10 +114,14 @@ int Run(const Options& options) {
         std::fprintf(stderr, "hillhop: there is no scene \"%s\" (see --list-scenes)\n", startScene.c_str());
         return 2;
     }
-    // Starting past the main menu still sees the saved progress, so a finish never overwrites it.
+    // Starting past the main menu still sees the saved progress, so a finish never overwrites it;
+    // a level started directly counts as chosen from its world's page, as the hub would have stored
+    // it, so its finish is recorded under that world.
     if (options.scene && engine.sceneTable().IndexOf(startScene) != 0) {
         core::UserData::Create();
         core::UserData::LoadConfiguration();
+        const std::string_view theme = levels::LevelSceneTheme(startScene);
+        if (!theme.empty()) engine.Get<platform::SettingsStore>().SetString(core::keys::SelectedTheme, theme);
     }
     engine.LoadSceneNow(startScene);
 

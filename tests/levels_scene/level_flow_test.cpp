@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <filesystem>
 
 #include "level_fixture.h"
 #include "levels/collect/bone_manager.h"
@@ -27,6 +28,20 @@ TEST_F(LevelTest, FinishingRecordsTheLevelAndNextLoadsTheFollowingOne) {
     EXPECT_EQ(core::UserData::GetLevelStatus("KidsRoom", 1), 0);
 
     Click(panel->FindChild("ButtonNext"));
+    test.StepFrames(1);
+    EXPECT_EQ(engine().sceneName(), "KidsRoomLevel2");
+}
+
+TEST_F(LevelTest, AProgressFileThatCannotBeWrittenLeavesTheGameOnTheCompletedPanel) {
+    settings().SetString(core::keys::SelectedTheme, "KidsRoom");
+    // Something in the way of the file the save writes first, as a full disk would be.
+    std::filesystem::create_directories(test.dataDir().path() / "UserData.dat.tmp");
+    Load("KidsRoomLevel1");
+    FinishAndWaitForPanel();
+    ASSERT_NE(engine().FindWithTag("PanelCompleted"), nullptr);
+    EXPECT_EQ(test.log().Matching("Progress: level 1 of KidsRoom not saved").size(), 1u);
+    EXPECT_EQ(core::UserData::GetLevelStatus("KidsRoom", 0), 1) << "completed for the rest of the run";
+    Click(engine().FindWithTag("PanelCompleted")->FindChild("ButtonNext"));
     test.StepFrames(1);
     EXPECT_EQ(engine().sceneName(), "KidsRoomLevel2");
 }

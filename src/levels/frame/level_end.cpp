@@ -1,5 +1,6 @@
 #include "levels/frame/level_end.h"
 
+#include <exception>
 #include <string>
 
 #include "core/progress/user_data.h"
@@ -9,6 +10,7 @@
 #include "levels/collect/bone_manager.h"
 #include "levels/frame/level_names.h"
 #include "levels/frame/pause_button.h"
+#include "platform/base/log.h"
 #include "platform/audio/audio_source.h"
 #include "platform/motion/animator.h"
 #include "platform/physics/collider.h"
@@ -140,7 +142,13 @@ void LevelEnd::ShowCompletedPanel() {
     if (!OnSpinWheelRide(engine()) && level > 0) {
         const std::string theme =
             engine().Get<platform::SettingsStore>().GetString(core::keys::SelectedTheme, core::defaults::SelectedTheme);
-        core::UserData::UnlockLevel(theme, level - 1);
+        try {
+            core::UserData::UnlockLevel(theme, level - 1);
+        } catch (const std::exception& error) {
+            // A full or read-only disk must not end the game on the completed panel: the level
+            // stays completed for this run, and the next save tries again.
+            platform::log::Writef("Progress: level {} of {} not saved: {}", level, theme, error.what());
+        }
     }
     engine().ReleaseUnusedResources();
 }

@@ -8,6 +8,7 @@
 #include "levels/collect/level_pieces.h"
 #include "levels/frame/gameplay_manager.h"
 #include "levels/frame/level_end.h"
+#include "levels/frame/level_names.h"
 #include "levels/scene/level_file.h"
 #include "levels/scene/level_parts.h"
 #include "platform/base/log.h"
@@ -57,6 +58,18 @@ void BuildLevelScene(platform::Engine& engine, std::string_view theme, int numbe
     end->fireworks = ui.fireworks;
     end->baloons = ui.baloons;
     for (const LevelBoneData& bone : level.bones) BuildBone(engine, &ui.boneManager->transform(), bone.x, bone.y, bone.tag);
+}
+
+std::string_view LevelSceneTheme(std::string_view sceneName) {
+    constexpr std::string_view kLevel = "Level";
+    if (LevelDigit(sceneName) == 0) return {};
+    for (std::string_view theme : kLevelThemes) {
+        if (sceneName.size() == theme.size() + kLevel.size() + 1 && sceneName.starts_with(theme) &&
+            sceneName.substr(theme.size(), kLevel.size()) == kLevel) {
+            return theme;
+        }
+    }
+    return {};
 }
 
 void AddLevelScenes(platform::SceneTable& table) {

@@ -23,4 +23,7 @@ void BuildLevelScene(platform::Engine& engine, std::string_view theme, int numbe
 // The 63 scenes "<Theme>Level<N>", theme by theme, levels 1 to 9.
 void AddLevelScenes(platform::SceneTable& table);
 
+// The world a level scene belongs to ("BeachLevel4" → "Beach"); empty for any other scene.
+std::string_view LevelSceneTheme(std::string_view sceneName);
+
 }  // namespace levels

@@ -1,0 +1,63 @@
+// A level started straight from the command line and finished by the autopilot records itself
+// under its own world, keeps what was saved before, and banks exactly the bones it collected.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <regex>
+#include <string>
+
+#include "core/progress/user_data.h"
+#include "platform/base/paths.h"
+#include "platform/store/settings_store.h"
+#include "temp_dir.h"
+
+namespace {
+
+std::string OutputOf(const std::string& command) {
+    std::string output;
+    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
+    if (!pipe) return output;
+    char buffer[256];
+    while (std::fgets(buffer, sizeof buffer, pipe.get())) output += buffer;
+    return output;
+}
+
+TEST(DirectLevelStart, TheFinishIsRecordedUnderItsWorldBesideEarlierProgress) {
+    testing_support::TempDir work;
+    const auto data = work.path() / "data";
+    std::filesystem::create_directories(data);
+    platform::SetPersistentDataPath(data);
+    core::UserData::ResetForTests();
+    core::UserData::UnlockLevel("Beach", 0);  // saved progress from an earlier day
+    core::UserData::ResetForTests();
+    {
+        platform::SettingsStore settings(data);
+        settings.SetInt("CoinCount", 95);
+        settings.SetString("SelectedTheme", "Farm");  // the world chosen last time in the menus
+    }
+
+    // About 35 s of driving and the 14 s celebration; a small picture keeps the drawing cheap.
+    const std::string report =
+        OutputOf("'" + std::string(HILLHOP_EXECUTABLE) +
+                 "' --headless --size 480x360 --scene KidsRoomLevel1 --autopilot --seconds 70 --data-dir '" +
+                 data.string() + "' 2>/dev/null");
+    std::smatch found;
+    ASSERT_TRUE(std::regex_search(report, found,
+                                  std::regex("KidsRoomLevel1 finished in [0-9.]+ s with ([0-9]+) coins")))
+        << report;
+    const int collected = std::stoi(found[1]);
+    EXPECT_GT(collected, 0);
+
+    core::UserData::LoadConfiguration();
+    EXPECT_EQ(core::UserData::GetLevelStatus("KidsRoom", 0), 1);
+    EXPECT_EQ(core::UserData::GetLevelStatus("Beach", 0), 1);
+    EXPECT_EQ(core::UserData::GetLevelStatus("Farm", 0), 0);
+    core::UserData::ResetForTests();
+    platform::SettingsStore settings(data);
+    EXPECT_EQ(settings.GetInt("CoinCount", 0), 95 + collected);
+    EXPECT_EQ(settings.GetString("SelectedTheme"), "KidsRoom");
+}
+
+}  // namespace
