@@ -1,8 +1,12 @@
 #include "app/options.h"
 
 #include <CLI/CLI.hpp>
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <regex>
+#include <string>
 
 #include "platform/base/version.h"
 
@@ -20,6 +24,25 @@ bool ParseSize(const std::string& text, int& width, int& height) {
     return width >= 320 && height >= 240 && width <= 16384 && height <= 16384;
 }
 
+// CLI11's own range checks quote the whole range of a double; these say what is wanted.
+CLI::Validator NumberThat(bool (*acceptable)(double), std::string wanted) {
+    return CLI::Validator(
+        [acceptable, wanted](std::string& text) -> std::string {
+            char* end = nullptr;
+            const double value = std::strtod(text.c_str(), &end);
+            if (end == text.c_str() || *end != '\0' || !acceptable(value)) {
+                return "wants " + wanted + ", not \"" + text + "\"";
+            }
+            return {};
+        },
+        wanted);
+}
+
+const CLI::Validator kWholeNumberFromOne =
+    NumberThat([](double v) { return v >= 1 && v == std::floor(v); }, "a whole number from 1 up");
+const CLI::Validator kSecondsAboveZero =
+    NumberThat([](double v) { return v > 0 && std::isfinite(v); }, "a number of seconds above 0");
+
 }  // namespace
 
 std::variant<Options, Exit> ParseOptions(int argc, char** argv) {
@@ -35,11 +58,11 @@ std::variant<Options, Exit> ParseOptions(int argc, char** argv) {
     cli.add_flag("--fullscreen", options.fullscreen, "Start in full screen (F11 toggles)");
     cli.add_option("--size", size, "Window or off-screen size, WIDTHxHEIGHT (default 1280x720)");
     cli.add_option("--scene", options.scene, "Start on this scene instead of the main menu");
-    cli.add_option("--seed", options.seed, "Seed of the random generator")->check(CLI::PositiveNumber);
+    cli.add_option("--seed", options.seed, "Seed of the random generator")->check(kWholeNumberFromOne);
     cli.add_option("--data-dir", dataDir, "Folder for settings, progress and logs");
-    cli.add_option("--frames", options.frames, "Stop after this many frames")->check(CLI::PositiveNumber);
+    cli.add_option("--frames", options.frames, "Stop after this many frames")->check(kWholeNumberFromOne);
     cli.add_option("--seconds", options.seconds, "Stop after this many seconds of game time")
-        ->check(CLI::PositiveNumber);
+        ->check(kSecondsAboveZero);
     cli.add_option("--audio", options.audio, "Sound back end: openal or silent")
         ->check(CLI::IsMember({"openal", "silent"}));
     cli.add_option("--script", script, "Play timed input from this file");
@@ -62,7 +85,12 @@ std::variant<Options, Exit> ParseOptions(int argc, char** argv) {
         return Exit{0};
     }
     if (!size.empty() && !ParseSize(size, options.width, options.height)) {
-        std::fprintf(stderr, "hillhop: --size wants WIDTHxHEIGHT such as 1280x720, not \"%s\"\n", size.c_str());
+        std::fprintf(stderr, "hillhop: --size wants WIDTHxHEIGHT such as 1280x720, not \"%s\"\n",
+                     size.c_str());
+        return Exit{kBadUsage};
+    }
+    if (!dataDir.empty() && std::filesystem::exists(dataDir) && !std::filesystem::is_directory(dataDir)) {
+        std::fprintf(stderr, "hillhop: --data-dir wants a folder, and \"%s\" is a file\n", dataDir.c_str());
         return Exit{kBadUsage};
     }
     options.dataDir = dataDir;

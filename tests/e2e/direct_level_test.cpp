@@ -2,27 +2,17 @@
 // under its own world, keeps what was saved before, and banks exactly the bones it collected.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
-#include <memory>
 #include <regex>
 #include <string>
 
 #include "core/progress/user_data.h"
 #include "platform/base/paths.h"
 #include "platform/store/settings_store.h"
+#include "run_command.h"
 #include "temp_dir.h"
 
 namespace {
-
-std::string OutputOf(const std::string& command) {
-    std::string output;
-    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
-    if (!pipe) return output;
-    char buffer[256];
-    while (std::fgets(buffer, sizeof buffer, pipe.get())) output += buffer;
-    return output;
-}
 
 TEST(DirectLevelStart, TheFinishIsRecordedUnderItsWorldBesideEarlierProgress) {
     testing_support::TempDir work;
@@ -40,9 +30,11 @@ TEST(DirectLevelStart, TheFinishIsRecordedUnderItsWorldBesideEarlierProgress) {
 
     // About 35 s of driving and the 14 s celebration; a small picture keeps the drawing cheap.
     const std::string report =
-        OutputOf("'" + std::string(HILLHOP_EXECUTABLE) +
-                 "' --headless --size 480x360 --scene KidsRoomLevel1 --autopilot --seconds 70 --data-dir '" +
-                 data.string() + "' 2>/dev/null");
+        testing_support::RunCommand(
+            "'" + std::string(HILLHOP_EXECUTABLE) +
+            "' --headless --size 480x360 --scene KidsRoomLevel1 --autopilot --seconds 70 --data-dir '" +
+            data.string() + "' 2>/dev/null")
+            .output;
     std::smatch found;
     ASSERT_TRUE(std::regex_search(report, found,
                                   std::regex("KidsRoomLevel1 finished in [0-9.]+ s with ([0-9]+) coins")))
