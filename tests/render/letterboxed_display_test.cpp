@@ -121,8 +121,12 @@ TEST_F(DummyWindow, ResizingToAnotherShapeMovesTheBarsAndTheCamerasFollow) {
         EXPECT_EQ(platform::RenderWorld::Of(*engine).screenHeight(), step.area.height);
         EXPECT_EQ(WindowPixel(step.area.x + step.area.width / 2, step.area.y + step.area.height / 2),
                   0x0000ffu);
-        if (step.area.x > 0) EXPECT_EQ(WindowPixel(step.area.x - 1, step.height / 2), 0x000000u);
-        if (step.area.y > 0) EXPECT_EQ(WindowPixel(step.width / 2, step.area.y - 1), 0x000000u);
+        if (step.area.x > 0) {
+            EXPECT_EQ(WindowPixel(step.area.x - 1, step.height / 2), 0x000000u);
+        }
+        if (step.area.y > 0) {
+            EXPECT_EQ(WindowPixel(step.width / 2, step.area.y - 1), 0x000000u);
+        }
     }
 }
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
+#include <system_error>
 #include <vector>
 
 namespace platform {
@@ -40,7 +42,19 @@ void SetStderrEnabled(bool enabled) { State().toStderr = enabled; }
 
 }  // namespace log
 
-FileLogSink::FileLogSink(const std::string& path) : file_(std::fopen(path.c_str(), "a")) {}
+namespace {
+
+std::FILE* OpenKeepingItShort(const std::string& path, std::uintmax_t keepBytes) {
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(path, error);
+    if (!error && size > keepBytes) std::filesystem::rename(path, path + ".old", error);
+    return std::fopen(path.c_str(), "a");
+}
+
+}  // namespace
+
+FileLogSink::FileLogSink(const std::string& path, std::uintmax_t keepBytes)
+    : file_(OpenKeepingItShort(path, keepBytes)) {}
 
 FileLogSink::~FileLogSink() {
     if (file_) std::fclose(file_);

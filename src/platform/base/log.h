@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <cstdint>
+#include <cstdio>
 #include <string>
 #include <string_view>
 
@@ -32,10 +34,13 @@ void SetStderrEnabled(bool enabled);
 
 }  // namespace log
 
-// Appends every line to a file, flushed at each line so a crash keeps the log.
+// Appends every line to a file, flushed at each line so a crash keeps the log. A file that has grown
+// past `keepBytes` by earlier runs is moved to path + ".old" first, so the log never grows for ever.
 class FileLogSink final : public LogSink {
 public:
-    explicit FileLogSink(const std::string& path);
+    static constexpr std::uintmax_t kDefaultKeepBytes = 1 << 20;
+
+    explicit FileLogSink(const std::string& path, std::uintmax_t keepBytes = kDefaultKeepBytes);
     ~FileLogSink() override;
     FileLogSink(const FileLogSink&) = delete;
     FileLogSink& operator=(const FileLogSink&) = delete;
