@@ -27,7 +27,7 @@ std::string RunCommand(const std::string& command, int& status) {
 }
 
 std::string Quoted(const std::filesystem::path& path) {
-    return "'" + path.string() + "'";
+    return std::string(1, '\'').append(path.string()).append(1, '\'');
 }
 
 // CMake leaves "<name>-NOTFOUND" for a program it did not find; the program may also have been

@@ -62,7 +62,9 @@ TEST(GroundGeometry, RunsInARangeHoldEveryTriangleReachingIt) {
         const float x = mesh.points[mesh.indices[i]].x;
         const bool inside = static_cast<int>(i) >= mesh.runFirstIndex[first] &&
                             static_cast<int>(i) < mesh.runFirstIndex[last];
-        if (x > -0.99f && x < 0.99f) EXPECT_TRUE(inside) << x;
+        if (x > -0.99f && x < 0.99f) {
+            EXPECT_TRUE(inside) << x;
+        }
     }
     mesh.RunsBetween(100, 200, first, last);
     EXPECT_EQ(first, last);

@@ -50,7 +50,9 @@ TEST(DrawingAreaFitSweep, StaysInsideCentredAndInRange) {
             ASSERT_GE(a.width * 3, a.height * 4);
             ASSERT_LE(a.width * 18, a.height * 43);
             const bool allowed = width * 3 >= height * 4 && width * 18 <= height * 43;
-            if (allowed) ASSERT_EQ(a, (DrawingArea{0, 0, width, height}));
+            if (allowed) {
+                ASSERT_EQ(a, (DrawingArea{0, 0, width, height}));
+            }
             // Only one direction is barred, and by less than a pixel's rounding more than needed.
             ASSERT_TRUE(a.width == width || a.height == height);
         }

@@ -40,7 +40,7 @@ struct ParallaxLayerData {
     float depth = 0, y = 0, speed = 0;
     // The colour along the picture's lower edge, carried on downwards so a deep valley never shows the
     // sky under the layer; none for a layer whose lower edge is already hidden.
-    std::optional<platform::Color> skirt;
+    std::optional<platform::Color> skirt{};
 };
 
 struct PropShapeData {

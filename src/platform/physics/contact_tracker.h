@@ -44,9 +44,9 @@ class ContactTracker final : public b2ContactListener {
         int touches = 0;
         bool reported = false;     // the enter was sent
         bool began = false;        // a touch began since the last dispatch
-        Vector2 point;             // world units, where a collision began
-        Vector2 normal;            // from a towards b
-        Vector2 relativeVelocity;  // b's velocity minus a's at the point, units/s
+        Vector2 point{};             // world units, where a collision began
+        Vector2 normal{};            // from a towards b
+        Vector2 relativeVelocity{};  // b's velocity minus a's at the point, units/s
     };
 
     Pair* Find(const Collider* a, const Collider* b, bool trigger);

@@ -22,8 +22,8 @@
 namespace platform {
 
 struct EngineConfig {
-    std::filesystem::path dataDir;   // empty: the default data folder
-    std::filesystem::path assetDir;  // empty: the build's asset folder
+    std::filesystem::path dataDir{};   // empty: the default data folder
+    std::filesystem::path assetDir{};  // empty: the build's asset folder
     std::uint64_t seed = 1;
 };
 
