@@ -40,7 +40,7 @@ TEST_F(LevelTest, AProgressFileThatCannotBeWrittenLeavesTheGameOnTheCompletedPan
     FinishAndWaitForPanel();
     ASSERT_NE(engine().FindWithTag("PanelCompleted"), nullptr);
     EXPECT_EQ(test.log().Matching("Progress: level 1 of KidsRoom not saved").size(), 1u);
-    EXPECT_EQ(core::UserData::GetLevelStatus("KidsRoom", 0), 1) << "completed for the rest of the run";
+    EXPECT_EQ(core::UserData::GetLevelStatus("KidsRoom", 0), 1) << "kept in memory";
     Click(engine().FindWithTag("PanelCompleted")->FindChild("ButtonNext"));
     test.StepFrames(1);
     EXPECT_EQ(engine().sceneName(), "KidsRoomLevel2");

@@ -145,8 +145,8 @@ void LevelEnd::ShowCompletedPanel() {
         try {
             core::UserData::UnlockLevel(theme, level - 1);
         } catch (const std::exception& error) {
-            // A full or read-only disk must not end the game on the completed panel: the level
-            // stays completed for this run, and the next save tries again.
+            // A full or read-only disk must not end the game on the completed panel: the record in
+            // memory keeps the level until a hub screen reloads the file, and the next save tries again.
             platform::log::Writef("Progress: level {} of {} not saved: {}", level, theme, error.what());
         }
     }
