@@ -4,12 +4,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
+#include "run_command.h"
 #include "temp_dir.h"
 #include "wav_reader.h"
 
@@ -19,11 +18,6 @@ constexpr int kRate = 44100;
 constexpr double kRunSeconds = 3;
 // How far, in samples, the first audible sample may sit from where the music lines up.
 constexpr std::size_t kSlack = 256;
-
-std::vector<std::uint8_t> ReadBytes(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 std::vector<float> Mono(const testing_support::WavFile& wav) {
     std::vector<float> mono(wav.samples.size() / wav.channels);
@@ -36,7 +30,8 @@ std::vector<float> Mono(const testing_support::WavFile& wav) {
 }
 
 std::size_t FirstSound(const std::vector<float>& samples) {
-    const auto loud = std::find_if(samples.begin(), samples.end(), [](float v) { return std::fabs(v) > 1e-4f; });
+    const auto loud =
+        std::find_if(samples.begin(), samples.end(), [](float v) { return std::fabs(v) > 1e-4f; });
     return static_cast<std::size_t>(loud - samples.begin());
 }
 
@@ -55,22 +50,23 @@ double CorrelationAt(const std::vector<float>& a, std::size_t offset, const std:
 TEST(MenuMusicWave, TheMainMenuPlaysTheMenuMusicThroughOpenAl) {
     testing_support::TempDir work;
     const auto wave = work.path() / "out.wav";
-    std::ofstream(work.path() / "alsoft.conf") << "drivers = wave\n\n[wave]\nfile = " << wave.string() << "\n";
-    const std::string command = "ALSOFT_CONF='" + (work.path() / "alsoft.conf").string() + "' '" +
-                                HILLHOP_EXECUTABLE + "' --headless --audio openal --scene MainMenu --seconds " +
-                                std::to_string(kRunSeconds) + " --data-dir '" + (work.path() / "data").string() +
-                                "' >/dev/null 2>&1";
-    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+    std::ofstream(work.path() / "alsoft.conf")
+        << "drivers = wave\n\n[wave]\nfile = " << wave.string() << "\n";
+    const std::string command =
+        "ALSOFT_CONF='" + (work.path() / "alsoft.conf").string() + "' '" + HILLHOP_EXECUTABLE +
+        "' --headless --audio openal --scene MainMenu --seconds " + std::to_string(kRunSeconds) +
+        " --data-dir '" + (work.path() / "data").string() + "' >/dev/null 2>&1";
+    ASSERT_EQ(testing_support::RunCommand(command).exitCode, 0) << command;
 
-    const auto captured = testing_support::ParseWav(ReadBytes(wave));
+    const auto captured = testing_support::ParseWav(testing_support::ReadFileBytes(wave));
     ASSERT_TRUE(captured.has_value()) << "no readable wave file at " << wave;
     ASSERT_EQ(captured->sampleRate, kRate);
     const std::vector<float> heard = Mono(*captured);
     EXPECT_GT(heard.size(), static_cast<std::size_t>(kRate * (kRunSeconds - 0.5)))
         << "a headless run through a sound device lasts as long as its game time";
 
-    const auto shipped = testing_support::ParseWav(ReadBytes(std::filesystem::path(HILLHOP_ASSET_DIR) /
-                                                             "sounds" / "menu_music.wav"));
+    const auto shipped = testing_support::ParseWav(testing_support::ReadFileBytes(
+        std::filesystem::path(HILLHOP_ASSET_DIR) / "sounds" / "menu_music.wav"));
     ASSERT_TRUE(shipped.has_value());
     const std::vector<float> music = Mono(*shipped);
 
@@ -82,7 +78,8 @@ TEST(MenuMusicWave, TheMainMenuPlaysTheMenuMusicThroughOpenAl) {
     ASSERT_LT(musicStart + window, music.size());
     const std::vector<float> opening(music.begin() + musicStart, music.begin() + musicStart + window);
     double best = 0;
-    for (std::size_t offset = heardStart > kSlack ? heardStart - kSlack : 0; offset <= heardStart + kSlack; ++offset)
+    for (std::size_t offset = heardStart > kSlack ? heardStart - kSlack : 0; offset <= heardStart + kSlack;
+         ++offset)
         best = std::max(best, CorrelationAt(heard, offset, opening, window));
     EXPECT_GT(best, 0.9) << "the wave file does not hold the menu music from its start";
 }

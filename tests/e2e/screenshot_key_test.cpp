@@ -1,25 +1,24 @@
 // The X key in the running game saves the screen as screenshots/0.png, 1.png, ... in the data
 // folder, counting on across scenes and starting from 0 again in the next run.
+#include <SDL2/SDL_image.h>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
+#include "run_command.h"
 #include "temp_dir.h"
 
 namespace {
 
-// The width and height a PNG file's header gives, or {0, 0}.
+// The width and height of a PNG file as SDL_image reads it, or {0, 0}.
 std::pair<int, int> PngSize(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    unsigned char header[24] = {};
-    if (!in.read(reinterpret_cast<char*>(header), sizeof header)) return {0, 0};
-    const auto word = [&](int at) {
-        return header[at] << 24 | header[at + 1] << 16 | header[at + 2] << 8 | header[at + 3];
-    };
-    return {word(16), word(20)};
+    SDL_Surface* picture = IMG_Load(file.c_str());
+    if (!picture) return {0, 0};
+    const std::pair<int, int> size{picture->w, picture->h};
+    SDL_FreeSurface(picture);
+    return size;
 }
 
 int RunGame(const testing_support::TempDir& work, const std::string& script) {
@@ -28,7 +27,7 @@ int RunGame(const testing_support::TempDir& work, const std::string& script) {
                                 "' --headless --size 1024x768 --script '" +
                                 (work.path() / "script.txt").string() + "' --data-dir '" +
                                 (work.path() / "data").string() + "' >/dev/null 2>&1";
-    return std::system(command.c_str());
+    return testing_support::RunCommand(command).exitCode;
 }
 
 TEST(ScreenshotKey, EachPressSavesTheNextNumberAcrossScenesAndRuns) {

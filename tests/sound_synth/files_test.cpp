@@ -16,13 +16,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::vector<std::uint8_t> ReadBytes(const fs::path& path) {
-    std::vector<std::uint8_t> bytes(fs::file_size(path));
-    std::ifstream(path, std::ios::binary)
-        .read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    return bytes;
-}
-
 TEST(SoundFiles, WriteAllClipsWritesEveryClipIntoANewFolder) {
     testing_support::TempDir dir;
     const fs::path folder = dir.path() / "nested" / "sounds";
@@ -33,7 +26,7 @@ TEST(SoundFiles, WriteAllClipsWritesEveryClipIntoANewFolder) {
     for (const auto& entry : fs::directory_iterator(folder)) {
         written.insert(entry.path().stem().string());
         EXPECT_EQ(entry.path().extension(), ".wav");
-        EXPECT_TRUE(testing_support::ParseWav(ReadBytes(entry.path())).has_value()) << entry.path();
+        EXPECT_TRUE(testing_support::ParseWav(testing_support::ReadFileBytes(entry.path())).has_value()) << entry.path();
     }
     EXPECT_EQ(written, sound_synth_test::ExpectedClipNames());
 }
@@ -81,7 +74,7 @@ TEST(SoundFiles, GenerationReproducesTheCommittedSoundsToTheByte) {
     for (const sound_synth::Clip& clip : sound_synth_test::GeneratedClips()) {
         const fs::path path = folder / (clip.name + ".wav");
         if (!fs::exists(path)) continue;  // reported by the test above
-        EXPECT_TRUE(ReadBytes(path) == sound_synth::EncodeWav(clip.samples))
+        EXPECT_TRUE(testing_support::ReadFileBytes(path) == sound_synth::EncodeWav(clip.samples))
             << clip.name << " differs; run `cmake --build <dir> --target sounds`";
     }
 }

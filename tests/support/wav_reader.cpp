@@ -1,6 +1,8 @@
 #include "wav_reader.h"
 
 #include <cstring>
+#include <fstream>
+#include <iterator>
 
 namespace testing_support {
 
@@ -69,6 +71,11 @@ std::optional<WavFile> ParseWav(const std::vector<std::uint8_t>& bytes) {
         at = body + size + (size % 2);
     }
     return std::nullopt;
+}
+
+std::vector<std::uint8_t> ReadFileBytes(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 }  // namespace testing_support

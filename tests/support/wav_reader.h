@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <vector>
 
@@ -19,5 +20,8 @@ struct WavFile {
 // against the format rather than against our own encoder: 16-bit integer or 32-bit floating-point
 // samples, plain or in the extensible layout sound devices write. Empty when the layout is wrong.
 std::optional<WavFile> ParseWav(const std::vector<std::uint8_t>& bytes);
+
+// A file's bytes; empty when it cannot be read.
+std::vector<std::uint8_t> ReadFileBytes(const std::filesystem::path& file);
 
 }  // namespace testing_support

@@ -1,5 +1,6 @@
 #include "levels/scene/level_scene.h"
 
+#include <algorithm>
 #include <string>
 
 #include "core/sound/sound_builders.h"
@@ -61,15 +62,12 @@ void BuildLevelScene(platform::Engine& engine, std::string_view theme, int numbe
 }
 
 std::string_view LevelSceneTheme(std::string_view sceneName) {
-    constexpr std::string_view kLevel = "Level";
     if (LevelDigit(sceneName) == 0) return {};
-    for (std::string_view theme : kLevelThemes) {
-        if (sceneName.size() == theme.size() + kLevel.size() + 1 && sceneName.starts_with(theme) &&
-            sceneName.substr(theme.size(), kLevel.size()) == kLevel) {
-            return theme;
-        }
-    }
-    return {};
+    std::string_view stem = sceneName.substr(0, sceneName.size() - 1);  // "BeachLevel"
+    if (!stem.ends_with("Level")) return {};
+    stem.remove_suffix(std::string_view("Level").size());
+    const auto theme = std::find(kLevelThemes.begin(), kLevelThemes.end(), stem);
+    return theme == kLevelThemes.end() ? std::string_view{} : *theme;
 }
 
 void AddLevelScenes(platform::SceneTable& table) {

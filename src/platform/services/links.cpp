@@ -16,7 +16,7 @@ bool IsOutsideLinkWeMayOpen(std::string_view url) {
     constexpr std::array<std::string_view, 5> kSchemes = {"https://", "http://", "mailto:", "market://",
                                                           "itms-apps://"};
     const bool knownScheme = std::any_of(kSchemes.begin(), kSchemes.end(), [url](std::string_view scheme) {
-        return url.size() > scheme.size() && url.substr(0, scheme.size()) == scheme;
+        return url.size() > scheme.size() && url.starts_with(scheme);
     });
     const bool printable = std::all_of(
         url.begin(), url.end(), [](char c) { return static_cast<unsigned char>(c) > ' ' && c != 0x7f; });
