@@ -6,11 +6,11 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "app/game/autopilots.h"
 #include "app/game/engine_setup.h"
 #include "app/game/install.h"
 #include "core/progress/user_data.h"
 #include "core/settings/keys.h"
-#include "levels/frame/autopilot.h"
 #include "levels/scene/level_scene.h"
 #include "platform/base/frame_limiter.h"
 #include "platform/base/log.h"
@@ -102,7 +102,7 @@ int Run(const Options& options) {
         std::fprintf(stderr, "hillhop: cannot open a window (%s); try --headless\n", error.what());
         return 1;
     }
-    if (options.autopilot) levels::AddAutopilot(engine);
+    if (options.autopilot) AddAutopilots(engine);
     if (script) {
         // Shots named in a script land beside it.
         engine.Get<platform::Input>().PlayScript(
@@ -149,7 +149,7 @@ int Run(const Options& options) {
             limiter.Wait(engine.app().targetFrameRate());
         }
     }
-    if (options.autopilot) std::fputs(engine.Get<levels::Autopilots>().Report().c_str(), stdout);
+    if (options.autopilot) std::fputs(AutopilotReport(engine).c_str(), stdout);
     return 0;
 }
 
