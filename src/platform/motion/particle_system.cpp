@@ -84,6 +84,10 @@ void ParticleSystem::EmitOne() {
     const float angle = direction + t.rotation() + (Random01() - 0.5f) * spread;
     const float speed = minSpeed + (maxSpeed - minSpeed) * Random01();
     p.position = t.position().xy();
+    if (shapeSize.x != 0 || shapeSize.y != 0) {
+        const Vector2 offset{(Random01() - 0.5f) * shapeSize.x, (Random01() - 0.5f) * shapeSize.y};
+        p.position += offset.Rotated(t.rotation());
+    }
     p.velocity = Vector2{speed, 0}.Rotated(angle);
     p.age = 0;
     p.lifetime = std::max(0.01f, minLifetime + (maxLifetime - minLifetime) * Random01());

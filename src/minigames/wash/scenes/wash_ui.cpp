@@ -1,0 +1,108 @@
+#include <string>
+#include <string_view>
+
+#include "minigames/wash/frame/washing_controller.h"
+#include "minigames/wash/scenes/wash_parts.h"
+#include "platform/motion/particle_system.h"
+#include "platform/scene/engine.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/selectable.h"
+#include "platform/ui/text.h"
+
+namespace wash {
+
+namespace {
+
+using platform::Vector2;
+
+// Reference units of the canvas (1080 high).
+constexpr float kMargin = 40;
+constexpr float kBackSize = 190;
+// The bar's frame; its window, where the fill grows from 0 to 480, starts this far from its left.
+constexpr Vector2 kBarFrameSize{640, 130};
+constexpr float kBarWindowLeft = 118;
+constexpr float kBarFillHeight = 62;
+// The coin counter is the hub's coin badge: the count on its right, the coin on its left.
+constexpr Vector2 kBadgeSize{360, 140};
+constexpr Vector2 kBadgeNumberCentre{238, 74};
+constexpr Vector2 kBadgeCoinCentre{70, 72};
+constexpr platform::Color kInk = platform::Color::Hex(0x2b2b3a);
+
+platform::SceneObject& Element(platform::Engine& engine, std::string name, platform::Transform& parent,
+                               Vector2 anchor, Vector2 position, Vector2 size, Vector2 pivot) {
+    platform::SceneObject& object = engine.CreateObject(std::move(name), &parent);
+    platform::RectTransform::Of(object).Place(anchor, anchor, position, size, pivot);
+    return object;
+}
+
+platform::Image& Picture(platform::SceneObject& object, std::string_view sprite) {
+    auto& image = object.AddComponent<platform::Image>();
+    image.SetSprite(sprite);
+    image.fit = platform::ImageFit::Contain;
+    image.raycastTarget = false;
+    return image;
+}
+
+// Stars bursting out of the bar when it is full (canvas units).
+platform::ParticleSystem& AddFinishStars(platform::SceneObject& frame) {
+    auto& stars = frame.AddComponent<platform::ParticleSystem>();
+    stars.SetSprite("Effects/Star");
+    stars.playOnAwake = false;
+    stars.looping = false;
+    stars.duration = 0.6f;
+    stars.emissionRate = 0;
+    stars.bursts = {{0, 24}, {0.25f, 16}};
+    stars.shapeSize = {kBarFrameSize.x * 0.8f, kBarFrameSize.y * 0.5f};
+    stars.spread = 360;
+    stars.minSpeed = 250;
+    stars.maxSpeed = 550;
+    stars.gravity = {0, -700};
+    stars.minLifetime = 0.6f;
+    stars.maxLifetime = 1.0f;
+    stars.minSize = 40;
+    stars.maxSize = 70;
+    stars.sizeAtEnd = 0.4f;
+    stars.endColor = {1, 1, 1, 0};
+    return stars;
+}
+
+}  // namespace
+
+void BuildWashUi(platform::Engine& engine, WashingController& controller) {
+    platform::SceneObject& canvasObject = engine.CreateObject("Canvas");
+    canvasObject.SetTag("Canvas");
+    platform::RectTransform::Of(canvasObject);
+    canvasObject.AddComponent<platform::Canvas>();
+    platform::Transform& canvas = canvasObject.transform();
+
+    platform::SceneObject& back =
+        Element(engine, "ButtonBack", canvas, {0, 1}, {kMargin, -kMargin}, {kBackSize, kBackSize}, {0, 1});
+    Picture(back, "UI/Buttons/Back").raycastTarget = true;
+    controller.backButton = back.AddComponent<platform::Button>();
+
+    platform::SceneObject& frame =
+        Element(engine, "ProgressBar", canvas, {0.5f, 1}, {0, -kMargin}, kBarFrameSize, {0.5f, 1});
+    Picture(frame, "UI/Wash/BarFrame");
+    controller.finishParticles = AddFinishStars(frame);
+    platform::SceneObject& fill = Element(engine, "ProgressFill", frame.transform(), {0, 0.5f},
+                                          {kBarWindowLeft, 0}, {0, kBarFillHeight}, {0, 0.5f});
+    Picture(fill, "UI/Wash/BarFill").fit = platform::ImageFit::Stretch;
+    controller.progressImage = platform::RectTransform::Of(fill);
+
+    platform::SceneObject& badge =
+        Element(engine, "CoinCollector", canvas, {1, 1}, {-kMargin, -kMargin}, kBadgeSize, {1, 1});
+    Picture(badge, "UI/CoinBadge");
+    const Vector2 numberAnchor{kBadgeNumberCentre.x / kBadgeSize.x, kBadgeNumberCentre.y / kBadgeSize.y};
+    auto& count = Element(engine, "Count", badge.transform(), numberAnchor, {}, {220, 100}, {0.5f, 0.5f})
+                      .AddComponent<platform::Text>();
+    count.fontSize = 64;
+    count.color = kInk;
+    count.raycastTarget = false;
+    const Vector2 coinAnchor{kBadgeCoinCentre.x / kBadgeSize.x, kBadgeCoinCentre.y / kBadgeSize.y};
+    Element(engine, "CoinTarget", badge.transform(), coinAnchor, {}, {10, 10}, {0.5f, 0.5f});
+    controller.coinCollector = badge;
+}
+
+}  // namespace wash

@@ -1,0 +1,66 @@
+#include "minigames/wash/scenes/washing_scene.h"
+
+#include "core/sound/sound_builders.h"
+#include "core/tools/screenshot_utility.h"
+#include "minigames/wash/frame/washing_controller.h"
+#include "minigames/wash/scenes/wash_car_templates.h"
+#include "minigames/wash/scenes/wash_layout.h"
+#include "minigames/wash/scenes/wash_parts.h"
+#include "platform/render/camera.h"
+#include "platform/render/sprite_renderer.h"
+#include "platform/scene/engine.h"
+#include "platform/scene/scene_table.h"
+
+namespace wash {
+
+void BuildBackdrop(platform::Engine& engine, WashingController& controller) {
+    platform::SceneObject& cameraObject = engine.CreateObject("Main Camera");
+    cameraObject.SetTag("MainCamera");
+    cameraObject.transform().SetLocalPosition(layout::kCameraPosition);
+    auto& camera = cameraObject.AddComponent<platform::Camera>();
+    // Orthographic, so the tools' rest place at the view's right edge is the same at every depth.
+    camera.orthographic = true;
+    camera.orthographicSize = layout::kCameraHalfHeight;
+
+    platform::SceneObject& background = engine.CreateObject("Background");
+    background.transform().SetLocalPosition({layout::kCameraPosition.x, layout::kCameraPosition.y, 0});
+    auto& picture = background.AddComponent<platform::SpriteRenderer>();
+    picture.SetSprite("ThemeBackgrounds/Yard");
+    picture.size = layout::kBackgroundSize;
+    picture.SetSortingLayerName("Background");
+    controller.backgroundRenderer = picture;
+
+    platform::SceneObject& stand = engine.CreateObject("WashStand");
+    stand.transform().SetLocalPosition(layout::kStandPosition);
+    auto& standPicture = stand.AddComponent<platform::SpriteRenderer>();
+    standPicture.SetSprite("Wash/Stand");
+    standPicture.size = layout::kStandSize;
+    standPicture.SetSortingLayerName("Ground");
+}
+
+void BuildWashingScene(platform::Engine& engine, WashingState startingState) {
+    // Started directly (--scene) there is no sound singleton or screenshot key from the menus yet; a
+    // second copy removes itself and leaves the first in charge.
+    core::AddSoundManager(engine);
+    core::AddSoundManagerWashing(engine);
+    core::AddScreenshotUtility(engine);
+
+    platform::SceneObject& washObject = engine.CreateObject("WashingController");
+    auto& controller = washObject.AddComponent<WashingController>();
+    controller.startingState = startingState;
+    for (int number = 1; number <= kWashCarCount; ++number) controller.carHolders.push_back(WashCarTemplatePath(number));
+    auto& sprites = platform::SpriteCache::Of(engine);
+    for (const char* bubble : {"Wash/Bubble1", "Wash/Bubble2", "Wash/Bubble3"}) controller.bubbleSprites.push_back(sprites.Load(bubble));
+    for (const char* foam : {"Wash/Foam1", "Wash/Foam2", "Wash/Foam3"}) controller.foamSprites.push_back(sprites.Load(foam));
+
+    BuildBackdrop(engine, controller);
+    BuildTools(engine, controller);
+    BuildTargets(engine, controller);
+    BuildWashUi(engine, controller);
+}
+
+void AddWashScenes(platform::SceneTable& table) {
+    table.Add("WashingScene", [](platform::Engine& engine) { BuildWashingScene(engine); });
+}
+
+}  // namespace wash
