@@ -29,7 +29,7 @@ constexpr int kWheelOrder = 1, kDirtOrder = 2, kFoamOrder = 5, kEffectOrder = 6;
 // the jump) and the normal one.
 constexpr std::array<std::string_view, 4> kFaceNames = {"Gas", "Jump", "Calm", "Driving"};
 // Where leaves and dirt spots may lie: along the chassis, which every car shares, and one on the
-// cabin (local units from the body's middle).
+// body behind the cabin (local units from the body's middle).
 constexpr std::array<Vector2, 10> kSpawnPoints = {{{-1.1f, 0.0f},
                                                    {-0.55f, -0.05f},
                                                    {0.0f, 0.0f},
@@ -39,7 +39,7 @@ constexpr std::array<Vector2, 10> kSpawnPoints = {{{-1.1f, 0.0f},
                                                    {0.3f, -0.42f},
                                                    {-1.28f, -0.4f},
                                                    {1.28f, -0.4f},
-                                                   {0.05f, 0.45f}}};
+                                                   {-0.95f, 0.35f}}};
 // The foam spots the shampoo, sponge and shower treat, spread over the whole body.
 constexpr std::array<Vector2, 8> kFoamSpots = {{{-1.0f, -0.15f},
                                                 {-0.35f, 0.05f},
@@ -99,7 +99,7 @@ void BuildBody(platform::Engine& engine, platform::SceneObject& car, int carNumb
     // Water running off the wet car: the towel thins it stroke by stroke.
     auto& drops = Effect(body, "Wash/Drop");
     drops.emissionRate = 10;
-    drops.shapeSize = {5.4f, 1.6f};
+    drops.shapeSize = {6.4f, 1.9f};
     drops.direction = 270;
     drops.spread = 20;
     drops.minSpeed = 0.3f;
@@ -113,7 +113,7 @@ void BuildBody(platform::Engine& engine, platform::SceneObject& car, int carNumb
     // The shine of a clean car: a first twinkle once it is dry, growing with every comb stroke.
     auto& shine = Effect(Child(engine, body, "Shine"), "Wash/Sparkle");
     shine.emissionRate = 1;
-    shine.shapeSize = {5.6f, 3.4f};
+    shine.shapeSize = {6.7f, 4.0f};
     shine.minSpeed = shine.maxSpeed = 0;
     shine.minLifetime = 0.6f;
     shine.maxLifetime = 1.0f;
@@ -124,7 +124,7 @@ void BuildBody(platform::Engine& engine, platform::SceneObject& car, int carNumb
     // Sparkles under the comb while it strokes.
     auto& streak = Effect(Child(engine, body, "CombSparkles"), "Effects/Star");
     streak.emissionRate = 14;
-    streak.shapeSize = {5.0f, 2.6f};
+    streak.shapeSize = {6.0f, 3.1f};
     streak.spread = 360;
     streak.minSpeed = 0.8f;
     streak.maxSpeed = 1.8f;

@@ -3,21 +3,21 @@
 #include "platform/base/math.h"
 
 // Where things stand in the car wash, in world units (the car's own parts in its local units, which
-// its scale doubles). The car's origin is the world origin; the camera frames it from above and
+// its scale enlarges). The car's origin is the world origin; the camera frames it from above and
 // right, leaving room at the right edge for the tools.
 namespace wash::layout {
 
 inline constexpr platform::Vector3 kCameraPosition{1.2f, 1.6f, -10};
 inline constexpr float kCameraHalfHeight = 5;
-// The car art is 3.2 × 2.4 units, its wheels touching its bottom edge; on the stand it is twice that.
-inline constexpr float kCarScale = 2;
+// The car art is 3.2 × 2.4 units, its wheels touching its bottom edge; on the stand it is 2.4 times that.
+inline constexpr float kCarScale = 2.4f;
 inline constexpr platform::Vector2 kCarArtSize{3.2f, 2.4f};
 // Wheel centres and radius in the car's local units, from the art's pixels (75, 190), (245, 190), 50.
 inline constexpr platform::Vector2 kWheelCentre{0.85f, -0.7f};
 inline constexpr float kWheelRadius = 0.5f;
 // The stand the wheels roll onto.
-inline constexpr platform::Vector3 kStandPosition{0, -2.95f, 0};
-inline constexpr platform::Vector2 kStandSize{10, 1.3f};
+inline constexpr platform::Vector3 kStandPosition{0, -3.45f, 0};
+inline constexpr platform::Vector2 kStandSize{11, 1.4f};
 // The tools wait at this height; their x is set at the right edge of the view.
 inline constexpr float kToolRestY = 0.2f;
 // The background covers the view up to a screen 2.2 times as wide as it is high.

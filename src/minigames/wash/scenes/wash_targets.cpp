@@ -18,8 +18,8 @@ constexpr int kLeafCount = 5;
 constexpr int kDirtSpotCount = 5;
 constexpr int kPictureVariants = 3;
 // World sizes: a leaf and a mud splash each cover a good part of a door.
-constexpr Vector2 kLeafSize{0.85f, 0.85f};
-constexpr Vector2 kDirtSpotSize{1.0f, 0.85f};
+constexpr Vector2 kLeafSize{0.95f, 0.95f};
+constexpr Vector2 kDirtSpotSize{1.25f, 1.05f};
 constexpr int kDirtSpotOrder = 3, kLeafOrder = 4;
 
 platform::SceneObject& Target(platform::Engine& engine, const std::string& name, const std::string& sprite,
