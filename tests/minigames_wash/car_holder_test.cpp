@@ -34,7 +34,8 @@ TEST_F(CarHolderTest, AReactionShowsAnActionPictureForAFrameAndASecondWithTheDri
         car.CarAnimate();
         EXPECT_NE(Shown(car), normal);
         ASSERT_EQ(plays.size(), before + 1);
-        EXPECT_EQ(plays.back().clip.rfind(c.voice, 0), 0u) << "car " << c.car << " said " << plays.back().clip;
+        EXPECT_EQ(plays.back().clip.rfind(c.voice, 0), 0u)
+            << "car " << c.car << " said " << plays.back().clip;
         t.StepSeconds(1);
         EXPECT_NE(Shown(car), normal) << "car " << c.car;
         t.StepFrames(2);

@@ -62,7 +62,8 @@ TEST_F(WashTest, AHeldBottleOnTheDirtHitsOncePerQuarterSecondNotOncePerPhysicsSt
     ASSERT_GE(hitTimes.size(), 10u);
     EXPECT_LE(hitTimes.size(), 12u);
     for (std::size_t i = 1; i < hitTimes.size(); ++i)
-        EXPECT_NEAR(hitTimes[i] - hitTimes[i - 1], 0.25, 1.5 / 60) << "between hits " << i << " and " << i + 1;
+        EXPECT_NEAR(hitTimes[i] - hitTimes[i - 1], 0.25, 1.5 / 60)
+            << "between hits " << i << " and " << i + 1;
 }
 
 TEST_F(WashTest, AHeldTowelOnTheCarCountsOneStrokeASecond) {

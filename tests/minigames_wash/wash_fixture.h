@@ -36,13 +36,16 @@ class WashTest : public ::testing::Test {
     wash::WashingController& wash() { return *engine().FindObjectOfType<wash::WashingController>(); }
     wash::ToolController& Tool(int state) { return *wash().ToolOf(state); }
     int Coins() { return settings().GetInt(core::keys::CoinCount, 0); }
-    std::size_t Plays(const char* clip) { return engine().Get<platform::Audio>().recorder()->PlaysOf(clip).size(); }
+    std::size_t Plays(const char* clip) {
+        return engine().Get<platform::Audio>().recorder()->PlaysOf(clip).size();
+    }
 
     // Loads the wash starting at `start` and waits until its tool has come out.
     void OpenAt(wash::WashingState start) {
         const std::string scene = "WashingSceneFrom" + std::to_string(start);
         if (engine().sceneTable().IndexOf(scene) < 0) {
-            engine().sceneTable().Add(scene, [start](platform::Engine& e) { wash::BuildWashingScene(e, start); });
+            engine().sceneTable().Add(scene,
+                                      [start](platform::Engine& e) { wash::BuildWashingScene(e, start); });
         }
         ASSERT_TRUE(engine().LoadSceneNow(scene));
         WaitForTool(start);

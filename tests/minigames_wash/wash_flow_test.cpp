@@ -68,7 +68,8 @@ TEST_F(WashTest, EachRewardShowsTheRunningTotalAsTheCoinsLand) {
     for (int stroke = 0; stroke < 5; ++stroke) HitAndCheck(&BodyOutline());
     wash().NextState();
     platform::SceneObject& counter = *wash().coinCollector;
-    const platform::Text& count = *counter.transform().GetChild(0)->gameObject().GetComponent<platform::Text>();
+    const platform::Text& count =
+        *counter.transform().GetChild(0)->gameObject().GetComponent<platform::Text>();
     EXPECT_TRUE(counter.activeSelf());
     EXPECT_EQ(count.text, "7");
     ASSERT_TRUE(StepUntil([&] { return Coins() == 8; }, 4));
@@ -110,8 +111,9 @@ TEST_F(WashTest, TheStoredBackgroundChoosesThePicture) {
         const char* stored;
         const char* shown;
     };
-    for (const Case& c : {Case{"Yard", "ThemeBackgrounds/Yard"}, Case{"Park", "ThemeBackgrounds/Park"},
-                          Case{"../../settings", "ThemeBackgrounds/Yard"}, Case{"Nowhere", "ThemeBackgrounds/Yard"}}) {
+    for (const Case& c :
+         {Case{"Yard", "ThemeBackgrounds/Yard"}, Case{"Park", "ThemeBackgrounds/Park"},
+          Case{"../../settings", "ThemeBackgrounds/Yard"}, Case{"Nowhere", "ThemeBackgrounds/Yard"}}) {
         settings().SetString(core::keys::RandomBgWashing, c.stored);
         ASSERT_TRUE(engine().LoadSceneNow("WashingScene"));
         EXPECT_EQ(wash().backgroundRenderer->sprite()->path(), c.shown) << c.stored;

@@ -35,7 +35,8 @@ TEST_F(WashTest, TowelStrokesThinTheDropsAndCombStrokesGrowTheShine) {
         const auto& effect = *owner->GetComponent<platform::ParticleSystem>();
         for (int stroke = 0; stroke < 5; ++stroke) {
             HitAndCheck(&BodyOutline());
-            EXPECT_FLOAT_EQ(effect.emissionRate, c.rates[stroke]) << "step " << c.step << ", stroke " << stroke + 1;
+            EXPECT_FLOAT_EQ(effect.emissionRate, c.rates[stroke])
+                << "step " << c.step << ", stroke " << stroke + 1;
         }
         EXPECT_FALSE(Tool(c.step).toolActive) << "five strokes finish the step";
         EXPECT_TRUE(wash().stepComplete());

@@ -15,7 +15,7 @@ namespace wash {
 
 namespace {
 
-core::SoundManagerWashing* Sounds() {
+core::SoundManagerWashing* ToolSounds() {
     return core::SoundManagerWashing::instance.get();
 }
 
@@ -52,7 +52,7 @@ void ToolController::Grab() {
     dragPoint_ = transform().position().xy();
     ResetTimeout();
     if (auto* particles = childParticles.get()) particles->Play();
-    if (auto* sounds = Sounds()) sounds->PlayStartSound(toolType);
+    if (auto* sounds = ToolSounds()) sounds->PlayStartSound(toolType);
 }
 
 void ToolController::DragTo(platform::Vector2 worldPoint) {
@@ -65,7 +65,7 @@ void ToolController::Release() {
     followsPointer_ = false;
     if (auto* particles = childParticles.get()) particles->Stop();
     if (!toolActive) ReportStepDone();
-    if (auto* sounds = Sounds()) {
+    if (auto* sounds = ToolSounds()) {
         sounds->StopLoopSound();
         sounds->PlayEndSound(toolType);
     }
@@ -101,7 +101,7 @@ void ToolController::Update() {
         GlideHome();
         return;
     }
-    if (auto* sounds = Sounds()) sounds->PlayLoopSound(toolType);
+    if (auto* sounds = ToolSounds()) sounds->PlayLoopSound(toolType);
     FollowDragPoint();
     if (timeoutNotHit < 0 && timeout < 0 && toolActive) {
         if (auto* wash = controller.get()) wash->ToolHit(nullptr);
@@ -128,7 +128,7 @@ void ToolController::GlideHome() {
         own->Stop(false);
         own->Play(false);
     }
-    if (auto* sounds = Sounds()) sounds->PlayToolDisappearSound();
+    if (auto* sounds = ToolSounds()) sounds->PlayToolDisappearSound();
     StartRoutine(DeactivateLater());
 }
 

@@ -20,7 +20,8 @@ int StoredCoins(platform::Engine& engine) {
 }
 
 int CarNumberOnStand(platform::Engine& engine) {
-    return engine.Get<platform::SettingsStore>().GetInt(core::keys::LastCarSpawned, core::defaults::LastCarSpawned) +
+    return engine.Get<platform::SettingsStore>().GetInt(core::keys::LastCarSpawned,
+                                                        core::defaults::LastCarSpawned) +
            1;
 }
 
@@ -46,8 +47,9 @@ platform::Vector2 ContactOffset(const ToolController& tool) {
 std::string WashAutopilotRecord::Summary() const {
     char line[160];
     if (washed) {
-        std::snprintf(line, sizeof line, "autopilot: WashingScene washed car %d in %d of %d steps with %d coins",
-                      car, stepsFinished, kStepCount, coins);
+        std::snprintf(line, sizeof line,
+                      "autopilot: WashingScene washed car %d in %d of %d steps with %d coins", car,
+                      stepsFinished, kStepCount, coins);
     } else {
         std::snprintf(line, sizeof line, "autopilot: WashingScene car %d: %d of %d steps with %d coins", car,
                       stepsFinished, kStepCount, coins);
@@ -80,7 +82,8 @@ platform::Vector2 WashAutopilot::NextAim(const WashingController& wash) const {
         default:  // Towel, Comb: strokes to and fro across the body
             if (wash.body) {
                 const float swing = std::sin(strokeTime_ * 2 * platform::kPi * kStrokesPerSecond);
-                aim = wash.body->transform().position().xy() + platform::Vector2{swing * kStrokeHalfWidth, 0.3f};
+                aim = wash.body->transform().position().xy() +
+                      platform::Vector2{swing * kStrokeHalfWidth, 0.3f};
             }
             break;
     }
@@ -131,6 +134,8 @@ std::string WashAutopilots::Report() const {
     return record_ ? record_->Summary() + "\n" : std::string();
 }
 
-WashAutopilots& AddWashAutopilot(platform::Engine& engine) { return engine.AddSystem<WashAutopilots>(); }
+WashAutopilots& AddWashAutopilot(platform::Engine& engine) {
+    return engine.AddSystem<WashAutopilots>();
+}
 
 }  // namespace wash

@@ -15,11 +15,11 @@ class WashingController;
 
 // How the autopiloted wash went.
 struct WashAutopilotRecord {
-    int car = 0;             // the washed car's number, 1 to 10
-    int stepsFinished = 0;   // steps paid for
-    int coins = 0;           // coins landed in the counter
-    bool washed = false;     // the finale began
-    int nextCar = 0;         // the next visit's car, once it came; 0 before
+    int car = 0;            // the washed car's number, 1 to 10
+    int stepsFinished = 0;  // steps paid for
+    int coins = 0;          // coins landed in the counter
+    bool washed = false;    // the finale began
+    int nextCar = 0;        // the next visit's car, once it came; 0 before
 
     // "autopilot: WashingScene washed car 4 in 7 of 7 steps with 35 coins; next came car 9", or
     // "autopilot: WashingScene car 4: 3 of 7 steps with 15 coins".

@@ -77,7 +77,8 @@ void WashingController::Awake() {
             coinTweenPos = &parts.GetChild(1)->gameObject();
         }
         if (auto* text = coinText.get())
-            text->text = std::to_string(Settings(engine()).GetInt(core::keys::CoinCount, core::defaults::CoinCount));
+            text->text =
+                std::to_string(Settings(engine()).GetInt(core::keys::CoinCount, core::defaults::CoinCount));
         collector->SetActive(false);
     }
 
@@ -99,7 +100,8 @@ void WashingController::ShowBackground() {
     // outside the pictures; a missing picture leaves the scene's own.
     auto* renderer = backgroundRenderer.get();
     if (!renderer) return;
-    if (platform::SpriteHandle picture = platform::SpriteCache::Of(engine()).Load("ThemeBackgrounds/" + theme))
+    if (platform::SpriteHandle picture =
+            platform::SpriteCache::Of(engine()).Load("ThemeBackgrounds/" + theme))
         renderer->SetSprite(std::move(picture));
 }
 
@@ -134,9 +136,8 @@ void WashingController::HideAllTools() {
 }
 
 ToolController* WashingController::ToolOf(int state) const {
-    const platform::Handle<platform::SceneObject>* tools[kStepCount] = {&dryer,  &waterBottle, &shampooBottle,
-                                                                        &sponge, &shower,      &towel,
-                                                                        &comb};
+    const platform::Handle<platform::SceneObject>* tools[kStepCount] = {
+        &dryer, &waterBottle, &shampooBottle, &sponge, &shower, &towel, &comb};
     if (!IsStep(state)) return nullptr;
     platform::SceneObject* tool = tools[state]->get();
     return tool ? tool->GetComponent<ToolController>() : nullptr;
@@ -201,17 +202,19 @@ platform::Routine WashingController::NextStateRoutine() {
             picture->transform().SetPosition(barFrame->position());
             const platform::Vector3 target =
                 coinTweenPos ? coinTweenPos->transform().position() : picture->transform().position();
-            levels::StartCoinFlight(*picture, target, kCoinEndScale,
-                                    [self = platform::Handle<WashingController>(this),
-                                     flying = platform::Handle<platform::SceneObject>(picture)] {
-                                        if (self && flying) self->UpdateCoins(*flying);
-                                    },
-                                    kCoinFlightSeconds);
+            levels::StartCoinFlight(
+                *picture, target, kCoinEndScale,
+                [self = platform::Handle<WashingController>(this),
+                 flying = platform::Handle<platform::SceneObject>(picture)] {
+                    if (self && flying) self->UpdateCoins(*flying);
+                },
+                kCoinFlightSeconds);
         }
         if (auto* sounds = core::SoundManagerWashing::instance.get()) sounds->PlayCoinSound();
         const float target = static_cast<float>(kCoinsPerStep - 1 - coin) * kBarUnitWidth;
         while (progressWidth() > target + 1) {
-            SetProgressWidth(platform::Lerp(progressWidth(), target, kBarDrainRate * engine().time().deltaTime()));
+            SetProgressWidth(
+                platform::Lerp(progressWidth(), target, kBarDrainRate * engine().time().deltaTime()));
             co_await platform::NextFrame();
         }
     }

@@ -16,7 +16,9 @@ enum WashingState : int {
 };
 
 inline constexpr int kStepCount = 7;
-inline constexpr bool IsStep(int state) { return state >= Blow && state <= Comb; }
+inline constexpr bool IsStep(int state) {
+    return state >= Blow && state <= Comb;
+}
 
 // Seconds between two hits that count, by tool: a spray works fast, a stroke takes its time.
 inline constexpr std::array<float, kStepCount> kHitIntervals = {1.0f, 0.25f, 0.1f, 0.1f, 0.1f, 1.0f, 1.0f};

@@ -33,7 +33,7 @@ constexpr float kDropsAtFirstStroke = 10;
 constexpr float kRatePerStroke = 2;
 constexpr int kBlowAnimations = 3;
 
-core::SoundManagerWashing* Sounds() {
+core::SoundManagerWashing* StepSounds() {
     return core::SoundManagerWashing::instance.get();
 }
 
@@ -63,7 +63,7 @@ platform::Routine WashingController::PrepareState(int state) {
     if (carHolder) {
         if (auto* engineSound = carHolder->GetComponent<platform::AudioSource>()) engineSound->Stop();
     }
-    if (auto* sounds = Sounds()) sounds->PlayToolAppearSound();
+    if (auto* sounds = StepSounds()) sounds->PlayToolAppearSound();
     ArmStep(state);
     co_await platform::NextFrame();
 }
@@ -75,7 +75,8 @@ void WashingController::ArmStep(int state) {
     }
     if (ToolController* tool = ToolOf(state)) tool->gameObject().SetActive(true);
     if (body) {
-        if (auto* outline = body->GetComponent<platform::PolygonCollider>()) outline->SetEnabled(state >= Towel);
+        if (auto* outline = body->GetComponent<platform::PolygonCollider>())
+            outline->SetEnabled(state >= Towel);
     }
     switch (state) {
         case Blow:
@@ -200,7 +201,7 @@ void WashingController::ToolHit(platform::Collider* other) {
                 if (spot) TreatFoamSpot(*spot);
             }
             if (currentState == Shampoo) {
-                if (auto* sounds = Sounds()) sounds->PlayBubbleAppearSound();
+                if (auto* sounds = StepSounds()) sounds->PlayBubbleAppearSound();
             }
             break;
         case Towel:
@@ -208,7 +209,8 @@ void WashingController::ToolHit(platform::Collider* other) {
             if (touched) {
                 ++towelStateProgress;
                 if (auto* drops = EffectOf(body.get()))
-                    drops->emissionRate = std::max(0.0f, kDropsAtFirstStroke - kRatePerStroke * towelStateProgress);
+                    drops->emissionRate =
+                        std::max(0.0f, kDropsAtFirstStroke - kRatePerStroke * towelStateProgress);
             }
             strokes = towelStateProgress;
             break;
@@ -221,7 +223,7 @@ void WashingController::ToolHit(platform::Collider* other) {
                     if (auto* shine = EffectOf(&body->transform().GetChild(0)->gameObject()))
                         shine->emissionRate = kRatePerStroke * combStateProgress;
                 }
-                if (auto* sounds = Sounds()) sounds->PlayShineSound();
+                if (auto* sounds = StepSounds()) sounds->PlayShineSound();
             }
             strokes = combStateProgress;
             break;
@@ -272,7 +274,8 @@ platform::Routine WashingController::CheckProgress(int otherProgressInt) {
             StartBar(otherProgressInt);
             if (otherProgressInt != kStrokesPerStep) break;
             if (currentState == Comb && body && body->transform().childCount() > 1) {
-                if (auto* streak = EffectOf(&body->transform().GetChild(1)->gameObject())) streak->Stop(false);
+                if (auto* streak = EffectOf(&body->transform().GetChild(1)->gameObject()))
+                    streak->Stop(false);
             }
             CompleteStep(ToolOf(currentState), false);
             break;
@@ -319,7 +322,7 @@ void WashingController::PlayFinishOnce() {
         finish->Stop();
         finish->Play();
     }
-    if (auto* sounds = Sounds()) sounds->PlayFinishSound();
+    if (auto* sounds = StepSounds()) sounds->PlayFinishSound();
 }
 
 platform::Routine WashingController::AnimateProgress(int progressInt) {

@@ -70,7 +70,7 @@ platform::SceneObject& Child(platform::Engine& engine, platform::SceneObject& pa
     return child;
 }
 
-platform::SpriteRenderer& Picture(platform::SceneObject& object, std::string_view sprite, int order) {
+platform::SpriteRenderer& CarPicture(platform::SceneObject& object, std::string_view sprite, int order) {
     auto& renderer = object.AddComponent<platform::SpriteRenderer>();
     if (!sprite.empty()) renderer.SetSprite(sprite);
     renderer.SetSortingLayerName(kCarLayer);
@@ -87,11 +87,13 @@ platform::ParticleSystem& Effect(platform::SceneObject& object, std::string_view
     return effect;
 }
 
-void BuildBody(platform::Engine& engine, platform::SceneObject& car, int carNumber, CarHolderWashing& holder) {
+void BuildBody(platform::Engine& engine, platform::SceneObject& car, int carNumber,
+               CarHolderWashing& holder) {
     platform::SceneObject& body = Child(engine, car, "Body");
     auto& sprites = platform::SpriteCache::Of(engine);
-    for (std::string_view face : kFaceNames) holder.carSprites.push_back(sprites.Load(ArtFolder(carNumber) + std::string(face)));
-    Picture(body, "", 0).SetSprite(holder.carSprites[CarHolderWashing::kNormalSprite]);
+    for (std::string_view face : kFaceNames)
+        holder.carSprites.push_back(sprites.Load(ArtFolder(carNumber) + std::string(face)));
+    CarPicture(body, "", 0).SetSprite(holder.carSprites[CarHolderWashing::kNormalSprite]);
     auto& outline = body.AddComponent<platform::PolygonCollider>();
     outline.SetPoints(kBodyOutline);
     outline.SetTrigger(true);
@@ -137,29 +139,30 @@ void BuildBody(platform::Engine& engine, platform::SceneObject& car, int carNumb
     for (const float side : {-1.0f, 1.0f}) {
         platform::SceneObject& wheel = Child(engine, body, side < 0 ? "WheelBack" : "WheelFront",
                                              {side * layout::kWheelCentre.x, layout::kWheelCentre.y});
-        Picture(wheel, ArtFolder(carNumber) + "Wheel", kWheelOrder).size =
+        CarPicture(wheel, ArtFolder(carNumber) + "Wheel", kWheelOrder).size =
             Vector2{2 * layout::kWheelRadius, 2 * layout::kWheelRadius};
     }
 }
 
 void BuildFireworks(platform::Engine& engine, platform::SceneObject& car) {
-    platform::SceneObject& root = Child(engine, car, "Fireworks", {0, 1.55f});
+    platform::SceneObject& root = Child(engine, car, "Fireworks", {0, 2.0f});
     const std::array<Vector2, 3> bursts = {{{0, 0}, {-1.7f, -0.35f}, {1.7f, -0.2f}}};
     for (std::size_t i = 0; i < bursts.size(); ++i) {
-        platform::SceneObject& at = i == 0 ? root : Child(engine, root, "Burst" + std::to_string(i), bursts[i]);
+        platform::SceneObject& at =
+            i == 0 ? root : Child(engine, root, "Burst" + std::to_string(i), bursts[i]);
         auto& effect = Effect(at, i % 2 == 0 ? "Effects/Spark" : "Effects/Star");
         effect.SetSortingLayerName("Foreground");
         effect.emissionRate = 0;
         effect.looping = false;
         effect.duration = 1.6f;
-        effect.bursts = {{0.25f * static_cast<float>(i), 40}, {0.8f + 0.2f * static_cast<float>(i), 30}};
+        effect.bursts = {{0.25f * static_cast<float>(i), 50}, {0.8f + 0.2f * static_cast<float>(i), 40}};
         effect.spread = 360;
-        effect.minSpeed = 1.5f;
-        effect.maxSpeed = 4;
-        effect.minLifetime = 0.8f;
-        effect.maxLifetime = 1.4f;
-        effect.minSize = 0.2f;
-        effect.maxSize = 0.45f;
+        effect.minSpeed = 2;
+        effect.maxSpeed = 5;
+        effect.minLifetime = 0.9f;
+        effect.maxLifetime = 1.5f;
+        effect.minSize = 0.35f;
+        effect.maxSize = 0.7f;
         effect.sizeAtEnd = 0.3f;
         effect.gravity = {0, -3};
         effect.endColor = {1, 1, 1, 0};
@@ -185,15 +188,16 @@ platform::SceneObject& BuildWashCar(platform::Engine& engine, int carNumber) {
     engineSound.loop = true;
     engineSound.playOnAwake = true;
 
-    Picture(Child(engine, car, "Dirt"), "Wash/Dirt", kDirtOrder);
+    CarPicture(Child(engine, car, "Dirt"), "Wash/Dirt", kDirtOrder);
     BuildBody(engine, car, carNumber, holder);
     platform::SceneObject& spawns = Child(engine, car, "SpawnPoints");
-    for (std::size_t i = 0; i < kSpawnPoints.size(); ++i) Child(engine, spawns, "SpawnPoint" + std::to_string(i), kSpawnPoints[i]);
+    for (std::size_t i = 0; i < kSpawnPoints.size(); ++i)
+        Child(engine, spawns, "SpawnPoint" + std::to_string(i), kSpawnPoints[i]);
     platform::SceneObject& foam = Child(engine, car, "FoamSpots");
     for (std::size_t i = 0; i < kFoamSpots.size(); ++i) {
         platform::SceneObject& spot = Child(engine, foam, "FoamSpot" + std::to_string(i), kFoamSpots[i]);
         // No picture until the shampoo gives it a bubble.
-        Picture(spot, "", kFoamOrder).size = Vector2{kFoamSpotSize, kFoamSpotSize};
+        CarPicture(spot, "", kFoamOrder).size = Vector2{kFoamSpotSize, kFoamSpotSize};
         auto& box = spot.AddComponent<platform::BoxCollider>();
         box.SetSize({kFoamSpotSize, kFoamSpotSize});
         box.SetTrigger(true);

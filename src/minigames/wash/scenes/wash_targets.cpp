@@ -71,8 +71,8 @@ void BuildTargets(platform::Engine& engine, WashingController& controller) {
     }
     for (int i = 0; i < kDirtSpotCount; ++i) {
         const std::string variant = std::to_string(i % kPictureVariants + 1);
-        platform::SceneObject& spot =
-            Target(engine, "Dirt" + std::to_string(i + 1), "Wash/Mud" + variant, kDirtSpotSize, kDirtSpotOrder);
+        platform::SceneObject& spot = Target(engine, "Dirt" + std::to_string(i + 1), "Wash/Mud" + variant,
+                                             kDirtSpotSize, kDirtSpotOrder);
         AddSplash(spot);
         controller.dirt.emplace_back(spot);
     }

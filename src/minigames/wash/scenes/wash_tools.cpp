@@ -47,19 +47,61 @@ struct ToolLook {
 };
 
 constexpr ToolLook kTools[kStepCount] = {
-    {"Dryer", "Wash/Tools/Dryer", {2.2f, 1.8f}, {1.8f, 1.4f}, true, {-1.7f, 0.25f}, {1.5f, 1.3f},
+    {"Dryer",
+     "Wash/Tools/Dryer",
+     {2.2f, 1.8f},
+     {1.8f, 1.4f},
+     true,
+     {-1.7f, 0.25f},
+     {1.5f, 1.3f},
      {"Wash/Puff", 180, 25, 18, 4, 6, 0.25f, 0.4f, 0.5f, {0, 0}, 2.2f}},
-    {"WaterBottle", "Wash/Tools/WaterBottle", {1.5f, 2.2f}, {1.1f, 1.8f}, true, {-1.25f, 0.5f}, {1.1f, 1.1f},
+    {"WaterBottle",
+     "Wash/Tools/WaterBottle",
+     {1.5f, 2.2f},
+     {1.1f, 1.8f},
+     true,
+     {-1.25f, 0.5f},
+     {1.1f, 1.1f},
      {"Wash/Drop", 195, 20, 30, 5, 7, 0.12f, 0.2f, 0.45f, {0, -5}, 1}},
-    {"ShampooBottle", "Wash/Tools/ShampooBottle", {1.4f, 2.1f}, {1.0f, 1.7f}, true, {-1.0f, 0.55f}, {1.0f, 1.0f},
+    {"ShampooBottle",
+     "Wash/Tools/ShampooBottle",
+     {1.4f, 2.1f},
+     {1.0f, 1.7f},
+     true,
+     {-1.0f, 0.55f},
+     {1.0f, 1.0f},
      {"Wash/Bubble1", 200, 35, 12, 2, 3, 0.2f, 0.35f, 0.6f, {0, 0}, 1.3f}},
-    {"Sponge", "Wash/Tools/Sponge", {1.7f, 1.2f}, {1.5f, 1.0f}, false, {}, {},
+    {"Sponge",
+     "Wash/Tools/Sponge",
+     {1.7f, 1.2f},
+     {1.5f, 1.0f},
+     false,
+     {},
+     {},
      {"Wash/Bubble2", 90, 360, 10, 0.5f, 1, 0.15f, 0.3f, 0.7f, {0, 0}, 1.2f}},
-    {"Shower", "Wash/Tools/Shower", {1.8f, 2.0f}, {1.4f, 1.4f}, true, {-0.1f, -1.6f}, {1.5f, 1.8f},
+    {"Shower",
+     "Wash/Tools/Shower",
+     {1.8f, 2.0f},
+     {1.4f, 1.4f},
+     true,
+     {-0.1f, -1.6f},
+     {1.5f, 1.8f},
      {"Wash/Drop", 270, 25, 40, 5, 7, 0.12f, 0.2f, 0.4f, {0, -6}, 1}},
-    {"Towel", "Wash/Tools/Towel", {1.9f, 1.4f}, {1.7f, 1.2f}, false, {}, {},
+    {"Towel",
+     "Wash/Tools/Towel",
+     {1.9f, 1.4f},
+     {1.7f, 1.2f},
+     false,
+     {},
+     {},
      {"Wash/Puff", 90, 60, 6, 0.4f, 0.8f, 0.2f, 0.3f, 0.8f, {0, 0}, 1.8f}},
-    {"Comb", "Wash/Tools/Comb", {2.1f, 0.9f}, {1.9f, 0.8f}, false, {}, {},
+    {"Comb",
+     "Wash/Tools/Comb",
+     {2.1f, 0.9f},
+     {1.9f, 0.8f},
+     false,
+     {},
+     {},
      {"Wash/Sparkle", 90, 360, 10, 0.4f, 1, 0.2f, 0.35f, 0.6f, {0, 0}, 0.2f}},
 };
 
@@ -116,8 +158,8 @@ void AddPopOutStars(platform::SceneObject& tool) {
 
 void BuildTools(platform::Engine& engine, WashingController& controller) {
     platform::Handle<platform::SceneObject>* fields[kStepCount] = {
-        &controller.dryer, &controller.waterBottle, &controller.shampooBottle, &controller.sponge,
-        &controller.shower, &controller.towel, &controller.comb};
+        &controller.dryer,  &controller.waterBottle, &controller.shampooBottle, &controller.sponge,
+        &controller.shower, &controller.towel,       &controller.comb};
     for (int type = Blow; type <= Comb; ++type) {
         const ToolLook& look = kTools[type];
         platform::SceneObject& tool = engine.CreateObject(look.name);
@@ -136,7 +178,8 @@ void BuildTools(platform::Engine& engine, WashingController& controller) {
         tool.AddComponent<platform::Animator>().controller = "WashTool";
         AddPopOutStars(tool);
 
-        platform::SceneObject& spray = engine.CreateObject(std::string(look.name) + "Spray", &tool.transform());
+        platform::SceneObject& spray =
+            engine.CreateObject(std::string(look.name) + "Spray", &tool.transform());
         spray.transform().SetLocalPosition({look.sprayAt.x, look.sprayAt.y, 0});
         AddSpray(spray, look.effect);
         if (look.sprays) Trigger(spray, look.sprayArea);

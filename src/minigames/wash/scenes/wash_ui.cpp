@@ -37,7 +37,7 @@ platform::SceneObject& Element(platform::Engine& engine, std::string name, platf
     return object;
 }
 
-platform::Image& Picture(platform::SceneObject& object, std::string_view sprite) {
+platform::Image& UiPicture(platform::SceneObject& object, std::string_view sprite) {
     auto& image = object.AddComponent<platform::Image>();
     image.SetSprite(sprite);
     image.fit = platform::ImageFit::Contain;
@@ -79,21 +79,21 @@ void BuildWashUi(platform::Engine& engine, WashingController& controller) {
 
     platform::SceneObject& back =
         Element(engine, "ButtonBack", canvas, {0, 1}, {kMargin, -kMargin}, {kBackSize, kBackSize}, {0, 1});
-    Picture(back, "UI/Buttons/Back").raycastTarget = true;
+    UiPicture(back, "UI/Buttons/Back").raycastTarget = true;
     controller.backButton = back.AddComponent<platform::Button>();
 
     platform::SceneObject& frame =
         Element(engine, "ProgressBar", canvas, {0.5f, 1}, {0, -kMargin}, kBarFrameSize, {0.5f, 1});
-    Picture(frame, "UI/Wash/BarFrame");
+    UiPicture(frame, "UI/Wash/BarFrame");
     controller.finishParticles = AddFinishStars(frame);
     platform::SceneObject& fill = Element(engine, "ProgressFill", frame.transform(), {0, 0.5f},
                                           {kBarWindowLeft, 0}, {0, kBarFillHeight}, {0, 0.5f});
-    Picture(fill, "UI/Wash/BarFill").fit = platform::ImageFit::Stretch;
+    UiPicture(fill, "UI/Wash/BarFill").fit = platform::ImageFit::Stretch;
     controller.progressImage = platform::RectTransform::Of(fill);
 
     platform::SceneObject& badge =
         Element(engine, "CoinCollector", canvas, {1, 1}, {-kMargin, -kMargin}, kBadgeSize, {1, 1});
-    Picture(badge, "UI/CoinBadge");
+    UiPicture(badge, "UI/CoinBadge");
     const Vector2 numberAnchor{kBadgeNumberCentre.x / kBadgeSize.x, kBadgeNumberCentre.y / kBadgeSize.y};
     auto& count = Element(engine, "Count", badge.transform(), numberAnchor, {}, {220, 100}, {0.5f, 0.5f})
                       .AddComponent<platform::Text>();

@@ -48,10 +48,13 @@ void BuildWashingScene(platform::Engine& engine, WashingState startingState) {
     platform::SceneObject& washObject = engine.CreateObject("WashingController");
     auto& controller = washObject.AddComponent<WashingController>();
     controller.startingState = startingState;
-    for (int number = 1; number <= kWashCarCount; ++number) controller.carHolders.push_back(WashCarTemplatePath(number));
+    for (int number = 1; number <= kWashCarCount; ++number)
+        controller.carHolders.push_back(WashCarTemplatePath(number));
     auto& sprites = platform::SpriteCache::Of(engine);
-    for (const char* bubble : {"Wash/Bubble1", "Wash/Bubble2", "Wash/Bubble3"}) controller.bubbleSprites.push_back(sprites.Load(bubble));
-    for (const char* foam : {"Wash/Foam1", "Wash/Foam2", "Wash/Foam3"}) controller.foamSprites.push_back(sprites.Load(foam));
+    for (const char* bubble : {"Wash/Bubble1", "Wash/Bubble2", "Wash/Bubble3"})
+        controller.bubbleSprites.push_back(sprites.Load(bubble));
+    for (const char* foam : {"Wash/Foam1", "Wash/Foam2", "Wash/Foam3"})
+        controller.foamSprites.push_back(sprites.Load(foam));
 
     BuildBackdrop(engine, controller);
     BuildTools(engine, controller);
