@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "test_engine.h"
 
 namespace {
@@ -43,6 +45,28 @@ TEST_F(ParticleTest, ParticlesDieAtTheEndOfTheirLifeAndCapacityIsFixed) {
     EXPECT_TRUE(p.particleCount() > 0 && !p.isPlaying());
     t.StepFrames(31);
     EXPECT_EQ(p.particleCount(), 0);
+}
+
+TEST_F(ParticleTest, ABoxShapeSpreadsTheBirthPlacesOverItTurnedWithTheObject) {
+    t->BeginBuild();
+    ParticleSystem& p = System("Drips");
+    p.transform().SetLocalPosition({10, 5, 0});
+    p.transform().SetLocalRotation(90);  // the 4 x 1 box stands upright: 1 wide, 4 high
+    p.shapeSize = {4, 1};
+    p.minSpeed = p.maxSpeed = 0;
+    p.minLifetime = p.maxLifetime = 10;
+    p.emissionRate = 200;
+    t->EndBuild();
+    t.StepFrames(30);
+    ASSERT_GT(p.particleCount(), 50);
+    float lowest = 100, highest = -100;
+    for (const platform::Particle& particle : p.particles()) {
+        EXPECT_NEAR(particle.position.x, 10, 0.5f + 1e-4f);
+        EXPECT_NEAR(particle.position.y, 5, 2 + 1e-4f);
+        lowest = std::min(lowest, particle.position.y);
+        highest = std::max(highest, particle.position.y);
+    }
+    EXPECT_GT(highest - lowest, 3) << "spread over the box, not at one point";
 }
 
 TEST_F(ParticleTest, BurstsGravityAndOverLifeValues) {

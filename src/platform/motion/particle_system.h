@@ -46,10 +46,10 @@ class ParticleSystem : public Component, public WorldDrawable, public CanvasDraw
     float minLifetime = 1, maxLifetime = 1;
     float minSpeed = 2, maxSpeed = 2;
     float direction = 90;  // degrees, counter-clockwise from +x, in the object's rotation
+    float spread = 30;     // full cone width in degrees
     // Width and height of the box particles are born in, centred on the object and turned with it
     // (world units, canvas units under a canvas); zero: they all start at the object's position.
     Vector2 shapeSize{0, 0};
-    float spread = 30;     // full cone width in degrees
     float minSize = 0.2f, maxSize = 0.2f;
     float sizeAtEnd = 1;  // size multiplier at the end of life (1 at birth)
     Color startColor = Color::White();
