@@ -106,6 +106,17 @@ TEST_F(WashTest, TheBackButtonPlaysTheButtonSoundAndLeadsToTheMinigamesPage) {
     EXPECT_EQ(engine().sceneName(), "MinigamesPage");
 }
 
+TEST_F(WashTest, TheMinigamesPagesWashButtonLeadsToTheWash) {
+    ASSERT_TRUE(engine().LoadSceneNow("MinigamesPage"));
+    t.StepFrames(1);
+    platform::SceneObject* button = engine().Find("Wash");
+    ASSERT_NE(button, nullptr);
+    button->GetComponent<platform::Button>()->onClick.Invoke();
+    t.StepFrames(1);
+    EXPECT_EQ(engine().sceneName(), "WashingScene");
+    EXPECT_NE(engine().FindObjectOfType<wash::WashingController>(), nullptr);
+}
+
 TEST_F(WashTest, TheStoredBackgroundChoosesThePicture) {
     struct Case {
         const char* stored;
