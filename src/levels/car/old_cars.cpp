@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "platform/motion/animator.h"
 #include "platform/scene/build_scope.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/resources.h"
@@ -14,9 +15,11 @@ namespace levels {
 
 namespace {
 
-// The prize picture's place on a 1920 × 1080 canvas: the middle, as large as the screen's height
-// allows beside room above for the page's back button. The icon's view box is 400 × 300.
-constexpr platform::Vector2 kPictureSize{1120, 840};
+// The prize picture's place on a 1920 × 1080 canvas: the middle, a little low so that the wheel's
+// pointer stays in sight. The icon's view box is 400 × 300; the light behind it reaches past it.
+constexpr platform::Vector2 kPictureSize{1040, 780};
+constexpr platform::Vector2 kPictureOffset{0, -60};
+constexpr float kRaysScale = 1.25f;
 
 // Each bonus car has a character of its own in how it drives, kept within what every level's hills
 // and bumps allow (the bonus cars' test drives each through every world's last level): the working
@@ -56,14 +59,26 @@ const std::vector<CarDesign>& Designs() {
     return designs;
 }
 
+platform::SceneObject& AddImage(platform::SceneObject& parent, std::string name, const std::string& sprite,
+                                platform::Vector2 size) {
+    platform::SceneObject& object = parent.engine().CreateObject(std::move(name), &parent.transform());
+    platform::RectTransform::Of(object).Place({0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, size);
+    auto& image = object.AddComponent<platform::Image>();
+    image.fit = platform::ImageFit::Contain;
+    image.raycastTarget = false;
+    image.SetSprite(sprite);
+    return object;
+}
+
+// The car on a burst of light, popping up to its size as it appears.
 platform::SceneObject& BuildPicture(platform::Engine& engine, std::string_view name) {
     const platform::BuildScope scope(engine);
     platform::SceneObject& picture = engine.CreateObject(std::string(name) + "Picture");
-    platform::RectTransform::Of(picture).Place({0.5f, 0.5f}, {0.5f, 0.5f}, {0, -40}, kPictureSize);
-    auto& image = picture.AddComponent<platform::Image>();
-    image.fit = platform::ImageFit::Contain;
-    image.raycastTarget = false;
-    image.SetSprite(OldCarDesign(name).artFolder + "Icon");
+    platform::RectTransform::Of(picture).Place({0.5f, 0.5f}, {0.5f, 0.5f}, kPictureOffset, kPictureSize);
+    AddImage(picture, "Rays", "UI/Spin/PrizeRays",
+             {kPictureSize.y * kRaysScale, kPictureSize.y * kRaysScale});
+    AddImage(picture, "Car", OldCarDesign(name).artFolder + "Icon", kPictureSize);
+    picture.AddComponent<platform::Animator>().controller = "PanelPop";
     return picture;
 }
 
