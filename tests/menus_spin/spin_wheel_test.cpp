@@ -37,6 +37,8 @@ TEST_F(SpinTest, WithinTwelveHoursOfThePressTheWheelWaitsAndAtTwelveItTurnsAgain
     TapSpin();
     EXPECT_EQ(settings().GetString(keys::SpinWheelDate), stored) << "a waiting wheel does not spin";
     EXPECT_EQ(Plays("wheel_ratchet"), 1u);
+    Tap({140, 940});
+    EXPECT_EQ(t->sceneName(), "MainMenu") << "the way back stays open above the come-back-later picture";
 
     clock().Advance(seconds(1));
     EXPECT_TRUE(Available(OpenWheel())) << "at exactly 12 hours";
