@@ -31,8 +31,10 @@ namespace spin_testing {
 // clock that stands still unless a test moves it.
 class SpinTest : public ::testing::Test {
   protected:
+    // The wheel's turn (assets/animations/SpinWheel.json).
+    static constexpr double kTurnSeconds = 3.6;
     // Turn, pause and prize: the ride's level has loaded well before this.
-    static constexpr double kSpinToRideSeconds = 5 + 1 + 2.5 + 0.5;
+    static constexpr double kSpinToRideSeconds = kTurnSeconds + 1 + 2.5 + 0.5;
 
     SpinTest() {
         core::UserData::ResetForTests();

@@ -36,7 +36,7 @@ TEST_F(SpinTest, EachSegmentStopsUnderThePointerAndShowsItsOwnCarAsThePrize) {
         const std::string car(levels::kOldCarNames[segment - 1]);
         menus::SpinTheWheel& wheel = OpenWheel();
         wheel.animator->SetTrigger("Car" + std::to_string(segment));
-        t.StepSeconds(5.5);
+        t.StepSeconds(kTurnSeconds + 0.5);
         EXPECT_EQ(CarUnderThePointer(engine()), car) << "segment " << segment;
         EXPECT_EQ(t->Find(car + "Picture"), nullptr) << "the prize shows a moment after the wheel stops";
         t.StepSeconds(1);

@@ -23,7 +23,8 @@ SEGMENT_CARS = ["OldTimer", "Tractor", "FireEngine", "IceCreamVan", "SteamTrain"
 SEGMENT_COLOURS = ["#ffe066", "#8fe3ff", "#ff9ecb", "#b8ef7a", "#ffc48a", "#c9b3ff", "#7fe0d0", "#ffb3b3"]
 
 DISC = 800
-TURN_SECONDS = 5.0
+# As long as the ratchet sound ticks (3 s), and a little: the wheel creeps to its stop as the ticks end.
+TURN_SECONDS = 3.6
 WHOLE_TURNS = 5
 KEYS = 25
 
