@@ -37,6 +37,7 @@ TEST_F(SpinTest, WithinTwelveHoursOfThePressTheWheelWaitsAndAtTwelveItTurnsAgain
     TapSpin();
     EXPECT_EQ(settings().GetString(keys::SpinWheelDate), stored) << "a waiting wheel does not spin";
     EXPECT_EQ(Plays("wheel_ratchet"), 1u);
+    EXPECT_EQ(Plays("button_pop"), 2u) << "the tap on the sleeping wheel is answered";
     Tap({140, 940});
     EXPECT_EQ(t->sceneName(), "MainMenu") << "the way back stays open above the come-back-later picture";
 

@@ -1,6 +1,7 @@
 #include <cmath>
 #include <string>
 
+#include "core/sound/sound_manager.h"
 #include "levels/car/old_cars.h"
 #include "menus/flow/ui_manager.h"
 #include "menus/scenes/hub_scenes.h"
@@ -73,6 +74,15 @@ void BuildDailySpin(platform::Engine& engine) {
     overlay.SetActive(false);
 
     auto& card = AddImage(canvas, "ComeBackLater", "UI/Spin/ComeBackLater", kCardCentre, kCardSize);
+    // It pops up when it shows, and again with a pop sound when tapped, so a tap on a sleeping wheel
+    // is answered.
+    auto& pop = card.AddComponent<platform::Animator>();
+    pop.controller = "PanelPop";
+    card.AddComponent<platform::Button>().onClick.AddListener(
+        [pop = platform::Handle<platform::Animator>(pop)] {
+            if (auto* sound = core::SoundManager::instance.get()) sound->PlayButtonSound();
+            if (auto* animator = pop.get()) animator->PlayCurrentFromStart();
+        });
     auto& hoursLeft = AddText(card, "HoursLeft", kWaitTextCentre, {380, 64}, 48, kCardSize);
     hoursLeft.color = platform::Color::White();
     card.SetActive(false);
