@@ -11,7 +11,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
 )
 if [[ "${1:-}" == "--test" ]]; then
-  packages+=(mono-mcs clang libclang-rt-14-dev)
+  packages+=(mono-mcs clang libclang-rt-14-dev locales)
 fi
 
 missing=()
@@ -21,18 +21,36 @@ for p in "${packages[@]}"; do
   fi
 done
 
-if [[ ${#missing[@]} -eq 0 ]]; then
+# The date tests read and write a German machine's dates, so the test set-up needs that locale.
+need_locale=0
+if [[ "${1:-}" == "--test" ]] && ! locale -a 2>/dev/null | grep -qix 'de_DE.utf-\?8'; then
+  need_locale=1
+fi
+
+if [[ ${#missing[@]} -eq 0 && $need_locale -eq 0 ]]; then
   exit 0
 fi
 
+locale_command="localedef -i de_DE -f UTF-8 de_DE.UTF-8"
 if [[ $(id -u) -ne 0 ]]; then
-  echo "Hillhop needs these Debian packages, which are not installed:" >&2
-  echo "  sudo apt-get update && sudo apt-get install -y --no-install-recommends ${missing[*]}" >&2
-  echo "Run that command (as root) and start again." >&2
+  if [[ ${#missing[@]} -gt 0 ]]; then
+    echo "Hillhop needs these Debian packages, which are not installed:" >&2
+    echo "  sudo apt-get update && sudo apt-get install -y --no-install-recommends ${missing[*]}" >&2
+  fi
+  if [[ $need_locale -eq 1 ]]; then
+    echo "The tests need the German locale:  sudo $locale_command" >&2
+  fi
+  echo "Run that (as root) and start again." >&2
   exit 1
 fi
 
-echo "Installing: ${missing[*]}"
-export DEBIAN_FRONTEND=noninteractive
-apt-get update -q
-apt-get install -y -q --no-install-recommends "${missing[@]}"
+if [[ ${#missing[@]} -gt 0 ]]; then
+  echo "Installing: ${missing[*]}"
+  export DEBIAN_FRONTEND=noninteractive
+  apt-get update -q
+  apt-get install -y -q --no-install-recommends "${missing[@]}"
+fi
+if [[ $need_locale -eq 1 ]]; then
+  echo "Adding the de_DE.UTF-8 locale"
+  $locale_command
+fi

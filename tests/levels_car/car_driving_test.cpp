@@ -132,6 +132,47 @@ TEST_F(CarTest, EveryCarTemplateIsAPlayerBodyOnTwoWheels) {
     }
 }
 
+struct BonusCarCase {
+    std::string_view name;
+    const char* voice;  // clip name prefix
+};
+
+// The spin wheel's prizes are player cars like the ten, each with its own pictures and driver.
+TEST_F(CarTest, EveryBonusCarIsAPlayerBodyOnTwoWheelsWithItsDriversVoice) {
+    world().SetGravity({0, 0});
+    for (const BonusCarCase c : {BonusCarCase{"OldTimer", "voice_cat_lady"},
+                                 {"Tractor", "voice_dog_big"},
+                                 {"FireEngine", "voice_dog_big"},
+                                 {"IceCreamVan", "voice_cat_baby"},
+                                 {"SteamTrain", "voice_dog_puppy"},
+                                 {"SchoolBus", "voice_dog_big"},
+                                 {"Bathtub", "voice_cat_scary"},
+                                 {"Digger", "voice_dog_puppy"}}) {
+        platform::SceneObject* car = engine().Instantiate(levels::OldCarTemplatePath(c.name));
+        ASSERT_NE(car, nullptr) << c.name;
+        EXPECT_EQ(car->name(), c.name);
+        EXPECT_EQ(car->tag(), "Player");
+        auto& controller = *car->GetComponent<CarControllerNew>();
+        for (const auto& face : controller.carSprites) EXPECT_NE(face, nullptr) << c.name;
+        std::vector<platform::SceneObject*> wheels;
+        for (platform::SceneObject* wheel : engine().FindAllWithTag("Wheel")) {
+            if (wheel->transform().parent() == &car->transform()) wheels.push_back(wheel);
+        }
+        EXPECT_EQ(wheels.size(), 2u) << c.name;
+        EXPECT_NE(engine().Instantiate(levels::OldCarPictureTemplatePath(c.name)), nullptr) << c.name;
+
+        auto& input = engine().CreateObject("Pedals").AddComponent<CarInput>();
+        input.carController = controller;
+        test_.StepFrames(1);
+        const int voicesBefore = PlaysStartingWith(c.voice);
+        input.Gas();
+        EXPECT_EQ(PlaysStartingWith(c.voice), voicesBefore + 1) << c.name;
+        engine().Destroy(*car);
+        engine().Destroy(input.gameObject());
+        test_.StepFrames(1);
+    }
+}
+
 // Gently rolling hills, 200 units long, solid from above.
 std::vector<Vector2> Hills() {
     std::vector<Vector2> points;

@@ -8,6 +8,7 @@
 #include "core/sound/sound_builders.h"
 #include "levels/car/car_controller_new.h"
 #include "levels/car/car_templates.h"
+#include "levels/car/old_cars.h"
 #include "platform/audio/audio.h"
 #include "platform/audio/silent_backend.h"
 #include "platform/physics/edge_collider.h"
@@ -29,6 +30,7 @@ class CarTest : public ::testing::Test {
         platform::Audio::Install(engine(), "silent");
         core::AddSoundManager(engine());
         levels::RegisterCarTemplates(engine().resources());
+        levels::RegisterOldCarTemplates(engine().resources());
     }
 
     platform::Engine& engine() { return test_.engine(); }

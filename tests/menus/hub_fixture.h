@@ -24,8 +24,7 @@
 namespace menus_testing {
 
 // The hub's real scenes on a headless 1920 × 1080 engine with input, the UI, tweens and silent audio,
-// plus a "DailySpin" stand-in (a hub screen with only its UIManager) and empty scenes for the levels
-// a test loads, so that scene changes can be seen.
+// plus empty scenes for the levels a test loads, so that scene changes can be seen.
 class HubTest : public ::testing::Test {
   protected:
     HubTest() {
@@ -37,8 +36,6 @@ class HubTest : public ::testing::Test {
         platform::Tweens::Install(t.engine());
         audio = &platform::Audio::Install(t.engine(), "silent");
         menus::AddHubScenes(t->sceneTable());
-        t->sceneTable().Add("DailySpin",
-                            [](platform::Engine& e) { menus::BeginHubScene(e, "UI/MenuBackground"); });
         for (const char* level : {"KidsRoomLevel1", "KidsRoomLevel8", "BeachLevel3"}) {
             t->sceneTable().Add(level, [](platform::Engine&) {});
         }

@@ -226,10 +226,10 @@ TEST_F(HubTest, TheFirstStartStoresTheStartDateAndLaterStartsReadIt) {
     Open("MainMenu");
     ASSERT_TRUE(menus::UIManager::startDate);
     const std::string stored = settings().GetString(keys::DateInitialized);
-    ASSERT_TRUE(platform::Clock::ParseGeneral(stored));
+    ASSERT_TRUE(t->Get<platform::Clock>().ParseGeneral(stored));
 
     const auto earlier = platform::Clock::LocalTime(2024, 3, 5, 9, 30, 0);
-    settings().SetString(keys::DateInitialized, platform::Clock::FormatGeneral(earlier));
+    settings().SetString(keys::DateInitialized, t->Get<platform::Clock>().FormatGeneral(earlier));
     Open("CarSelect");
     EXPECT_EQ(*menus::UIManager::startDate, earlier);
 }
@@ -240,7 +240,7 @@ TEST_F(HubTest, AStartDateThatNoLongerParsesIsReplacedByNow) {
     Open("MainMenu");
     ASSERT_TRUE(menus::UIManager::startDate);
     EXPECT_GE(*menus::UIManager::startDate, before);
-    const auto stored = platform::Clock::ParseGeneral(settings().GetString(keys::DateInitialized));
+    const auto stored = t->Get<platform::Clock>().ParseGeneral(settings().GetString(keys::DateInitialized));
     ASSERT_TRUE(stored);
     EXPECT_GE(*stored, before);
     EXPECT_EQ(t.log().Matching("31/31/31").size(), 1u);

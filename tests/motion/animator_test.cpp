@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include "log_recorder.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/scene/engine.h"
@@ -83,6 +87,19 @@ TEST_F(AnimatorTest, TriggersSwitchStateAndEventsCallTheirHandlers) {
     EXPECT_EQ(loads, 1);
     EXPECT_EQ(face->color, (platform::Color{1, 0, 0, 0.5f}));
     EXPECT_EQ(log.Matching("no handler for event \"Missing\"").size(), 1u);
+}
+
+TEST_F(AnimatorTest, AnEventHandsItsArgumentToAHandlerThatTakesOne) {
+    Animator& a = Hopper();
+    std::vector<std::string> loaded;
+    std::string breathArgument = "unset";
+    a.RegisterEvent("LoadCar", [&](std::string_view car) { loaded.emplace_back(car); });
+    a.RegisterEvent("Breathe", [&](std::string_view argument) { breathArgument = argument; });
+    Frames(1);
+    EXPECT_EQ(breathArgument, "");
+    a.SetTrigger("Hop");
+    Frames(6);
+    EXPECT_EQ(loaded, std::vector<std::string>{"Tractor"});
 }
 
 TEST_F(AnimatorTest, BoolsTakeAnyStateTransitionsWithoutRestartingThem) {

@@ -719,17 +719,20 @@ def svg(w, h, items):
             + "".join(items) + "</svg>\n")
 
 
-def body_items(n, face):
-    car = CARS[n]
-    parts = SHAPES[car["shape"]](car)
+def compose(parts, drv, face):
+    """A body picture: the car's layers around its driver, in drawing order."""
     hx, hy = parts["head"]
-    drv, paw = driver(DRIVERS[n], face, hx, hy, parts["steer"], parts.get("ear_room", 1.0))
-    items = parts.get("back", []) + drv + parts.get("mid", []) + parts["body"] + parts["front"] + paw
+    drv_items, paw = driver(drv, face, hx, hy, parts["steer"], parts.get("ear_room", 1.0))
+    items = parts.get("back", []) + drv_items + parts.get("mid", []) + parts["body"] + parts["front"] + paw
     return items + parts.get("top", [])
 
 
-def wheel_items(n):
-    hub = HUBS.get(n, CARS[n]["color"])
+def body_items(n, face):
+    car = CARS[n]
+    return compose(SHAPES[car["shape"]](car), DRIVERS[n], face)
+
+
+def wheel_picture(hub):
     items = [circle(50, 50, 46.5, "#3b3b4d", INK, 5)]
     for i in range(12):
         a = i * math.pi / 6
@@ -740,19 +743,32 @@ def wheel_items(n):
         a = -math.pi / 2 + i * 2 * math.pi / 5
         items.append(circle(50 + 15 * math.cos(a), 50 + 15 * math.sin(a), 4.5, darker(hub, 0.35), INK, 2))
     items.append(circle(50, 50, 8, "#ffffff", INK, 3))
-    items.append(path("M22 30Q30 18 44 14", "none", "#ffffff", 4, 'opacity="0.35"'))
-    items.append(path("M38 36Q42 31 48 30", "none", "#ffffff", 3, 'opacity="0.6"'))
+    items += wheel_shine()
+    return items
+
+
+def wheel_shine():
+    return [path("M22 30Q30 18 44 14", "none", "#ffffff", 4, 'opacity="0.35"'),
+            path("M38 36Q42 31 48 30", "none", "#ffffff", 3, 'opacity="0.6"')]
+
+
+def wheel_items(n):
+    return wheel_picture(HUBS.get(n, CARS[n]["color"]))
+
+
+def icon_picture(body, wheel):
+    """The menu picture: the driving face on its wheels over a soft shadow, 400 x 300."""
+    s = 1.15
+    items = [ellipse(200, 280, 160, 12, INK, extra='opacity="0.18"')]
+    inner = list(body)
+    for cx, cy in WHEELS:
+        inner.append(group(wheel, f"translate({cx - WHEEL_R} {cy - WHEEL_R})"))
+    items.append(group(inner, f"translate(16 6) scale({s})"))
     return items
 
 
 def icon_items(n):
-    s = 1.15
-    items = [ellipse(200, 280, 160, 12, INK, extra='opacity="0.18"')]
-    inner = body_items(n, "Driving")
-    for cx, cy in WHEELS:
-        inner.append(group(wheel_items(n), f"translate({cx - WHEEL_R} {cy - WHEEL_R})"))
-    items.append(group(inner, f"translate(16 6) scale({s})"))
-    return items
+    return icon_picture(body_items(n, "Driving"), wheel_items(n))
 
 
 def write(rel, text):

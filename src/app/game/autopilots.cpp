@@ -1,17 +1,21 @@
 #include "app/game/autopilots.h"
 
 #include "levels/frame/autopilot.h"
+#include "menus/spin/spin_autopilot.h"
 #include "minigames/wash/frame/wash_autopilot.h"
 
 namespace app {
 
 void AddAutopilots(platform::Engine& engine) {
     levels::AddAutopilot(engine);
+    menus::AddSpinAutopilot(engine);
     wash::AddWashAutopilot(engine);
 }
 
 std::string AutopilotReport(platform::Engine& engine) {
-    std::string report = engine.Get<levels::Autopilots>().Report();
+    // The wheel's line first: its ride's level comes after it.
+    std::string report = engine.Get<menus::SpinAutopilot>().Report();
+    report += engine.Get<levels::Autopilots>().Report();
     report += engine.Get<wash::WashAutopilots>().Report();
     return report;
 }

@@ -1,6 +1,7 @@
 #include "app/game/template_list.h"
 
 #include "levels/car/car_templates.h"
+#include "levels/car/old_cars.h"
 #include "levels/collect/ui_pieces.h"
 #include "menus/scenes/page_templates.h"
 #include "minigames/wash/scenes/wash_car_templates.h"
@@ -9,6 +10,7 @@ namespace app {
 
 void AddTemplates(platform::Resources& resources) {
     levels::RegisterCarTemplates(resources);
+    levels::RegisterOldCarTemplates(resources);
     levels::RegisterCoinTemplates(resources);
     menus::RegisterMenuTemplates(resources);
     wash::RegisterWashTemplates(resources);

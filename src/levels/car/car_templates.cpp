@@ -3,7 +3,6 @@
 #include <array>
 #include <string_view>
 
-#include "platform/scene/build_scope.h"
 #include "levels/car/car_controller_new.h"
 #include "levels/car/car_tuning.h"
 #include "levels/car/grounded_checker.h"
@@ -15,6 +14,7 @@
 #include "platform/physics/wheel_joint.h"
 #include "platform/render/sprite.h"
 #include "platform/render/sprite_renderer.h"
+#include "platform/scene/build_scope.h"
 #include "platform/scene/engine.h"
 
 namespace levels {
@@ -27,29 +27,32 @@ constexpr std::string_view kPlayerLayer = "Player";
 // Faces in the order CarControllerNew::carSprites keeps them.
 constexpr std::array<std::string_view, 4> kFaceNames = {"Gas", "Jump", "Calm", "Driving"};
 
-std::string CarArtFolder(int carNumber) {
-    return "Cars/DogCar" + std::to_string(carNumber) + "/";
-}
-
-// The driver kinds of the cars whose names end in an odd digit other than 1 (the others are big dogs).
-void SetDriverKind(CarControllerNew& controller, int carNumber) {
+// The puppy (3) and the three cats (5, 7, 9) drive the cars whose numbers are odd, 1 excepted.
+DriverVoice VoiceOfCar(int carNumber) {
     switch (carNumber) {
+        case 3:
+            return DriverVoice::Puppy;
         case 5:
-            controller.isBabyCat = true;
-            break;
+            return DriverVoice::BabyCat;
         case 7:
-            controller.isScaryCat = true;
-            break;
+            return DriverVoice::ScaryCat;
         case 9:
-            controller.isLadyCat = true;
-            break;
+            return DriverVoice::LadyCat;
         default:
-            break;  // 3 is the puppy: no flag
+            return DriverVoice::BigDog;
     }
 }
 
-platform::RigidBody& BuildWheel(platform::Engine& engine, platform::SceneObject& body, int carNumber,
-                                std::string_view name, float x, CarControllerNew& controller) {
+void SetDriverVoice(CarControllerNew& controller, DriverVoice voice) {
+    controller.isBigDog = voice == DriverVoice::BigDog;
+    controller.isBabyCat = voice == DriverVoice::BabyCat;
+    controller.isScaryCat = voice == DriverVoice::ScaryCat;
+    controller.isLadyCat = voice == DriverVoice::LadyCat;
+}
+
+platform::RigidBody& BuildWheel(platform::Engine& engine, platform::SceneObject& body,
+                                const CarDesign& design, std::string_view name, float x,
+                                CarControllerNew& controller) {
     platform::SceneObject& wheel = engine.CreateObject(std::string(name), &body.transform());
     wheel.SetTag("Wheel");
     wheel.transform().SetLocalPosition({x, tuning::kWheelCentreY, 0});
@@ -57,9 +60,9 @@ platform::RigidBody& BuildWheel(platform::Engine& engine, platform::SceneObject&
     wheelBody.SetMass(tuning::kWheelMass);
     auto& tyre = wheel.AddComponent<platform::CircleCollider>();
     tyre.SetRadius(tuning::kWheelRadius);
-    tyre.SetFriction(tuning::kWheelFriction);
+    tyre.SetFriction(design.handling.wheelFriction);
     auto& picture = wheel.AddComponent<platform::SpriteRenderer>();
-    picture.SetSprite(CarArtFolder(carNumber) + "Wheel");
+    picture.SetSprite(design.artFolder + "Wheel");
     picture.SetSortingLayerName(kPlayerLayer);
     picture.sortingOrder = 1;
     picture.size = platform::Vector2{2 * tuning::kWheelRadius, 2 * tuning::kWheelRadius};
@@ -74,8 +77,8 @@ platform::RigidBody& BuildWheel(platform::Engine& engine, platform::SceneObject&
     auto& joint = body.AddComponent<platform::WheelJoint>();
     joint.connectedBody = wheelBody;
     joint.anchor = {x, tuning::kWheelCentreY};
-    joint.SetFrequency(tuning::kSuspensionHertz);
-    joint.SetDampingRatio(tuning::kSuspensionDamping);
+    joint.SetFrequency(design.handling.suspensionHertz);
+    joint.SetDampingRatio(design.handling.suspensionDamping);
     (x < 0 ? controller.motorWheelBack : controller.motorWheelFront) = joint;
     return wheelBody;
 }
@@ -86,20 +89,32 @@ std::string CarTemplatePath(int carNumber) {
     return "Prefabs/Cars/DogCar" + std::to_string(carNumber);
 }
 
-platform::SceneObject& BuildCar(platform::Engine& engine, int carNumber) {
+CarDesign ChosenCarDesign(int carNumber) {
+    const std::string name = "DogCar" + std::to_string(carNumber);
+    return {name, "Cars/" + name + "/", VoiceOfCar(carNumber), {}};
+}
+
+platform::SceneObject& BuildCar(platform::Engine& engine, const CarDesign& design) {
     const platform::BuildScope scope(engine);
-    platform::SceneObject& car = engine.CreateObject("DogCar" + std::to_string(carNumber));
+    const CarHandling& handling = design.handling;
+    platform::SceneObject& car = engine.CreateObject(design.name);
     car.SetTag("Player");
     auto& body = car.AddComponent<platform::RigidBody>();
-    body.SetMass(tuning::kBodyMass);
+    body.SetMass(handling.bodyMass);
     car.AddComponent<platform::BoxCollider>().SetSize(tuning::kBodySize);
 
     auto& controller = car.AddComponent<CarControllerNew>();
     controller.isMobile = true;
-    SetDriverKind(controller, carNumber);
+    SetDriverVoice(controller, design.voice);
+    controller.maxSpeed = handling.maxSpeed;
+    controller.minP = handling.minPitch;
+    controller.maxP = handling.maxPitch;
+    // The jump's impulse grows with the car's whole mass, so that a heavy car hops as high as a
+    // light one and clears the same bumps.
+    controller.jumpForce = tuning::kJumpForcePerMass * (handling.bodyMass + 2 * tuning::kWheelMass);
     auto& sprites = platform::SpriteCache::Of(engine);
     for (std::size_t i = 0; i < kFaceNames.size(); ++i) {
-        controller.carSprites[i] = sprites.Load(CarArtFolder(carNumber) + std::string(kFaceNames[i]));
+        controller.carSprites[i] = sprites.Load(design.artFolder + std::string(kFaceNames[i]));
     }
     auto& picture = car.AddComponent<platform::SpriteRenderer>();
     picture.SetSprite(controller.carSprites[CarControllerNew::kFaceDriving]);
@@ -111,9 +126,9 @@ platform::SceneObject& BuildCar(platform::Engine& engine, int carNumber) {
     controller.centerOfMass = centre;
 
     controller.backMotorWheelRigidBody =
-        BuildWheel(engine, car, carNumber, "WheelBack", -tuning::kWheelOffsetX, controller);
+        BuildWheel(engine, car, design, "WheelBack", -tuning::kWheelOffsetX, controller);
     controller.frontMotorWheelRigidBody =
-        BuildWheel(engine, car, carNumber, "WheelFront", tuning::kWheelOffsetX, controller);
+        BuildWheel(engine, car, design, "WheelFront", tuning::kWheelOffsetX, controller);
 
     platform::SceneObject& collector = engine.CreateObject("CoinCollector", &car.transform());
     collector.SetTag("CoinTrigger");
@@ -127,6 +142,10 @@ platform::SceneObject& BuildCar(platform::Engine& engine, int carNumber) {
     engineSound.loop = true;
     engineSound.playOnAwake = true;
     return car;
+}
+
+platform::SceneObject& BuildCar(platform::Engine& engine, int carNumber) {
+    return BuildCar(engine, ChosenCarDesign(carNumber));
 }
 
 void RegisterCarTemplates(platform::Resources& resources) {

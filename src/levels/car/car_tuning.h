@@ -22,6 +22,10 @@ inline constexpr float kWheelFriction = 0.9f;
 inline constexpr float kSuspensionHertz = 5;
 inline constexpr float kSuspensionDamping = 0.7f;
 
+// The jump's impulse for each unit of the car's whole mass (body and wheels): 50 for the ten cars'
+// mass of 10, a hop of 1.3 to 2 units.
+inline constexpr float kJumpForcePerMass = 5;
+
 // Ground sensors around each wheel, a little larger than the tyre so that they touch the ground
 // whenever the tyre does.
 inline constexpr float kSensorRadius = 0.56f;

@@ -6,15 +6,20 @@
 #include "levels/car/car_controller_new.h"
 #include "levels/collect/bone_manager.h"
 #include "levels/frame/level_end.h"
+#include "levels/frame/level_names.h"
+#include "levels/frame/pause_button.h"
 #include "platform/physics/rigid_body.h"
 #include "platform/scene/engine.h"
+#include "platform/ui/selectable.h"
 
 namespace levels {
 
 std::string AutopilotRecord::Summary() const {
     char line[256];
     if (finished) {
-        std::snprintf(line, sizeof line, "autopilot: %s finished in %.1f s with %d coins", scene.c_str(), seconds, coins);
+        std::snprintf(line, sizeof line, "autopilot: %s finished in %.1f s with %d coins", scene.c_str(),
+                      seconds, coins);
+        if (!rideCar.empty()) return line + (" on a ride in the " + rideCar);
     } else {
         std::snprintf(line, sizeof line, "autopilot: %s did not finish (car at x %.1f)", scene.c_str(), carX);
     }
@@ -25,6 +30,7 @@ void Autopilot::Start() {
     car_ = engine().FindObjectOfType<CarControllerNew>();
     levelEnd_ = engine().FindObjectOfType<LevelEnd>();
     startTime_ = engine().time().time();
+    if (record && car_ && OnSpinWheelRide(engine())) record->rideCar = car_->gameObject().name();
 }
 
 void Autopilot::FixedUpdate() {
@@ -51,11 +57,23 @@ void Autopilot::Update() {
         record->finished = true;
         record->seconds = engine().time().time() - startTime_;
     }
-    if (!record->completedPanelShown && levelEnd_->panelCompleted && levelEnd_->panelCompleted->activeInHierarchy()) {
+    if (!record->completedPanelShown && levelEnd_->panelCompleted &&
+        levelEnd_->panelCompleted->activeInHierarchy()) {
         record->completedPanelShown = true;
         const auto* bones = engine().FindObjectOfType<BoneManager>();
         record->coins = bones ? bones->coinsCollected : 0;
+        panelShownAt_ = engine().time().time();
     }
+    if (record->completedPanelShown && !record->rideCar.empty() && !leftRide_ &&
+        engine().time().time() - panelShownAt_ >= kLeaveRideAfterSeconds) {
+        LeaveRide();
+    }
+}
+
+void Autopilot::LeaveRide() {
+    leftRide_ = true;
+    const auto* pause = engine().FindObjectOfType<PauseButton>();
+    if (platform::Button* menu = pause ? ButtonOf(pause->completedMenu) : nullptr) menu->onClick.Invoke();
 }
 
 void Autopilots::BeginFrame(platform::Engine& engine) {
@@ -73,6 +91,8 @@ std::string Autopilots::Report() const {
     return report;
 }
 
-Autopilots& AddAutopilot(platform::Engine& engine) { return engine.AddSystem<Autopilots>(); }
+Autopilots& AddAutopilot(platform::Engine& engine) {
+    return engine.AddSystem<Autopilots>();
+}
 
 }  // namespace levels

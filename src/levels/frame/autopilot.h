@@ -21,21 +21,26 @@ struct AutopilotRecord {
     int coins = 0;       // coins collected, counted when the completed panel shows
     float carX = 0;      // where the car was last seen
     bool completedPanelShown = false;
+    std::string rideCar;  // the prize car of a spin-wheel ride; empty on a normal level
 
-    // "autopilot: KidsRoomLevel1 finished in 31.4 s with 23 coins", or "... did not finish (car at x 88.2)".
+    // "autopilot: KidsRoomLevel1 finished in 31.4 s with 23 coins", or "... did not finish (car at x 88.2)";
+    // a spin-wheel ride adds "on a ride in the Tractor".
     std::string Summary() const;
 };
 
 // Drives a level without a player, for headless runs: holds the gas, jumps when the car stalls or is
-// about to stall on a steep climb, and lets the finish and its celebration play out on their own.
+// about to stall on a steep climb, and lets the finish and its celebration play out on their own. A
+// spin-wheel ride ends where a child's would, through the completed panel's only button.
 class Autopilot : public platform::Component {
-public:
+  public:
     // A stall: slower than this (units per second) for this long while the gas is held.
     static constexpr float kStallSpeed = 0.5f;
     static constexpr float kStallSeconds = 1;
     // About to stall: climbing nose up by more than this many degrees while slower than kSlowClimbSpeed.
     static constexpr float kSteepClimbDegrees = 28;
     static constexpr float kSlowClimbSpeed = 1.5f;
+    // How long the completed panel of a ride shows before its menu button is pressed.
+    static constexpr double kLeaveRideAfterSeconds = 1;
 
     AutopilotRecord* record = nullptr;  // kept by the Autopilots system, which outlives the scene
 
@@ -43,16 +48,20 @@ public:
     void FixedUpdate() override;
     void Update() override;
 
-private:
+  private:
     platform::Handle<CarControllerNew> car_;
     platform::Handle<LevelEnd> levelEnd_;
     double startTime_ = 0;
     float slowFor_ = 0;
+    double panelShownAt_ = 0;
+    bool leftRide_ = false;
+
+    void LeaveRide();
 };
 
 // Puts an Autopilot into every driving level that starts, and keeps every level's record.
 class Autopilots final : public platform::System {
-public:
+  public:
     void OnSceneLoading(platform::Engine&) override { sceneLoaded_ = true; }
     void BeginFrame(platform::Engine& engine) override;
 
@@ -61,7 +70,7 @@ public:
     // One line per level driven, each ending in a newline; empty when none was.
     std::string Report() const;
 
-private:
+  private:
     std::deque<AutopilotRecord> records_;
     bool sceneLoaded_ = false;
 };

@@ -91,9 +91,10 @@ void UIManager::Update() {
 
 void UIManager::SetStartDate() {
     auto& store = settings();
+    const auto& clock = engine().Get<platform::Clock>();
     if (store.HasKey(core::keys::DateInitialized)) {
         const std::string stored = store.GetString(core::keys::DateInitialized);
-        if (auto parsed = platform::Clock::ParseGeneral(stored)) {
+        if (auto parsed = clock.ParseGeneral(stored)) {
             startDate = *parsed;
             return;
         }
@@ -103,9 +104,9 @@ void UIManager::SetStartDate() {
             "Settings: \"{}\" holds \"{}\", which is not a date; storing the current moment",
             core::keys::DateInitialized, stored);
     }
-    const platform::DateTime now = engine().Get<platform::Clock>().Now();
+    const platform::DateTime now = clock.Now();
     startDate = now;
-    store.SetString(core::keys::DateInitialized, platform::Clock::FormatGeneral(now));
+    store.SetString(core::keys::DateInitialized, clock.FormatGeneral(now));
 }
 
 void UIManager::UpdateCoinCount() {

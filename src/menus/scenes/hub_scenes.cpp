@@ -66,6 +66,7 @@ void AddHubScenes(platform::SceneTable& table) {
     table.Add("ThemeSelect", BuildThemeSelect);
     table.Add("LevelSelect", BuildLevelSelect);
     table.Add("MinigamesPage", BuildMinigamesPage);
+    table.Add("DailySpin", BuildDailySpin);
 }
 
 }  // namespace menus

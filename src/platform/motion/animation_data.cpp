@@ -72,7 +72,8 @@ AnimationClip ParseClip(const std::string& name, const json& j) {
     for (const auto& t : clip.tracks) lastKey = std::max(lastKey, t.keys.back().time);
     clip.length = j.value("length", lastKey);
     for (const json& e : j.value("events", json::array())) {
-        clip.events.push_back({e.at("time").get<float>(), e.at("handler").get<std::string>()});
+        clip.events.push_back(
+            {e.at("time").get<float>(), e.at("handler").get<std::string>(), e.value("argument", "")});
     }
     std::stable_sort(clip.events.begin(), clip.events.end(),
                      [](const AnimationEvent& a, const AnimationEvent& b) { return a.time < b.time; });

@@ -27,6 +27,7 @@ struct AnimationTrack {
 struct AnimationEvent {
     float time = 0;
     std::string handler;
+    std::string argument;  // handed to the handler; empty when the event names none
 };
 
 struct AnimationClip {

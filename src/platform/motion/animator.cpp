@@ -118,6 +118,10 @@ void Animator::PlayCurrentFromStart() {
 }
 
 void Animator::RegisterEvent(std::string handler, std::function<void()> callback) {
+    RegisterEvent(std::move(handler), [callback = std::move(callback)](std::string_view) { callback(); });
+}
+
+void Animator::RegisterEvent(std::string handler, std::function<void(std::string_view)> callback) {
     for (auto& [name, fn] : handlers_) {
         if (name == handler) {
             fn = std::move(callback);
@@ -212,7 +216,7 @@ void Animator::FireEvents(const AnimationClip& clip, float from, float to) {
         if (it == handlers_.end()) {
             LogOnce("no handler for event \"" + e.handler + "\"");
         } else {
-            it->second();
+            it->second(e.argument);
         }
         if (serial != stateSerial_ || !data_) return;  // the handler changed state
     }

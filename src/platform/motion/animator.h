@@ -20,7 +20,8 @@ class SpriteRenderer;
 
 // Plays the states of an animator controller (assets/animations/<controller>.json) on its object and
 // named children, switching state on triggers, booleans and clip ends. Triggers stay set until a
-// transition uses them. Animation events call the handler registered under their name.
+// transition uses them. Animation events call the handler registered under their name, with the
+// event's text argument for handlers that take one.
 class Animator : public Component {
   public:
     std::string controller;
@@ -34,6 +35,7 @@ class Animator : public Component {
     void Play(std::string_view state);
     void PlayCurrentFromStart();
     void RegisterEvent(std::string handler, std::function<void()> callback);
+    void RegisterEvent(std::string handler, std::function<void(std::string_view argument)> callback);
 
     // Empty until the controller is loaded.
     std::string_view currentStateName() const;
@@ -71,7 +73,7 @@ class Animator : public Component {
     std::vector<std::vector<Binding>> bindings_;  // per clip
     bool bound_ = false;
     std::vector<char> triggers_, bools_;
-    std::vector<std::pair<std::string, std::function<void()>>> handlers_;
+    std::vector<std::pair<std::string, std::function<void(std::string_view)>>> handlers_;
     std::vector<std::string> logged_;
     int state_ = -1;
     unsigned stateSerial_ = 0;  // changes on every state entry, so events can tell a handler switched state
