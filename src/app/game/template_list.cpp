@@ -3,6 +3,7 @@
 #include "levels/car/car_templates.h"
 #include "levels/collect/ui_pieces.h"
 #include "menus/scenes/page_templates.h"
+#include "minigames/memory/scenes/memory_car_templates.h"
 
 namespace app {
 
@@ -10,6 +11,7 @@ void AddTemplates(platform::Resources& resources) {
     levels::RegisterCarTemplates(resources);
     levels::RegisterCoinTemplates(resources);
     menus::RegisterMenuTemplates(resources);
+    memory::RegisterMemoryCarTemplates(resources);
 }
 
 }  // namespace app

@@ -7,11 +7,11 @@
 namespace levels {
 
 void StartCoinFlight(platform::SceneObject& picture, platform::Vector3 target, platform::Vector3 endScale,
-                     std::function<void()> arrived) {
-    platform::Tween::Move(picture, target, kCoinFlightSeconds)
+                     std::function<void()> arrived, float seconds) {
+    platform::Tween::Move(picture, target, seconds)
         .SetEase(platform::Ease::OutExpo)
         .OnComplete(std::move(arrived));
-    platform::Tween::Scale(picture, endScale, kCoinFlightSeconds);
+    platform::Tween::Scale(picture, endScale, seconds);
     if (auto* image = picture.GetComponent<platform::Image>()) {
         platform::Tween::Color(*image, platform::Color::Clear(), kCoinFadeSeconds)
             .SetEase(platform::Ease::OutExpo)

@@ -1,0 +1,138 @@
+#include "minigames/memory/scenes/memory_scene.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+
+#include "core/sound/sound_builders.h"
+#include "core/tools/screenshot_utility.h"
+#include "minigames/memory/game/memory_gameplay_manager.h"
+#include "minigames/memory/scenes/memory_car_templates.h"
+#include "minigames/memory/scenes/memory_ui.h"
+#include "platform/motion/particle_system.h"
+#include "platform/render/camera.h"
+#include "platform/render/sprite.h"
+#include "platform/render/sprite_renderer.h"
+#include "platform/scene/engine.h"
+#include "platform/scene/scene_table.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/selectable.h"
+
+namespace memory {
+
+namespace {
+
+using platform::Vector2;
+
+// Half the view's height: 10.8 units from top to bottom, so 1 world unit is 100 canvas units.
+constexpr float kViewHalfHeight = 5.4f;
+// The table's own picture, and the size it is drawn for: its natural 19.2 × 10.8 units.
+constexpr const char* kOwnBackground = "ThemeBackgrounds/Home";
+constexpr Vector2 kBackgroundSize{19.2f, 10.8f};
+constexpr std::array<const char*, 4> kCovers = {"Memory/Covers/Stars", "Memory/Covers/Paws",
+                                                "Memory/Covers/Bones", "Memory/Covers/Hearts"};
+
+platform::Camera& BuildCamera(platform::Engine& engine) {
+    platform::SceneObject& object = engine.CreateObject("Main Camera");
+    object.SetTag("MainCamera");
+    object.transform().SetLocalPosition({0, 0, -10});
+    auto& camera = object.AddComponent<platform::Camera>();
+    camera.orthographic = true;
+    camera.orthographicSize = kViewHalfHeight;
+    return camera;
+}
+
+// Drawn to cover the whole view at any screen shape, cut at the edges rather than stretched.
+platform::SpriteRenderer& BuildBackground(platform::Engine& engine, float viewHalfWidth) {
+    platform::SceneObject& object = engine.CreateObject("Background");
+    auto& picture = object.AddComponent<platform::SpriteRenderer>();
+    picture.SetSprite(kOwnBackground);
+    picture.SetSortingLayerName("Background");
+    const float cover =
+        std::max(2 * viewHalfWidth / kBackgroundSize.x, 2 * kViewHalfHeight / kBackgroundSize.y);
+    picture.size = kBackgroundSize * cover;
+    return picture;
+}
+
+// Bursts of sparks, stars and confetti over the table, one after another.
+platform::ParticleSystem& BuildFireworks(platform::Engine& engine) {
+    struct Burst {
+        Vector2 at;
+        const char* sprite;
+        float delay;
+    };
+    constexpr std::array<Burst, 5> kBursts = {{{{0, 1.5f}, "Effects/Firework", 0},
+                                               {{-5, 2.5f}, "Effects/Star", 0.6f},
+                                               {{5, 2}, "Effects/Spark", 1.2f},
+                                               {{-3, -1.5f}, "Effects/Confetti", 1.8f},
+                                               {{3.5f, -1}, "Effects/Star", 2.4f}}};
+    platform::SceneObject& root = engine.CreateObject("Fireworks");
+    platform::ParticleSystem* first = nullptr;
+    for (std::size_t i = 0; i < kBursts.size(); ++i) {
+        const Burst& b = kBursts[i];
+        platform::SceneObject& object =
+            i == 0 ? root : engine.CreateObject("Firework" + std::to_string(i + 1), &root.transform());
+        object.transform().SetPosition({b.at.x, b.at.y, 0});
+        auto& burst = object.AddComponent<platform::ParticleSystem>();
+        burst.SetSprite(b.sprite);
+        burst.SetSortingLayerName("Foreground");
+        burst.playOnAwake = false;
+        burst.looping = false;
+        burst.emissionRate = 0;
+        burst.duration = b.delay + 1.5f;
+        burst.maxParticles = 60;
+        burst.bursts = {{b.delay, 60}};
+        burst.minLifetime = 0.9f;
+        burst.maxLifetime = 1.5f;
+        burst.minSpeed = 2;
+        burst.maxSpeed = 5;
+        burst.spread = 360;
+        burst.minSize = 0.25f;
+        burst.maxSize = 0.5f;
+        burst.sizeAtEnd = 0.4f;
+        burst.gravity = {0, -3};
+        burst.endColor = {1, 1, 1, 0};
+        if (!first) first = &burst;
+    }
+    return *first;
+}
+
+}  // namespace
+
+void BuildMemoryScene(platform::Engine& engine, const MemoryLayouts& layouts) {
+    // A game started straight from the command line has no sound singleton or screenshot key from the
+    // menus yet; a second copy removes itself and leaves the first in charge.
+    core::AddSoundManager(engine);
+    core::AddScreenshotUtility(engine);
+    core::AddSoundManagerMemory(engine);
+
+    const platform::Camera& camera = BuildCamera(engine);
+    const float viewHalfWidth = kViewHalfHeight * camera.aspect();
+    platform::SpriteRenderer& background = BuildBackground(engine, viewHalfWidth);
+    // Both layouts before the manager, which picks one and deals onto its cards as it wakes.
+    platform::SceneObject& fourByThree =
+        BuildBoard(engine, "BlockHolder4by3", layouts.fourByThree, viewHalfWidth);
+    platform::SceneObject& widescreen =
+        BuildBoard(engine, "BlockHolderWidescreen", layouts.widescreen, viewHalfWidth);
+    platform::ParticleSystem& fireworks = BuildFireworks(engine);
+    const MemoryUi ui = BuildMemoryUi(engine);
+
+    auto& manager = engine.CreateObject("MemoryGameplayManager").AddComponent<MemoryGameplayManager>();
+    manager.blockHolder4by3 = fourByThree;
+    manager.blockHolderWidescreen = widescreen;
+    auto& sprites = platform::SpriteCache::Of(engine);
+    for (const char* cover : kCovers) manager.blockSprites.push_back(sprites.Load(cover));
+    manager.dogCars = DogCarTemplates();
+    manager.catCars = CatCarTemplates();
+    manager.finishParticles = fireworks;
+    manager.backButton = ui.backButton;
+    manager.progressImage = ui.progressImage;
+    manager.coinCollector = ui.coinCollector;
+    manager.backgroundImage = background;
+}
+
+void AddMemoryScenes(platform::SceneTable& table) {
+    table.Add(kMemorySceneName, [](platform::Engine& engine) { BuildMemoryScene(engine); });
+}
+
+}  // namespace memory
