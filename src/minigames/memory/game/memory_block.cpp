@@ -73,6 +73,8 @@ platform::Routine MemoryBlock::MoveRoutine(platform::Vector3 destination, float 
         transform().SetPosition(platform::Lerp(start, destination, t * t * (3 - 2 * t)));
         co_await platform::NextFrame();
         if (arrived) {
+            // The last step may have begun a hair short of the place; the card ends exactly on it.
+            transform().SetPosition(destination);
             if (auto* sounds = core::SoundManagerMemory::instance.get()) sounds->PlayComingSound();
             co_return;
         }

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "minigames/memory/game/memory_block.h"
+#include "minigames/memory/scenes/memory_effects.h"
 #include "platform/motion/animator.h"
-#include "platform/motion/particle_system.h"
 #include "platform/physics/box_collider.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/scene/engine.h"
@@ -24,45 +24,6 @@ constexpr int kCoverOrder = 10;
 constexpr Vector2 kCarArtSize{3.2f, 2.4f};
 constexpr Vector2 kCarShareOfCard{0.84f, 0.8f};
 
-platform::ParticleSystem& AddBurst(platform::SceneObject& object, std::string_view sprite, int count) {
-    auto& burst = object.AddComponent<platform::ParticleSystem>();
-    burst.SetSprite(sprite);
-    burst.SetSortingLayerName("Foreground");
-    burst.playOnAwake = false;
-    burst.looping = false;
-    burst.emissionRate = 0;
-    burst.duration = 0.5f;
-    burst.maxParticles = count;
-    burst.bursts = {{0, count}};
-    burst.spread = 360;
-    burst.endColor = {1, 1, 1, 0};
-    return burst;
-}
-
-// The ring of sparks around a card whose pair is found.
-void AddSparkle(platform::SceneObject& card) {
-    auto& sparkle = AddBurst(card, "Effects/Spark", 18);
-    sparkle.minLifetime = 0.5f;
-    sparkle.maxLifetime = 0.8f;
-    sparkle.minSpeed = 2.5f;
-    sparkle.maxSpeed = 4;
-    sparkle.minSize = 0.25f;
-    sparkle.maxSize = 0.4f;
-    sparkle.sizeAtEnd = 0.3f;
-}
-
-// The stars the car bursts into; they live no longer than the card shows after the burst.
-void AddStarBurst(platform::SceneObject& slot) {
-    auto& stars = AddBurst(slot, "Effects/Star", 24);
-    stars.minLifetime = 0.35f;
-    stars.maxLifetime = 0.5f;
-    stars.minSpeed = 3;
-    stars.maxSpeed = 6;
-    stars.minSize = 0.3f;
-    stars.maxSize = 0.55f;
-    stars.sizeAtEnd = 0.5f;
-}
-
 platform::SpriteRenderer& AddPicture(platform::Engine& engine, platform::SceneObject& card,
                                      std::string_view name, Vector2 size, int order) {
     platform::SceneObject& object = engine.CreateObject(std::string(name), &card.transform());
@@ -79,7 +40,7 @@ platform::SceneObject& BuildCard(platform::Engine& engine, platform::SceneObject
     card.AddComponent<MemoryBlock>();
     card.AddComponent<platform::Animator>().controller = "MemoryCard";
     card.AddComponent<platform::BoxCollider>().SetSize(size);
-    AddSparkle(card);
+    AddCardSparkle(card);
 
     // Children in the order the game relies on: cover, the part hidden when matched, car slot.
     AddPicture(engine, card, "Cover", size, kCoverOrder);

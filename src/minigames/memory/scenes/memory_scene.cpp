@@ -8,6 +8,7 @@
 #include "core/tools/screenshot_utility.h"
 #include "minigames/memory/game/memory_gameplay_manager.h"
 #include "minigames/memory/scenes/memory_car_templates.h"
+#include "minigames/memory/scenes/memory_effects.h"
 #include "minigames/memory/scenes/memory_ui.h"
 #include "platform/motion/particle_system.h"
 #include "platform/render/camera.h"
@@ -52,49 +53,6 @@ platform::SpriteRenderer& BuildBackground(platform::Engine& engine, float viewHa
         std::max(2 * viewHalfWidth / kBackgroundSize.x, 2 * kViewHalfHeight / kBackgroundSize.y);
     picture.size = kBackgroundSize * cover;
     return picture;
-}
-
-// Bursts of sparks, stars and confetti over the table, one after another.
-platform::ParticleSystem& BuildFireworks(platform::Engine& engine) {
-    struct Burst {
-        Vector2 at;
-        const char* sprite;
-        float delay;
-    };
-    constexpr std::array<Burst, 5> kBursts = {{{{0, 1.5f}, "Effects/Firework", 0},
-                                               {{-5, 2.5f}, "Effects/Star", 0.6f},
-                                               {{5, 2}, "Effects/Spark", 1.2f},
-                                               {{-3, -1.5f}, "Effects/Confetti", 1.8f},
-                                               {{3.5f, -1}, "Effects/Star", 2.4f}}};
-    platform::SceneObject& root = engine.CreateObject("Fireworks");
-    platform::ParticleSystem* first = nullptr;
-    for (std::size_t i = 0; i < kBursts.size(); ++i) {
-        const Burst& b = kBursts[i];
-        platform::SceneObject& object =
-            i == 0 ? root : engine.CreateObject("Firework" + std::to_string(i + 1), &root.transform());
-        object.transform().SetPosition({b.at.x, b.at.y, 0});
-        auto& burst = object.AddComponent<platform::ParticleSystem>();
-        burst.SetSprite(b.sprite);
-        burst.SetSortingLayerName("Foreground");
-        burst.playOnAwake = false;
-        burst.looping = false;
-        burst.emissionRate = 0;
-        burst.duration = b.delay + 1.5f;
-        burst.maxParticles = 60;
-        burst.bursts = {{b.delay, 60}};
-        burst.minLifetime = 0.9f;
-        burst.maxLifetime = 1.5f;
-        burst.minSpeed = 2;
-        burst.maxSpeed = 5;
-        burst.spread = 360;
-        burst.minSize = 0.25f;
-        burst.maxSize = 0.5f;
-        burst.sizeAtEnd = 0.4f;
-        burst.gravity = {0, -3};
-        burst.endColor = {1, 1, 1, 0};
-        if (!first) first = &burst;
-    }
-    return *first;
 }
 
 }  // namespace

@@ -28,8 +28,9 @@ constexpr Vector2 kBadgeCoin{-110, 6};
 constexpr Vector2 kBadgeNumber{58, -4};
 constexpr Vector2 kBarSize{640, 140};
 constexpr float kFillHeight = 56;
-constexpr float kFillLeft = 110;  // from the bar's left edge, after the coin at its end
-constexpr float kBarCoinSize = 130;
+// From the bar's left edge: the gold fill inside the bar's picture, and the coin over its left end.
+constexpr float kFillLeft = 130;
+constexpr float kBarCoinSize = 124;
 
 platform::SceneObject& Element(platform::Transform& parent, std::string_view name, Vector2 anchor,
                                Vector2 position, Vector2 size, Vector2 pivot = {0.5f, 0.5f}) {
@@ -71,7 +72,7 @@ platform::RectTransform& BuildRewardBar(platform::Transform& canvas) {
     gold.raycastTarget = false;
     Picture(Element(bar.transform(), "RewardRim", {0.5f, 0.5f}, {0, 0}, kBarSize), "Memory/RewardBarRim")
         .fit = platform::ImageFit::Stretch;
-    Picture(Element(bar.transform(), "RewardCoin", {0, 0.5f}, {kBarCoinSize / 2 + 4, 0},
+    Picture(Element(bar.transform(), "RewardCoin", {0, 0.5f}, {kBarCoinSize / 2, 0},
                     {kBarCoinSize, kBarCoinSize}),
             "UI/Coins/Coin10");
     return platform::RectTransform::Of(fill);
