@@ -77,19 +77,19 @@ platform::ParticleSystem& BuildFireworks(platform::Engine& engine) {
         bloom.duration = f.delay + 1.5f;
         bloom.minLifetime = bloom.maxLifetime = 1.1f;
         bloom.minSpeed = bloom.maxSpeed = 0;
-        bloom.minSize = bloom.maxSize = 1.2f;
-        bloom.sizeAtEnd = 2.6f;
+        bloom.minSize = bloom.maxSize = 1.6f;
+        bloom.sizeAtEnd = 2.4f;
         if (!first) first = &bloom;
 
         platform::SceneObject& sprayObject = engine.CreateObject("Spray", &bloomObject.transform());
-        auto& spray = AddBurst(sprayObject, f.spray, f.delay + 0.1f, 40);
+        auto& spray = AddBurst(sprayObject, f.spray, f.delay + 0.1f, 50);
         spray.duration = f.delay + 1.8f;
         spray.minLifetime = 1;
         spray.maxLifetime = 1.6f;
         spray.minSpeed = 2;
         spray.maxSpeed = 4.5f;
-        spray.minSize = 0.2f;
-        spray.maxSize = 0.4f;
+        spray.minSize = 0.3f;
+        spray.maxSize = 0.55f;
         spray.sizeAtEnd = 0.6f;
         spray.gravity = {0, -2.5f};
     }
