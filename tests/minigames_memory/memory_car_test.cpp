@@ -15,6 +15,7 @@ using memory_testing::MemoryTest;
 using platform::Vector3;
 
 struct Voice {
+    const char* name;
     bool bigDog, scaryCat, babyCat, ladyCat;
     const char* clips;
 };
@@ -22,14 +23,15 @@ struct Voice {
 class MemoryCarVoiceTest : public MemoryTest, public ::testing::WithParamInterface<Voice> {};
 
 INSTANTIATE_TEST_SUITE_P(Flags, MemoryCarVoiceTest,
-                         ::testing::Values(Voice{false, false, false, false, "voice_dog_puppy_"},
-                                           Voice{true, false, false, false, "voice_dog_big_"},
-                                           Voice{false, true, false, false, "voice_cat_scary_"},
-                                           Voice{false, false, true, false, "voice_cat_baby_"},
-                                           Voice{false, false, false, true, "voice_cat_lady_"},
-                                           Voice{true, true, true, true, "voice_dog_big_"},
-                                           Voice{false, true, true, true, "voice_cat_scary_"},
-                                           Voice{false, false, true, true, "voice_cat_baby_"}));
+                         ::testing::Values(Voice{"None", false, false, false, false, "voice_dog_puppy_"},
+                                           Voice{"BigDog", true, false, false, false, "voice_dog_big_"},
+                                           Voice{"ScaryCat", false, true, false, false, "voice_cat_scary_"},
+                                           Voice{"BabyCat", false, false, true, false, "voice_cat_baby_"},
+                                           Voice{"LadyCat", false, false, false, true, "voice_cat_lady_"},
+                                           Voice{"All", true, true, true, true, "voice_dog_big_"},
+                                           Voice{"AllCats", false, true, true, true, "voice_cat_scary_"},
+                                           Voice{"BabyAndLady", false, false, true, true, "voice_cat_baby_"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_P(MemoryCarVoiceTest, TheFirstVoiceSetSpeaksAndOnlyIt) {
     Open();

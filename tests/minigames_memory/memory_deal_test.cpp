@@ -82,10 +82,14 @@ class MemoryLayoutTest : public MemoryTest, public ::testing::WithParamInterface
 
 // The boundary is 1.34 itself, computed as the camera does in single precision.
 INSTANTIATE_TEST_SUITE_P(Screens, MemoryLayoutTest,
-                         ::testing::Values(Screen{1024, 768, false}, Screen{1280, 1024, false},
-                                           Screen{1340, 1000, false}, Screen{1341, 1000, true},
-                                           Screen{1280, 800, true}, Screen{1280, 720, true},
-                                           Screen{2000, 1000, true}));
+                         ::testing::Values(Screen{1200, 1000, false}, Screen{1024, 768, false},
+                                           Screen{1280, 1024, false}, Screen{1340, 1000, false},
+                                           Screen{1341, 1000, true}, Screen{1280, 800, true},
+                                           Screen{1280, 720, true}, Screen{2000, 1000, true}),
+                         [](const auto& info) {
+                             return std::to_string(info.param.width) + "x" +
+                                    std::to_string(info.param.height);
+                         });
 
 TEST_P(MemoryLayoutTest, TheScreenPicksTheLayoutAndEveryCardLandsOnScreenClearOfTheBackButton) {
     const Screen screen = GetParam();
@@ -161,6 +165,7 @@ TEST_F(MemoryTest, ASlideTakesOneSecondWithASmoothStartAndStopAndSoundsOnceOnArr
 }
 
 struct Background {
+    const char* name;
     const char* stored;
     const char* shown;
 };
@@ -168,12 +173,14 @@ struct Background {
 class MemoryBackgroundTest : public MemoryTest, public ::testing::WithParamInterface<Background> {};
 
 INSTANTIATE_TEST_SUITE_P(Stored, MemoryBackgroundTest,
-                         ::testing::Values(Background{"Home", "ThemeBackgrounds/Home"},
-                                           Background{"KidsRoom", "ThemeBackgrounds/KidsRoom"},
-                                           Background{"Farm", "ThemeBackgrounds/Farm"},
+                         ::testing::Values(Background{"Home", "Home", "ThemeBackgrounds/Home"},
+                                           Background{"KidsRoom", "KidsRoom", "ThemeBackgrounds/KidsRoom"},
+                                           Background{"Farm", "Farm", "ThemeBackgrounds/Farm"},
                                            // Names of no picture keep the table's own one.
-                                           Background{"Moon", "ThemeBackgrounds/Home"},
-                                           Background{"../../../etc/passwd", "ThemeBackgrounds/Home"}));
+                                           Background{"NoSuchPicture", "Moon", "ThemeBackgrounds/Home"},
+                                           Background{"PathOutOfTheFolder", "../../../etc/passwd",
+                                                      "ThemeBackgrounds/Home"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_P(MemoryBackgroundTest, TheStoredBackgroundShowsBehindTheCards) {
     store().SetString(core::keys::RandomBgMemory, GetParam().stored);

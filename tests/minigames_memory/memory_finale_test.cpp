@@ -32,7 +32,8 @@ class SmallGameTest : public MemoryTest, public ::testing::WithParamInterface<in
     SmallGameTest() : MemoryTest(RowOf(GetParam())) {}
 };
 
-INSTANTIATE_TEST_SUITE_P(Pairs, SmallGameTest, ::testing::Values(2, 3, 4));
+INSTANTIATE_TEST_SUITE_P(Pairs, SmallGameTest, ::testing::Values(2, 3, 4),
+                         [](const auto& info) { return "Of" + std::to_string(info.param); });
 
 // With N pairs a swap follows the 1st to the (N − 2)-th pair, nothing the (N − 1)-th, and the N-th
 // ends the game: 50 coins, 10 at a time, then a new game.

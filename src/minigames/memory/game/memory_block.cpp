@@ -9,13 +9,6 @@
 
 namespace memory {
 
-namespace {
-
-constexpr float kGreetingSeconds = 1;
-constexpr float kStarBurstSeconds = 0.5f;
-
-}  // namespace
-
 void MemoryBlock::Awake() {
     // The shared reference outlives its scene; after a reload it reads empty and the new scene's
     // manager takes its place.

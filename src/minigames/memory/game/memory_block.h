@@ -25,6 +25,9 @@ class MemoryBlock : public platform::Component {
     static constexpr int kCarSlotChild = 2;
     // A slide has arrived once a frame begins this close to its destination (world units).
     static constexpr float kArrivalDistance = 0.01f;
+    // How long the car greets, and how long the stars burst before the card is hidden.
+    static constexpr float kGreetingSeconds = 1;
+    static constexpr float kStarBurstSeconds = 0.5f;
 
     // Shared by every card and kept across scene loads: taps count only while it is on (the manager
     // turns it off while it deals and while it judges a pair), and the current scene's manager.

@@ -33,7 +33,6 @@ constexpr float kSlideSeconds = 1;
 constexpr float kMinDealPause = 0.05f, kMaxDealPause = 0.1f;
 constexpr float kJudgeSeconds = 1;
 constexpr float kCelebrationSeconds = 0.5f;
-constexpr float kStarBurstSeconds = 0.5f;
 constexpr float kAfterTurnSeconds = 1;
 constexpr float kFireworksBeforeApplause = 2;
 constexpr float kBeforeNextGame = 1;
@@ -256,7 +255,7 @@ Routine MemoryGameplayManager::CheckForMatches(Handle<MemoryBlock> clickedBlock)
         for (const auto& card : {first, second}) {
             if (card) card->StartRoutine(card->StarBurstThenDeactivate());
         }
-        co_await Seconds(kStarBurstSeconds);
+        co_await Seconds(MemoryBlock::kStarBurstSeconds);
 
         const int pairs = pairCount();
         if (numberOfMatches < pairs - 1) {
