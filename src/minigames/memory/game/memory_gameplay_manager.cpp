@@ -54,8 +54,8 @@ constexpr float kCoinFlightSeconds = 1;
 int PairNumberOf(const std::string& templatePath) {
     const char last = templatePath.empty() ? '\0' : templatePath.back();
     if (last >= '0' && last <= '9') return last - '0';
-    platform::log::Writef("Memory: car template \"{}\" does not end in a digit, so its cards match no other",
-                          templatePath);
+    platform::log::Writef(
+        "Memory: car template \"{}\" does not end in a digit, the pair number its cards need", templatePath);
     return -1;
 }
 

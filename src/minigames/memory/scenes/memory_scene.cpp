@@ -28,7 +28,7 @@ using platform::Vector2;
 // Half the view's height: 10.8 units from top to bottom, so 1 world unit is 100 canvas units.
 constexpr float kViewHalfHeight = 5.4f;
 // The table's own picture, and the size it is drawn for: its natural 19.2 × 10.8 units.
-constexpr const char* kOwnBackground = "ThemeBackgrounds/Home";
+constexpr const char* kTablePicture = "ThemeBackgrounds/Home";
 constexpr Vector2 kBackgroundSize{19.2f, 10.8f};
 constexpr std::array<const char*, 4> kCovers = {"Memory/Covers/Stars", "Memory/Covers/Paws",
                                                 "Memory/Covers/Bones", "Memory/Covers/Hearts"};
@@ -47,7 +47,7 @@ platform::Camera& BuildCamera(platform::Engine& engine) {
 platform::SpriteRenderer& BuildBackground(platform::Engine& engine, float viewHalfWidth) {
     platform::SceneObject& object = engine.CreateObject("Background");
     auto& picture = object.AddComponent<platform::SpriteRenderer>();
-    picture.SetSprite(kOwnBackground);
+    picture.SetSprite(kTablePicture);
     picture.SetSortingLayerName("Background");
     const float cover =
         std::max(2 * viewHalfWidth / kBackgroundSize.x, 2 * kViewHalfHeight / kBackgroundSize.y);
