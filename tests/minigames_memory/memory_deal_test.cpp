@@ -32,6 +32,22 @@ std::string CarOf(MemoryBlock& card) {
     return slot->childCount() == 1 ? slot->GetChild(0)->gameObject().name() : std::string();
 }
 
+TEST_F(MemoryTest, TheMinigamesPagesMemoryButtonLeadsToTheGame) {
+    ASSERT_TRUE(engine().LoadSceneNow("MinigamesPage"));
+    StepFrames(1);
+    // The button's centre on the page's 1920 × 1080 layout (y up).
+    const platform::Vector2 button = engine().Get<platform::UiSystem>().CanvasToScreen({1220, 290});
+    auto& input = engine().Get<platform::Input>();
+    input.InjectTouch(0, platform::TouchPhase::Began, button);
+    StepFrames(1);
+    input.InjectTouch(0, platform::TouchPhase::Ended, button);
+    StepFrames(2);
+    EXPECT_EQ(engine().sceneName(), "MemoryScene");
+    EXPECT_TRUE(store().HasKey(core::keys::RandomBgMemory));
+    StepSeconds(kDealSeconds);
+    EXPECT_TRUE(MemoryBlock::inputEnabled);
+}
+
 TEST_F(MemoryTest, EveryGameDealsSixPairsOfOneFamilyUnderOneCover) {
     std::set<std::string> families, covers;
     for (int game = 0; game < 8; ++game) {
