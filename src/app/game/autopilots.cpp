@@ -2,6 +2,7 @@
 
 #include "levels/frame/autopilot.h"
 #include "menus/spin/spin_autopilot.h"
+#include "minigames/memory/game/memory_autopilot.h"
 #include "minigames/wash/frame/wash_autopilot.h"
 
 namespace app {
@@ -10,6 +11,7 @@ void AddAutopilots(platform::Engine& engine) {
     levels::AddAutopilot(engine);
     menus::AddSpinAutopilot(engine);
     wash::AddWashAutopilot(engine);
+    memory::AddMemoryAutopilot(engine);
 }
 
 std::string AutopilotReport(platform::Engine& engine) {
@@ -17,6 +19,7 @@ std::string AutopilotReport(platform::Engine& engine) {
     std::string report = engine.Get<menus::SpinAutopilot>().Report();
     report += engine.Get<levels::Autopilots>().Report();
     report += engine.Get<wash::WashAutopilots>().Report();
+    report += engine.Get<memory::MemoryAutopilots>().Report(engine);
     return report;
 }
 

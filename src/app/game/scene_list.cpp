@@ -2,6 +2,7 @@
 
 #include "levels/scene/level_scene.h"
 #include "menus/scenes/hub_scenes.h"
+#include "minigames/memory/scenes/memory_scene.h"
 #include "minigames/wash/scenes/washing_scene.h"
 #include "platform/demo/demo_scene.h"
 #include "platform/scene/engine.h"
@@ -12,6 +13,7 @@ void AddScenes(platform::SceneTable& table) {
     menus::AddHubScenes(table);
     levels::AddLevelScenes(table);
     wash::AddWashScenes(table);
+    memory::AddMemoryScenes(table);
 
     // Developer scenes, after the game's own.
     table.Add("Empty", [](platform::Engine&) {});

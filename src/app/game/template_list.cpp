@@ -4,6 +4,7 @@
 #include "levels/car/old_cars.h"
 #include "levels/collect/ui_pieces.h"
 #include "menus/scenes/page_templates.h"
+#include "minigames/memory/scenes/memory_car_templates.h"
 #include "minigames/wash/scenes/wash_car_templates.h"
 
 namespace app {
@@ -14,6 +15,7 @@ void AddTemplates(platform::Resources& resources) {
     levels::RegisterCoinTemplates(resources);
     menus::RegisterMenuTemplates(resources);
     wash::RegisterWashTemplates(resources);
+    memory::RegisterMemoryCarTemplates(resources);
 }
 
 }  // namespace app

@@ -1,0 +1,55 @@
+#include "minigames/memory/game/memory_car.h"
+
+#include "core/sound/sound_manager.h"
+#include "platform/render/sprite_renderer.h"
+#include "platform/scene/engine.h"
+
+namespace memory {
+
+namespace {
+
+constexpr float kActionSeconds = 1;
+
+}  // namespace
+
+void MemoryCar::Awake() {
+    if (transform().childCount() > 0) {
+        carBody = transform().GetChild(0)->gameObject().GetComponent<platform::SpriteRenderer>();
+    }
+}
+
+void MemoryCar::PlayAnimation() {
+    if (auto* sounds = core::SoundManager::instance.get()) {
+        if (isBigDog) {
+            sounds->PlayDogBigSound();
+        } else if (isScaryCat) {
+            sounds->PlayCatScarySound();
+        } else if (isBabyCat) {
+            sounds->PlayCatBabySound();
+        } else if (isLadyCat) {
+            sounds->PlayCatLadySound();
+        } else {
+            sounds->PlayDogPuppySound();
+        }
+    }
+    StartRoutine(ChangeSpriteAccSpd());
+}
+
+platform::Routine MemoryCar::ChangeSpriteAccSpd() {
+    Show(engine().random().Range(0, kActionPictures));
+    co_await platform::NextFrame();
+    StartRoutine(ChangeSpriteNormal());
+}
+
+platform::Routine MemoryCar::ChangeSpriteNormal() {
+    co_await platform::Seconds(kActionSeconds);
+    Show(kNormalPicture);
+}
+
+void MemoryCar::Show(int picture) {
+    auto* body = carBody.get();
+    if (!body || picture >= static_cast<int>(animationSprites.size())) return;
+    body->SetSprite(animationSprites[picture]);
+}
+
+}  // namespace memory

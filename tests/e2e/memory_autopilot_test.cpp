@@ -1,0 +1,46 @@
+// The memory game started straight from the command line and played by the autopilot: two minutes
+// are enough to win a game, which pays exactly 50 coins into the stored balance, and to be dealt
+// the next one.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <regex>
+#include <string>
+
+#include "platform/store/settings_store.h"
+#include "run_command.h"
+#include "temp_dir.h"
+
+namespace {
+
+TEST(MemoryAutopilot, TwoMinutesWinAGameOfFiftyCoinsAndDealTheNext) {
+    testing_support::TempDir work;
+    const auto data = work.path() / "data";
+    std::filesystem::create_directories(data);
+    {
+        platform::SettingsStore settings(data);
+        settings.SetInt("CoinCount", 40);
+    }
+    // A small picture keeps the drawing cheap.
+    const std::string report =
+        testing_support::RunCommand(
+            "'" + std::string(HILLHOP_EXECUTABLE) +
+            "' --headless --size 480x360 --scene MemoryScene --autopilot --seconds 120 "
+            "--seed 3 --data-dir '" +
+            data.string() + "' 2>/dev/null")
+            .output;
+    std::smatch found;
+    ASSERT_TRUE(std::regex_search(
+        report, found,
+        std::regex("MemoryScene found ([0-9]+) pairs, won ([0-9]+) of ([0-9]+) games, ([0-9]+) coins")))
+        << report;
+    const int won = std::stoi(found[2]);
+    EXPECT_GE(won, 1);
+    EXPECT_GT(std::stoi(found[3]), won) << "no new game was dealt after the last win";
+    EXPECT_GE(std::stoi(found[1]), 6 * won);
+    EXPECT_EQ(std::stoi(found[4]), 50 * won);
+    platform::SettingsStore settings(data);
+    EXPECT_EQ(settings.GetInt("CoinCount", 0), 40 + 50 * won);
+}
+
+}  // namespace
