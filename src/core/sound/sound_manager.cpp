@@ -1,11 +1,13 @@
 #include "core/sound/sound_manager.h"
 
 #include "core/sound/one_shots.h"
+#include "core/sound/sound_switches.h"
 #include "platform/scene/engine.h"
 
 namespace core {
 
 void SoundManager::Awake() {
+    ApplySoundSwitches(engine());
     if (instance && instance.get() != this) {
         engine().Destroy(gameObject());
         return;
