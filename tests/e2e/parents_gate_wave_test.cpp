@@ -36,10 +36,10 @@ class ParentsGateWave : public ::testing::Test {
                                  const std::string& environment = "", const std::string& audio = "silent") {
         const auto data = work.path() / name;
         std::ofstream(work.path() / (name + ".txt")) << script;
-        const std::string command = environment + "'" + HILLHOP_EXECUTABLE + "' --headless --audio " + audio +
-                                    " --seed " + kSeed + " --scene MainMenu --script '" +
-                                    (work.path() / (name + ".txt")).string() + "' --seconds " +
-                                    std::to_string(seconds) + " --data-dir '" + data.string() + "' >/dev/null 2>&1";
+        const std::string command =
+            environment + "'" + HILLHOP_EXECUTABLE + "' --headless --audio " + audio + " --seed " + kSeed +
+            " --scene MainMenu --script '" + (work.path() / (name + ".txt")).string() + "' --seconds " +
+            std::to_string(seconds) + " --data-dir '" + data.string() + "' >/dev/null 2>&1";
         EXPECT_EQ(testing_support::RunCommand(command).exitCode, 0) << command;
         std::ifstream log(data / "hillhop.log");
         std::vector<std::string> lines;
@@ -78,12 +78,13 @@ TEST_F(ParentsGateWave, TheGateOpensTheParentsPageWhereTheMusicSwitchSilencesThe
     ASSERT_EQ(second[0], first[0]);
 
     const auto wave = work.path() / "out.wav";
-    std::ofstream(work.path() / "alsoft.conf") << "drivers = wave\n\n[wave]\nfile = " << wave.string() << "\n";
+    std::ofstream(work.path() / "alsoft.conf")
+        << "drivers = wave\n\n[wave]\nfile = " << wave.string() << "\n";
     const std::string script = open + Tap(1.5, wrong) + Tap(2.0, second[1]) + "at 3.0 tap " + kSoundTab +
                                "\nat 3.5 tap " + kMusicSwitch + "\nat 4.5 tap " + kBack + "\n";
     const double seconds = 7;
-    const std::vector<std::string> log =
-        Run("played", script, seconds, "ALSOFT_CONF='" + (work.path() / "alsoft.conf").string() + "' ", "openal");
+    const std::vector<std::string> log = Run(
+        "played", script, seconds, "ALSOFT_CONF='" + (work.path() / "alsoft.conf").string() + "' ", "openal");
     EXPECT_EQ(Count(log, "Wrong Answer"), 1u);
     EXPECT_EQ(Count(log, "Correct Answer"), 1u);
     EXPECT_EQ(Answers(log), second) << "the scripted run asked other questions";

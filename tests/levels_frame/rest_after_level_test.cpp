@@ -48,7 +48,8 @@ TEST_F(RestAfterLevelTest, AtTheLimitTheNextCompletedPanelGivesWayToTheRestScree
 
     platform::SceneObject* collector = engine().FindWithTag("CoinTrigger");
     ASSERT_NE(collector, nullptr);
-    engine().FindObjectOfType<levels::LevelEnd>()->OnTriggerEnter(*collector->GetComponent<platform::Collider>());
+    engine().FindObjectOfType<levels::LevelEnd>()->OnTriggerEnter(
+        *collector->GetComponent<platform::Collider>());
     test_.StepSeconds(15);
     ASSERT_EQ(engine().sceneName(), "RestScreen");
     EXPECT_EQ(core::UserData::GetLevelStatus("KidsRoom", 0), 1) << "the finish still counts";

@@ -9,9 +9,9 @@
 #include "hub_fixture.h"
 #include "menus/more_apps/more_apps_manager.h"
 #include "menus/more_apps/promoted_apps.h"
+#include "platform/base/paths.h"
 #include "platform/services/links.h"
 #include "platform/ui/paged_scroll_view.h"
-#include "platform/base/paths.h"
 #include "temp_dir.h"
 
 namespace {
@@ -27,13 +27,15 @@ class MoreAppsTest : public HubTest {
     std::vector<std::string> ShownOrder() {
         std::vector<std::string> names;
         for (const auto& page : Page().pages) {
-            for (platform::Transform* tile : page->transform().children()) names.push_back(tile->gameObject().name());
+            for (platform::Transform* tile : page->transform().children())
+                names.push_back(tile->gameObject().name());
         }
         return names;
     }
     std::vector<std::string> AuthoredOrder() {
         std::vector<std::string> names;
-        for (const menus::PromotedApp& app : menus::LoadPromotedApps(t->resources())) names.push_back(app.name);
+        for (const menus::PromotedApp& app : menus::LoadPromotedApps(t->resources()))
+            names.push_back(app.name);
         return names;
     }
     void Visit() {

@@ -1,3 +1,5 @@
+#include "menus/parents/parental_gate.h"
+
 #include <gmock/gmock.h>
 
 #include <set>
@@ -5,7 +7,6 @@
 
 #include "core/settings/keys.h"
 #include "hub_fixture.h"
-#include "menus/parents/parental_gate.h"
 #include "platform/services/links.h"
 #include "platform/ui/selectable.h"
 #include "platform/ui/text.h"
@@ -57,7 +58,8 @@ TEST_F(ParentalGateTest, EveryQuestionHasExactlyOneRightAnswerAndWrongOnesOfTwoD
         OpenGate();
         const menus::ParentalGate& gate = Gate();
         ASSERT_EQ(gate.result, gate.firstNo * gate.secondNo);
-        EXPECT_EQ(gate.equation->text, std::to_string(gate.firstNo) + " x " + std::to_string(gate.secondNo) + " =");
+        EXPECT_EQ(gate.equation->text,
+                  std::to_string(gate.firstNo) + " x " + std::to_string(gate.secondNo) + " =");
         firstFactors.insert(gate.firstNo);
         secondFactors.insert(gate.secondNo);
         const std::vector<int> shown = ShownAnswers();
@@ -156,7 +158,8 @@ TEST_F(ParentalGateTest, TheRightAnswerDoesWhatEachButtonDidBeforeItHadAGate) {
         const char* scene;
         const char* event;
     };
-    for (const Case& c : {Case{"MoreApps", "MoreApps", "more_apps_button"}, Case{"Rate", "MainMenu", "rate_button"}}) {
+    for (const Case& c :
+         {Case{"MoreApps", "MoreApps", "more_apps_button"}, Case{"Rate", "MainMenu", "rate_button"}}) {
         Open("MainMenu");
         TapOn(c.button);
         t.StepFrames(1);

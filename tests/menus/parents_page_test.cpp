@@ -77,7 +77,8 @@ TEST_F(ParentsPageTest, EachTabShowsItsOwnSectionWithOneSlideSound) {
 
 TEST_F(ParentsPageTest, EveryLinkGoesOutThroughTheOpenerAndIsLogged) {
     Open("ParentsPage");
-    for (const char* button : {"RateApp", "SendMail", "LikeOnFacebook", "ViewOtherApps", "ViewOtherAppsIOS", "NewGame"})
+    for (const char* button :
+         {"RateApp", "SendMail", "LikeOnFacebook", "ViewOtherApps", "ViewOtherAppsIOS", "NewGame"})
         TapOn(button);
     EXPECT_THAT(Opened(), ElementsAre(defaults::RateAppLink, defaults::MailLink, defaults::FacebookWebLink,
                                       defaults::StoreSearchLink, defaults::IosDeveloperLink,

@@ -1,8 +1,9 @@
+#include "core/playtime/play_time.h"
+
 #include <gtest/gtest.h>
 
 #include <chrono>
 
-#include "core/playtime/play_time.h"
 #include "core/playtime/play_time_counter.h"
 #include "core/settings/keys.h"
 #include "core/sound/sound_manager.h"

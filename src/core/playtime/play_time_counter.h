@@ -14,7 +14,8 @@ namespace core {
 // from nothing. It is saved every few seconds of play, at every scene change and when the game ends.
 class PlayTimeCounter final : public platform::System {
   public:
-    static constexpr double kSaveEverySeconds = 10;
+    // A crash loses at most this much of the count; each save waits for the disk.
+    static constexpr double kSaveEverySeconds = 15;
 
     explicit PlayTimeCounter(platform::Engine& engine) : engine_(engine) {}
     ~PlayTimeCounter() override;

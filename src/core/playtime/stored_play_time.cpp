@@ -32,7 +32,9 @@ int StoredTodaySeconds(const platform::Engine& engine) {
 
 void StoreTodaySeconds(platform::Engine& engine, int seconds) {
     auto& store = engine.Get<platform::SettingsStore>();
-    store.SetString(keys::PlayTimeDate, Today(engine));
+    // Each write waits for the disk: the date is written only when the day has changed.
+    const std::string today = Today(engine);
+    if (store.GetString(keys::PlayTimeDate) != today) store.SetString(keys::PlayTimeDate, today);
     store.SetInt(keys::PlayTimeTodaySeconds, seconds);
 }
 

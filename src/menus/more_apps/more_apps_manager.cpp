@@ -61,7 +61,8 @@ void MoreAppsManager::PageChanged() {
 }
 
 void MoreAppsManager::OpenStorePage(const std::string& packageId) {
-    engine().Get<platform::Links>().Open(StoreDetailsLink(engine().Get<platform::SettingsStore>(), packageId));
+    engine().Get<platform::Links>().Open(
+        StoreDetailsLink(engine().Get<platform::SettingsStore>(), packageId));
 }
 
 }  // namespace menus

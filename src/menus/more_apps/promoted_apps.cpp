@@ -26,7 +26,8 @@ bool IsDigit(char c) {
 // The entry, or a description of what is wrong with it.
 std::string ReadEntry(const nlohmann::json& entry, PromotedApp& app) {
     for (const char* field : {"name", "androidPackage", "iosLink", "picture"}) {
-        if (!entry.contains(field) || !entry[field].is_string()) return std::string("has no text \"") + field + "\"";
+        if (!entry.contains(field) || !entry[field].is_string())
+            return std::string("has no text \"") + field + "\"";
     }
     app.name = entry["name"];
     app.androidPackage = entry["androidPackage"];
@@ -57,7 +58,8 @@ bool IsPackageId(std::string_view text) {
 }
 
 std::string StoreDetailsLink(const platform::SettingsStore& store, std::string_view packageId) {
-    return store.GetString(core::keys::StoreDetailsLink, core::defaults::StoreDetailsLink) + std::string(packageId);
+    return store.GetString(core::keys::StoreDetailsLink, core::defaults::StoreDetailsLink) +
+           std::string(packageId);
 }
 
 std::vector<PromotedApp> LoadPromotedApps(const platform::Resources& resources) {
@@ -66,22 +68,25 @@ std::vector<PromotedApp> LoadPromotedApps(const platform::Resources& resources) 
     std::ifstream in;
     if (path) in.open(*path, std::ios::binary);
     if (!in) {
-        platform::log::Writef("More apps: \"{}/{}\" is missing or unreadable; the page stays empty", kFolder, kFile);
+        platform::log::Writef("More apps: \"{}/{}\" is missing or unreadable; the page stays empty", kFolder,
+                              kFile);
         return apps;
     }
     std::ostringstream text;
     text << in.rdbuf();
     const nlohmann::json root = nlohmann::json::parse(text.str(), nullptr, false);
     if (root.is_discarded() || !root.contains("apps") || !root["apps"].is_array()) {
-        platform::log::Writef("More apps: \"{}/{}\" is not a JSON object with a list \"apps\"; the page stays empty",
-                              kFolder, kFile);
+        platform::log::Writef(
+            "More apps: \"{}/{}\" is not a JSON object with a list \"apps\"; the page stays empty", kFolder,
+            kFile);
         return apps;
     }
     for (std::size_t i = 0; i < root["apps"].size(); ++i) {
         PromotedApp app;
         const std::string fault = ReadEntry(root["apps"][i], app);
         if (!fault.empty()) {
-            platform::log::Writef("More apps: entry {} of \"{}/{}\" {}; left out", i + 1, kFolder, kFile, fault);
+            platform::log::Writef("More apps: entry {} of \"{}/{}\" {}; left out", i + 1, kFolder, kFile,
+                                  fault);
             continue;
         }
         apps.push_back(std::move(app));

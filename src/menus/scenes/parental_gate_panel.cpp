@@ -4,6 +4,7 @@
 
 #include "core/sound/sound_manager.h"
 #include "menus/parents/parental_gate.h"
+#include "menus/scenes/grown_ups_screen.h"
 #include "menus/scenes/widgets.h"
 #include "platform/ui/image.h"
 #include "platform/ui/selectable.h"
@@ -18,29 +19,28 @@ constexpr platform::Vector2 kCardSize{1100, 720};
 constexpr float kAnswerSize = 200;
 constexpr float kAnswerSpacing = 240;
 constexpr float kAnswerHeight = 200;
-// Night-blue shade: the screen behind is still there, but plainly out of play.
-constexpr platform::Color kShade = platform::Color::Hex(0x1c2433, 0.72f);
 
 }  // namespace
 
 ParentalGate& AddParentalGatePanel(platform::SceneObject& canvas) {
     auto& root = AddFill(canvas, "ParentalGate");
-    root.AddComponent<platform::Image>().color = kShade;
+    root.AddComponent<platform::Image>().color = kGrownUpsShade;
     auto& gate = root.AddComponent<ParentalGate>();
 
     auto& card = AddImage(root, "Card", "UI/Parents/GateCard", {960, 540}, kCardSize);
     AddImage(card, "Lock", "UI/Parents/Lock", {150, 600}, {150, 150}, kCardSize)
         .GetComponent<platform::Image>()
         ->raycastTarget = false;
-    AddButton(card, "Close", "UI/Buttons/Close", {kCardSize.x - 130, 600}, 160, Calls(gate, &ParentalGate::Close),
-              kCardSize);
+    AddButton(card, "Close", "UI/Buttons/Close", {kCardSize.x - 130, 600}, 160,
+              Calls(gate, &ParentalGate::Close), kCardSize);
     gate.equation = AddText(card, "Equation", {kCardSize.x / 2, 450}, {760, 170}, 120, kCardSize);
 
     const platform::Vector2 answerSize{kAnswerSize, kAnswerSize};
     for (int i = 0; i < kAnswerCount; ++i) {
-        const float x = kCardSize.x / 2 + (static_cast<float>(i) - (kAnswerCount - 1) / 2.0f) * kAnswerSpacing;
-        auto& button = AddButton(card, "Answer" + std::to_string(i + 1), "UI/Parents/Answer", {x, kAnswerHeight},
-                                 kAnswerSize, nullptr, kCardSize);
+        const float x =
+            kCardSize.x / 2 + (static_cast<float>(i) - (kAnswerCount - 1) / 2.0f) * kAnswerSpacing;
+        auto& button = AddButton(card, "Answer" + std::to_string(i + 1), "UI/Parents/Answer",
+                                 {x, kAnswerHeight}, kAnswerSize, nullptr, kCardSize);
         auto& number = AddText(button.gameObject(), "Number", {kAnswerSize / 2, kAnswerSize / 2 + 6},
                                {kAnswerSize, 130}, 96, answerSize);
         number.color = platform::Color::White();

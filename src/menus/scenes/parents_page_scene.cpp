@@ -2,6 +2,7 @@
 
 #include "menus/parents/parents_page_manager.h"
 #include "menus/parents/toggle_group_parents_page.h"
+#include "menus/scenes/grown_ups_screen.h"
 #include "menus/scenes/parents_area_scenes.h"
 #include "menus/scenes/parents_page_sections.h"
 #include "menus/scenes/widgets.h"
@@ -13,12 +14,9 @@ namespace menus {
 
 namespace {
 
-// Everything sits on one page of this size in the middle of the screen, which fits a 4:3 screen
-// whole; a wider one shows more of the background around it.
-constexpr platform::Vector2 kPageSize{1400, 1040};
+constexpr platform::Vector2 kPageSize = kGrownUpsPageSize;
 constexpr platform::Vector2 kTabSize{280, 160};
 constexpr platform::Vector2 kPolicySize{1340, 1000};
-constexpr platform::Color kShade = platform::Color::Hex(0x1c2433, 0.72f);
 
 constexpr const char* kPolicy =
     "Hillhop is made for young children, and made to know nothing about them.\n\n"
@@ -44,12 +42,12 @@ void AddSections(platform::SceneObject& page, ParentsPageManager& manager) {
     auto& area = AddElement(page, "Sections", {kPageSize.x / 2, 370}, kSectionSize, kPageSize);
     for (std::size_t i = 0; i < std::size(kSections); ++i) {
         const float x = 350 + static_cast<float>(i) * 300;
-        auto& tab = AddToggle(page, std::string(kSections[i].name) + "Tab", "UI/Parents/Tab", "UI/Parents/TabOn",
-                              {x, 830}, kTabSize, kSections[i].label, kPageSize);
+        auto& tab = AddToggle(page, std::string(kSections[i].name) + "Tab", "UI/Parents/Tab",
+                              "UI/Parents/TabOn", {x, 830}, kTabSize, kSections[i].label, kPageSize);
         group.Add(tab);
         tabs.toggles.emplace_back(tab);
-        auto& section = AddImage(area, kSections[i].name, "UI/Parents/SectionCard", {kSectionSize.x / 2, kSectionSize.y / 2},
-                                 kSectionSize, kSectionSize);
+        auto& section = AddImage(area, kSections[i].name, "UI/Parents/SectionCard",
+                                 {kSectionSize.x / 2, kSectionSize.y / 2}, kSectionSize, kSectionSize);
         section.GetComponent<platform::Image>()->raycastTarget = false;
         tabs.pages.emplace_back(section);
     }
@@ -62,7 +60,7 @@ void AddSections(platform::SceneObject& page, ParentsPageManager& manager) {
 
 platform::SceneObject& AddPrivacyPolicy(platform::SceneObject& canvas, ParentsPageManager& manager) {
     auto& root = AddFill(canvas, "PrivacyPolicy");
-    root.AddComponent<platform::Image>().color = kShade;
+    root.AddComponent<platform::Image>().color = kGrownUpsShade;
     auto& card = AddImage(root, "Card", "UI/Parents/PolicyCard", {960, 540}, kPolicySize);
     AddText(card, "Heading", {kPolicySize.x / 2, 895}, {900, 100}, 60, kPolicySize).text = "Privacy policy";
     AddButton(card, "Close", "UI/Buttons/Close", {kPolicySize.x - 130, 885}, 160,
@@ -77,11 +75,10 @@ platform::SceneObject& AddPrivacyPolicy(platform::SceneObject& canvas, ParentsPa
 }  // namespace
 
 void BuildParentsPage(platform::Engine& engine) {
-    auto& canvas = BeginMenuScene(engine, "UI/Parents/Background");
+    auto [canvas, page] = BeginGrownUpsScreen(engine, "For grown-ups");
     auto& manager = engine.CreateObject("ParentsPage").AddComponent<ParentsPageManager>();
-    auto& page = AddElement(canvas, "Page", {960, 540}, kPageSize);
-    AddButton(canvas, "Back", "UI/Buttons/Back", kBackCentre, kBackSize, Calls(manager, &ParentsPageManager::BackButtonClicked));
-    AddText(page, "Title", {800, 975}, {1000, 100}, 64, kPageSize).text = "For grown-ups";
+    AddButton(canvas, "Back", "UI/Buttons/Back", kBackCentre, kBackSize,
+              Calls(manager, &ParentsPageManager::BackButtonClicked));
     AddSections(page, manager);
     manager.privacyPolicy = AddPrivacyPolicy(canvas, manager);
 }

@@ -61,11 +61,11 @@ void FillAboutSection(platform::SceneObject& section, ParentsPageManager& page) 
     constexpr float kColumns[] = {250, 700, 1150};
     constexpr float kRows[] = {330, 150};
     for (std::size_t i = 0; i < std::size(kLinks); ++i) {
-        AddLabelledButton(section, kLinks[i].name, "UI/Parents/Link", {kColumns[i % 3], kRows[i / 3]}, kLinkSize,
-                          kLinks[i].label, Calls(page, kLinks[i].operation), kSectionSize);
+        AddLabelledButton(section, kLinks[i].name, "UI/Parents/Link", {kColumns[i % 3], kRows[i / 3]},
+                          kLinkSize, kLinks[i].label, Calls(page, kLinks[i].operation), kSectionSize);
     }
-    auto& newest = AddLabelledButton(section, "NewGame", "UI/Parents/Link", {kColumns[2], kRows[1]}, kLinkSize,
-                                     "New: Sky Kites", nullptr, kSectionSize);
+    auto& newest = AddLabelledButton(section, "NewGame", "UI/Parents/Link", {kColumns[2], kRows[1]},
+                                     kLinkSize, "New: Sky Kites", nullptr, kSectionSize);
     newest.gameObject().AddComponent<NewGameButton>().gameID = kNewestGamePackage;
 }
 
@@ -83,11 +83,13 @@ void FillSoundSection(platform::SceneObject& section) {
         {"Effects", "Sound effects", 260, &SoundSwitchControls::effectsToggle},
     };
     for (const Row& row : kRows) {
-        auto& label = AddBody(section, std::string(row.name) + "Label", {480, row.height}, {560, 100}, row.label);
+        auto& label =
+            AddBody(section, std::string(row.name) + "Label", {480, row.height}, {560, 100}, row.label);
         label.fontSize = 48;
         label.alignment = platform::TextAlignment::Left;
-        controls.*row.field = AddToggle(section, std::string(row.name) + "Switch", "UI/Parents/SwitchOff",
-                                        "UI/Parents/SwitchOn", {980, row.height}, kSwitchSize, "", kSectionSize);
+        controls.*row.field =
+            AddToggle(section, std::string(row.name) + "Switch", "UI/Parents/SwitchOff",
+                      "UI/Parents/SwitchOn", {980, row.height}, kSwitchSize, "", kSectionSize);
     }
     AddBody(section, "Note", {kSectionSize.x / 2, 90}, {1240, 90},
             "Each switch works at once and is kept for next time.");
@@ -95,10 +97,11 @@ void FillSoundSection(platform::SceneObject& section) {
 
 void FillPlayTimeSection(platform::SceneObject& section) {
     AddHeading(section, "Daily play time");
-    AddBody(section, "Explanation", {kSectionSize.x / 2, 470}, {1300, 160},
-            "When today's play reaches the limit, Hillhop shows a rest screen at the next break: the end of a "
-            "level or a game, or the next menu screen. Only a grown-up can go on from it. The count starts "
-            "again every day.");
+    AddBody(
+        section, "Explanation", {kSectionSize.x / 2, 470}, {1300, 160},
+        "When today's play reaches the limit, Hillhop shows a rest screen at the next break: the end of a "
+        "level or a game, or the next menu screen. Only a grown-up can go on from it. The count starts "
+        "again every day.");
     auto& controls = section.AddComponent<PlayTimeControls>();
     auto& group = section.AddComponent<platform::ToggleGroup>();
     for (std::size_t i = 0; i < core::kPlayTimeLimitChoices.size(); ++i) {
@@ -118,9 +121,9 @@ void FillPrivacySection(platform::SceneObject& section, ParentsPageManager& page
     AddBody(section, "Summary", {kSectionSize.x / 2, 440}, {1240, 220},
             "Hillhop asks for nothing about your child, shows no advertising and sends nothing over the "
             "internet. What it keeps stays on this device.");
-    AddLabelledButton(section, "OpenPrivacyPolicy", "UI/Parents/WideLink", {kSectionSize.x / 2, 170}, {600, 160},
-                      "Read the privacy policy", Calls(page, &ParentsPageManager::OpenPrivacyPolicy),
-                      kSectionSize);
+    AddLabelledButton(section, "OpenPrivacyPolicy", "UI/Parents/WideLink", {kSectionSize.x / 2, 170},
+                      {600, 160}, "Read the privacy policy",
+                      Calls(page, &ParentsPageManager::OpenPrivacyPolicy), kSectionSize);
 }
 
 }  // namespace menus
