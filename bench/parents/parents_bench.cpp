@@ -69,7 +69,8 @@ double CountNsPerFrame() {
     engine->RunFrame(bench_game::kFrameSeconds);
     auto& counter = engine->Get<core::PlayTimeCounter>();
     const auto start = Clock::now();
-    for (int frame = 0; frame < kCountedFrames; ++frame) counter.AfterLateUpdate(*engine, bench_game::kFrameSeconds);
+    for (int frame = 0; frame < kCountedFrames; ++frame)
+        counter.AfterLateUpdate(*engine, bench_game::kFrameSeconds);
     return bench_game::MsSince(start) * 1e6 / kCountedFrames;
 }
 
@@ -84,8 +85,8 @@ int main() {
     for (const std::string& scene : scenes) {
         const double firstLaunch = LoadMs(scene);
         const double cached = LoadMs(scene, spriteCache);
-        std::printf("%-12s load and first frame: first launch %7.2f ms, later starts %7.2f ms\n", scene.c_str(),
-                    firstLaunch, cached);
+        std::printf("%-12s load and first frame: first launch %7.2f ms, later starts %7.2f ms\n",
+                    scene.c_str(), firstLaunch, cached);
         slowest = std::max(slowest, cached);
         slowestFirstLaunch = std::max(slowestFirstLaunch, firstLaunch);
     }

@@ -2,15 +2,15 @@
 
 #include <set>
 
+#include "core/settings/keys.h"
 #include "core/sound/sound_builders.h"
 #include "core/sound/sound_manager.h"
 #include "core/sound/sound_manager_memory.h"
 #include "core/sound/sound_manager_race.h"
 #include "core/sound/sound_manager_washing.h"
 #include "core/sound/sound_switches.h"
-#include "core/settings/keys.h"
-#include "platform/store/settings_store.h"
 #include "platform/audio/audio.h"
+#include "platform/store/settings_store.h"
 #include "test_engine.h"
 
 namespace {

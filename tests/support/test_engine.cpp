@@ -6,7 +6,9 @@
 
 namespace testing_support {
 
-TestEngine::TestEngine() { Restart(); }
+TestEngine::TestEngine() {
+    Restart();
+}
 
 void TestEngine::Restart() {
     engine_.reset();

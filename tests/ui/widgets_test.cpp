@@ -145,7 +145,8 @@ TEST_F(ToggleTest, InAGroupTurningOneOnTurnsTheOthersOffAndTheOneOnStaysOn) {
     std::vector<std::pair<int, bool>> heard;
     for (int i = 0; i < 3; ++i) {
         const std::string name = "Tab" + std::to_string(i);
-        auto& tab = Element(name.c_str(), {200 + 300.0f * i, 500}, {200, 160}).AddComponent<platform::Toggle>();
+        auto& tab =
+            Element(name.c_str(), {200 + 300.0f * i, 500}, {200, 160}).AddComponent<platform::Toggle>();
         group.Add(tab);
         tab.onValueChanged.AddListener([&heard, i](bool on) { heard.emplace_back(i, on); });
         tabs.push_back(&tab);

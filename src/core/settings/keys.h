@@ -37,21 +37,21 @@ inline constexpr std::string_view PlayTimeDate = "PlayTimeDate";
 
 // Outside links, kept as settings so a release can name the real pages without a new build. Every
 // one goes through the link opener, which lets only web, store and mail addresses out.
-inline constexpr std::string_view RateAppLink = "RateAppLink";              // this game's store page
-inline constexpr std::string_view StoreDetailsLink = "StoreDetailsLink";    // + a package id
-inline constexpr std::string_view StoreSearchLink = "StoreSearchLink";      // the maker's games
-inline constexpr std::string_view IosDeveloperLink = "IosDeveloperLink";    // the maker's iOS page
-inline constexpr std::string_view FacebookAppLink = "FacebookAppLink";      // page in the app
-inline constexpr std::string_view FacebookWebLink = "FacebookWebLink";      // page on the web site
-inline constexpr std::string_view MailLink = "MailLink";                    // mail to the maker
+inline constexpr std::string_view RateAppLink = "RateAppLink";            // this game's store page
+inline constexpr std::string_view StoreDetailsLink = "StoreDetailsLink";  // + a package id
+inline constexpr std::string_view StoreSearchLink = "StoreSearchLink";    // the maker's games
+inline constexpr std::string_view IosDeveloperLink = "IosDeveloperLink";  // the maker's iOS page
+inline constexpr std::string_view FacebookAppLink = "FacebookAppLink";    // page in the app
+inline constexpr std::string_view FacebookWebLink = "FacebookWebLink";    // page on the web site
+inline constexpr std::string_view MailLink = "MailLink";                  // mail to the maker
 
 // Every key, for code and tests that walk the whole table.
 inline constexpr std::array kAllKeys = {
     CoinCount,          SelectedCar,     SelectedTheme,   SpinWheelUsed,     OldCarSelected, LastScene,
     LastSceneMinigames, RandomBgMemory,  RandomBgWashing, LastCarSpawned,    CurrPageNumber, CurrThemeNumber,
     SpinWheelDate,      DateInitialized, VersionSaved,    PriceCheckVersion, MoreAppsClicks, MoreAppsShuffle,
-    MusicOn, SoundEffectsOn, PlayTimeLimitMinutes, PlayTimeTodaySeconds, PlayTimeDate, RateAppLink,
-    StoreDetailsLink, StoreSearchLink, IosDeveloperLink, FacebookAppLink, FacebookWebLink, MailLink,
+    MusicOn,            SoundEffectsOn,  PlayTimeLimitMinutes, PlayTimeTodaySeconds, PlayTimeDate, RateAppLink,
+    StoreDetailsLink,   StoreSearchLink, IosDeveloperLink,     FacebookAppLink,      FacebookWebLink, MailLink,
 };
 
 }  // namespace core::keys
@@ -80,7 +80,8 @@ inline constexpr std::int32_t PlayTimeLimitMinutes = 0;
 inline constexpr std::int32_t PlayTimeTodaySeconds = 0;
 
 // Placeholders on example.org until the game is published; none of them is a real address.
-inline constexpr std::string_view RateAppLink = "https://example.org/store/apps/details?id=org.example.hillhop";
+inline constexpr std::string_view RateAppLink =
+    "https://example.org/store/apps/details?id=org.example.hillhop";
 inline constexpr std::string_view StoreDetailsLink = "https://example.org/store/apps/details?id=";
 inline constexpr std::string_view StoreSearchLink = "https://example.org/store/search?q=pub:Example%20Studio";
 inline constexpr std::string_view IosDeveloperLink = "https://example.org/app-store/developer/id0000000000";

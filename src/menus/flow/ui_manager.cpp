@@ -248,7 +248,8 @@ void UIManager::BackButtonMinigamesClicked() {
 void UIManager::RateApp() {
     SendEvent(kFooterButton, "rate_button");
     ButtonSound();
-    engine().Get<platform::Links>().Open(settings().GetString(core::keys::RateAppLink, core::defaults::RateAppLink));
+    engine().Get<platform::Links>().Open(
+        settings().GetString(core::keys::RateAppLink, core::defaults::RateAppLink));
 }
 
 }  // namespace menus

@@ -9,8 +9,8 @@
 #include "menus/selection/pagination_toggle.h"
 #include "platform/render/camera.h"
 #include "platform/ui/canvas.h"
-#include "platform/ui/paged_scroll_view.h"
 #include "platform/ui/image.h"
+#include "platform/ui/paged_scroll_view.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/selectable.h"
 #include "platform/ui/text.h"
@@ -106,15 +106,15 @@ platform::Text& AddText(platform::SceneObject& parent, std::string_view name, pl
     return text;
 }
 
-platform::SceneObject& AddPageDots(platform::SceneObject& parent, platform::PagedScrollView& view, int pageCount,
-                                   platform::Vector2 centre, platform::Vector2 parentSize) {
+platform::SceneObject& AddPageDots(platform::SceneObject& parent, platform::PagedScrollView& view,
+                                   int pageCount, platform::Vector2 centre, platform::Vector2 parentSize) {
     const platform::Vector2 rowSize{kDotSpacing * static_cast<float>(pageCount), kDotSize};
     auto& row = AddElement(parent, "Pagination", centre, rowSize, parentSize);
     std::vector<platform::Handle<platform::Toggle>> dots;
     for (int i = 0; i < pageCount; ++i) {
         const platform::Vector2 dotCentre{kDotSpacing * (static_cast<float>(i) + 0.5f), kDotSize / 2};
-        auto& dot = AddImage(row, "Dot" + std::to_string(i + 1), "UI/Dots/Off", dotCentre, {kDotSize, kDotSize},
-                             rowSize);
+        auto& dot = AddImage(row, "Dot" + std::to_string(i + 1), "UI/Dots/Off", dotCentre,
+                             {kDotSize, kDotSize}, rowSize);
         dots.emplace_back(dot.AddComponent<platform::Toggle>());
         auto& pagination = dot.AddComponent<PaginationToggle>();
         pagination.spriteOn = "UI/Dots/On";
@@ -125,14 +125,15 @@ platform::SceneObject& AddPageDots(platform::SceneObject& parent, platform::Page
     return row;
 }
 
-platform::Button& AddLabelledButton(platform::SceneObject& parent, std::string_view name, std::string_view sprite,
-                                    platform::Vector2 centre, platform::Vector2 size, std::string_view label,
-                                    std::function<void()> onClick, platform::Vector2 parentSize) {
+platform::Button& AddLabelledButton(platform::SceneObject& parent, std::string_view name,
+                                    std::string_view sprite, platform::Vector2 centre, platform::Vector2 size,
+                                    std::string_view label, std::function<void()> onClick,
+                                    platform::Vector2 parentSize) {
     auto& object = AddImage(parent, name, sprite, centre, size, parentSize);
     auto& button = object.AddComponent<platform::Button>();
     if (onClick) button.onClick.AddListener(std::move(onClick));
-    AddText(object, "Label", {size.x / 2, size.y / 2 + 4}, {size.x - 40, size.y - 20}, kLabelFontSize, size).text =
-        label;
+    AddText(object, "Label", {size.x / 2, size.y / 2 + 4}, {size.x - 40, size.y - 20}, kLabelFontSize, size)
+        .text = label;
     return button;
 }
 
@@ -148,7 +149,8 @@ platform::Toggle& AddToggle(platform::SceneObject& parent, std::string_view name
     toggle.graphic = lit;
     toggle.SetIsOnWithoutNotify(false);
     if (!label.empty()) {
-        AddText(object, "Label", {size.x / 2, size.y / 2 + 4}, {size.x - 30, size.y - 20}, kLabelFontSize, size)
+        AddText(object, "Label", {size.x / 2, size.y / 2 + 4}, {size.x - 30, size.y - 20}, kLabelFontSize,
+                size)
             .text = label;
     }
     return toggle;

@@ -57,9 +57,10 @@ platform::Button& AddButton(platform::SceneObject& parent, std::string_view name
 platform::Text& AddText(platform::SceneObject& parent, std::string_view name, platform::Vector2 centre,
                         platform::Vector2 size, float fontSize, platform::Vector2 parentSize);
 // A button of any shape with a line of text over its picture (the grown-ups' screens).
-platform::Button& AddLabelledButton(platform::SceneObject& parent, std::string_view name, std::string_view sprite,
-                                    platform::Vector2 centre, platform::Vector2 size, std::string_view label,
-                                    std::function<void()> onClick, platform::Vector2 parentSize);
+platform::Button& AddLabelledButton(platform::SceneObject& parent, std::string_view name,
+                                    std::string_view sprite, platform::Vector2 centre, platform::Vector2 size,
+                                    std::string_view label, std::function<void()> onClick,
+                                    platform::Vector2 parentSize);
 // A toggle showing `offSprite`, with `onSprite` laid over it while it is on, and a label on top
 // unless the label is empty.
 platform::Toggle& AddToggle(platform::SceneObject& parent, std::string_view name, std::string_view offSprite,
@@ -67,8 +68,9 @@ platform::Toggle& AddToggle(platform::SceneObject& parent, std::string_view name
                             std::string_view label, platform::Vector2 parentSize);
 // A row of page dots centred at `centre`: the dot of the page shown is lit, and a tap on a dot goes to
 // its page.
-platform::SceneObject& AddPageDots(platform::SceneObject& parent, platform::PagedScrollView& view, int pageCount,
-                                   platform::Vector2 centre, platform::Vector2 parentSize = kLayoutSize);
+platform::SceneObject& AddPageDots(platform::SceneObject& parent, platform::PagedScrollView& view,
+                                   int pageCount, platform::Vector2 centre,
+                                   platform::Vector2 parentSize = kLayoutSize);
 // The object tagged "UIManager" with its UIManager.
 UIManager& AddUIManager(platform::Engine& engine);
 // The coin badge, whose number the UIManager shows.

@@ -175,16 +175,16 @@ Samples Lullaby() {
     Samples out(length, 0.0f);
     for (const Note& note : kLullabyMelody) {
         const double seconds = note.beats * kLullabyBeatSeconds + 0.3;
-        MixAt(out, SoftTone(note.midi, seconds, 0.9 * std::max(1.0, note.beats)), note.beat * kLullabyBeatSeconds,
-              0.7f);
+        MixAt(out, SoftTone(note.midi, seconds, 0.9 * std::max(1.0, note.beats)),
+              note.beat * kLullabyBeatSeconds, 0.7f);
     }
     for (int bar = 0; bar < kBars; ++bar) {
         const double barStart = static_cast<double>(bar * kLullabyBeatsPerBar) * kLullabyBeatSeconds;
         MixAt(out, SoftTone(kLullabyRoots[bar], 3 * kLullabyBeatSeconds, 1.2), barStart, 0.5f);
         for (int beat = 1; beat < kLullabyBeatsPerBar; ++beat) {
             for (double chordNote : kLullabyChords[bar]) {
-                MixAt(out, SoftTone(chordNote, kLullabyBeatSeconds, 0.35), barStart + beat * kLullabyBeatSeconds,
-                      0.14f);
+                MixAt(out, SoftTone(chordNote, kLullabyBeatSeconds, 0.35),
+                      barStart + beat * kLullabyBeatSeconds, 0.14f);
             }
         }
     }
