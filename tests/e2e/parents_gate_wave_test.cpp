@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr int kRate = 44100;
+constexpr int kWaveRate = 44100;
 constexpr const char* kSeed = "7";
 // Script points (1920 × 1080, from the top left) at 16:9: the main menu's lock, the gate's four
 // answers, and on the parents' page the sound tab, the music switch and the back button.
@@ -97,14 +97,14 @@ TEST_F(ParentsGateWave, TheGateOpensTheParentsPageWhereTheMusicSwitchSilencesThe
     const auto captured = testing_support::ParseWav(testing_support::ReadFileBytes(wave));
     ASSERT_TRUE(captured.has_value()) << "no readable wave file at " << wave;
     const std::vector<float> heard = testing_support::Mono(*captured);
-    ASSERT_GT(heard.size(), static_cast<std::size_t>(kRate * (seconds - 1)));
+    ASSERT_GT(heard.size(), static_cast<std::size_t>(kWaveRate * (seconds - 1)));
     const auto loudest = [&](std::size_t from, std::size_t to) {
         float peak = 0;
         for (std::size_t i = from; i < to; ++i) peak = std::max(peak, std::fabs(heard[i]));
         return peak;
     };
     // The file ends with the run; its last 1.5 s are the main menu after the back button's pop.
-    const std::size_t tail = heard.size() - static_cast<std::size_t>(kRate * 1.5);
+    const std::size_t tail = heard.size() - static_cast<std::size_t>(kWaveRate * 1.5);
     EXPECT_GT(loudest(0, tail), 0.01f) << "the menu music played before it was switched off";
     EXPECT_LT(loudest(tail, heard.size()), 1e-4f) << "the main menu plays its music after all";
 }

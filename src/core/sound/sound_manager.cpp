@@ -77,4 +77,8 @@ void SoundManager::PlayCarEnlargeSound() {
     PlayOneShot(audioSource, carEnlargeSound);
 }
 
+void PlayButtonSound() {
+    if (SoundManager* sounds = SoundManager::instance.get()) sounds->PlayButtonSound();
+}
+
 }  // namespace core

@@ -51,7 +51,7 @@ void MoreAppsManager::PlaceBanners() {
 }
 
 void MoreAppsManager::BackButtonClicked() {
-    if (auto* sound = core::SoundManager::instance.get()) sound->PlayButtonSound();
+    core::PlayButtonSound();
     engine().LoadScene(
         engine().Get<platform::SettingsStore>().GetString(core::keys::LastScene, core::defaults::LastScene));
 }

@@ -15,10 +15,6 @@ namespace {
 constexpr int kFactorsBelow = 10;  // factors 0 to 9
 constexpr int kWrongAnswerMin = 10, kWrongAnswerBelow = 100;
 
-void ButtonSound() {
-    if (auto* sound = core::SoundManager::instance.get()) sound->PlayButtonSound();
-}
-
 }  // namespace
 
 void ParentalGate::GenerateEquationCall(const std::string& sceneName) {
@@ -73,7 +69,7 @@ void ParentalGate::CorrectAnswer() {
 
 void ParentalGate::WrongAnswer() {
     platform::log::Write("Wrong Answer");
-    ButtonSound();
+    core::PlayButtonSound();
     GenerateEquationCall(target_);
 }
 
@@ -88,7 +84,7 @@ void ParentalGate::Answered(const std::string& sceneName) {
 
 void ParentalGate::Close() {
     if (!isOpen()) return;
-    ButtonSound();
+    core::PlayButtonSound();
     Hide();
 }
 

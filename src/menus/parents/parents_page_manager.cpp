@@ -9,14 +9,6 @@
 
 namespace menus {
 
-namespace {
-
-void ButtonSound() {
-    if (auto* sound = core::SoundManager::instance.get()) sound->PlayButtonSound();
-}
-
-}  // namespace
-
 void ParentsPageManager::Update() {
     const auto* input = engine().TryGet<platform::Input>();
     if (input && input->backKeyDown()) BackButtonClicked();
@@ -27,7 +19,7 @@ void ParentsPageManager::OpenLink(std::string_view key, std::string_view placeho
 }
 
 void ParentsPageManager::LikeOnFacebook() {
-    ButtonSound();
+    core::PlayButtonSound();
     if (checkPackageAppIsPresent(kFacebookPackage)) {
         OpenLink(core::keys::FacebookAppLink, core::defaults::FacebookAppLink);
     } else {
@@ -36,42 +28,42 @@ void ParentsPageManager::LikeOnFacebook() {
 }
 
 void ParentsPageManager::LikeOnFacebookIOS() {
-    ButtonSound();
+    core::PlayButtonSound();
     OpenLink(core::keys::FacebookWebLink, core::defaults::FacebookWebLink);
 }
 
 void ParentsPageManager::SendMail() {
-    ButtonSound();
+    core::PlayButtonSound();
     OpenLink(core::keys::MailLink, core::defaults::MailLink);
 }
 
 void ParentsPageManager::RateApp() {
-    ButtonSound();
+    core::PlayButtonSound();
     OpenLink(core::keys::RateAppLink, core::defaults::RateAppLink);
 }
 
 void ParentsPageManager::RateAppIOS() {
     // The system shows its own rating prompt on iOS; the button only answers the tap.
-    ButtonSound();
+    core::PlayButtonSound();
 }
 
 void ParentsPageManager::ViewOtherApps() {
-    ButtonSound();
+    core::PlayButtonSound();
     OpenLink(core::keys::StoreSearchLink, core::defaults::StoreSearchLink);
 }
 
 void ParentsPageManager::ViewOtherAppsIOS() {
-    ButtonSound();
+    core::PlayButtonSound();
     OpenLink(core::keys::IosDeveloperLink, core::defaults::IosDeveloperLink);
 }
 
 void ParentsPageManager::OpenPrivacyPolicy() {
-    ButtonSound();
+    core::PlayButtonSound();
     if (auto* policy = privacyPolicy.get()) policy->SetActive(true);
 }
 
 void ParentsPageManager::ClosePrivacyPolicy() {
-    ButtonSound();
+    core::PlayButtonSound();
     if (auto* policy = privacyPolicy.get()) policy->SetActive(false);
 }
 
@@ -80,7 +72,7 @@ void ParentsPageManager::BackButtonClicked() {
         ClosePrivacyPolicy();
         return;
     }
-    ButtonSound();
+    core::PlayButtonSound();
     engine().LoadScene(
         engine().Get<platform::SettingsStore>().GetString(core::keys::LastScene, core::defaults::LastScene));
 }

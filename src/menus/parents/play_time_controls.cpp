@@ -32,7 +32,7 @@ void PlayTimeControls::OnEnable() {
 
 void PlayTimeControls::Choose(int minutes) {
     core::SetPlayTimeLimitMinutes(engine(), minutes);
-    if (auto* sound = core::SoundManager::instance.get()) sound->PlayButtonSound();
+    core::PlayButtonSound();
 }
 
 void PlayTimeControls::ShowPlayedToday() {

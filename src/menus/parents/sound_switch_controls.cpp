@@ -7,29 +7,22 @@
 
 namespace menus {
 
-namespace {
-
-// After the change, so that switching the effects off is silent and switching them on is heard.
-void ButtonSound() {
-    if (auto* sound = core::SoundManager::instance.get()) sound->PlayButtonSound();
-}
-
-}  // namespace
-
 void SoundSwitchControls::Awake() {
+    // The button sound comes after the change, so that switching the effects off is silent and
+    // switching them on is heard.
     platform::Engine& game = engine();
     if (platform::Toggle* music = musicToggle.get()) {
         music->SetIsOnWithoutNotify(core::IsMusicOn(game));
         music->onValueChanged.AddListener([&game](bool on) {
             core::SetMusicOn(game, on);
-            ButtonSound();
+            core::PlayButtonSound();
         });
     }
     if (platform::Toggle* effects = effectsToggle.get()) {
         effects->SetIsOnWithoutNotify(core::AreSoundEffectsOn(game));
         effects->onValueChanged.AddListener([&game](bool on) {
             core::SetSoundEffectsOn(game, on);
-            ButtonSound();
+            core::PlayButtonSound();
         });
     }
 }

@@ -21,7 +21,7 @@ void RestScreenManager::Update() {
 
 void RestScreenManager::PlayOn() {
     core::StartTodaysPlayTimeAgain(engine());
-    if (auto* sound = core::SoundManager::instance.get()) sound->PlayButtonSound();
+    core::PlayButtonSound();
     engine().LoadScene("MainMenu");
 }
 

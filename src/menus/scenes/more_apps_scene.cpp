@@ -17,7 +17,6 @@ namespace menus {
 
 namespace {
 
-constexpr platform::Vector2 kPageSize = kGrownUpsPageSize;
 constexpr platform::Vector2 kViewSize{1400, 700};
 constexpr int kTilesPerPage = 3;
 constexpr platform::Vector2 kTileSize{420, 520};
@@ -45,7 +44,7 @@ void BuildMoreApps(platform::Engine& engine) {
     AddButton(canvas, "Back", "UI/Buttons/Back", kBackCentre, kBackSize,
               Calls(manager, &MoreAppsManager::BackButtonClicked));
 
-    auto& viewport = AddElement(page, "Pages", {kPageSize.x / 2, 500}, kViewSize, kPageSize);
+    auto& viewport = AddElement(page, "Pages", {kGrownUpsPageSize.x / 2, 500}, kViewSize, kGrownUpsPageSize);
     // Invisible, but it catches the finger anywhere over the tiles so the pages can be swiped.
     viewport.AddComponent<platform::Image>().color = platform::Color::Clear();
     auto& view = viewport.AddComponent<platform::PagedScrollView>();
@@ -62,7 +61,7 @@ void BuildMoreApps(platform::Engine& engine) {
     manager.tilesPerPage = kTilesPerPage;
     for (const PromotedApp& app : apps)
         manager.banners.emplace_back(AddTile(*manager.pages.front(), manager, app));
-    AddPageDots(page, view, pageCount, {kPageSize.x / 2, 90}, kPageSize);
+    AddPageDots(page, view, pageCount, {kGrownUpsPageSize.x / 2, 90}, kGrownUpsPageSize);
 }
 
 }  // namespace menus

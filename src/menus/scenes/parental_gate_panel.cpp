@@ -57,7 +57,7 @@ std::function<void()> OpensGate(ParentalGate& gate, std::string target) {
     return [handle = platform::Handle<ParentalGate>(gate), target = std::move(target)] {
         ParentalGate* found = handle.get();
         if (!found) return;
-        if (auto* sound = core::SoundManager::instance.get()) sound->PlayButtonSound();
+        core::PlayButtonSound();
         found->GenerateEquationCall(target);
     };
 }

@@ -14,7 +14,6 @@ namespace menus {
 
 namespace {
 
-constexpr platform::Vector2 kPageSize = kGrownUpsPageSize;
 constexpr platform::Vector2 kTabSize{280, 160};
 constexpr platform::Vector2 kPolicySize{1340, 1000};
 
@@ -39,11 +38,12 @@ void AddSections(platform::SceneObject& page, ParentsPageManager& manager) {
     };
     constexpr Section kSections[] = {
         {"About", "About"}, {"Sound", "Sound"}, {"PlayTime", "Play time"}, {"Privacy", "Privacy"}};
-    auto& area = AddElement(page, "Sections", {kPageSize.x / 2, 370}, kSectionSize, kPageSize);
+    auto& area =
+        AddElement(page, "Sections", {kGrownUpsPageSize.x / 2, 370}, kSectionSize, kGrownUpsPageSize);
     for (std::size_t i = 0; i < std::size(kSections); ++i) {
         const float x = 350 + static_cast<float>(i) * 300;
         auto& tab = AddToggle(page, std::string(kSections[i].name) + "Tab", "UI/Parents/Tab",
-                              "UI/Parents/TabOn", {x, 830}, kTabSize, kSections[i].label, kPageSize);
+                              "UI/Parents/TabOn", {x, 830}, kTabSize, kSections[i].label, kGrownUpsPageSize);
         group.Add(tab);
         tabs.toggles.emplace_back(tab);
         auto& section = AddImage(area, kSections[i].name, "UI/Parents/SectionCard",
