@@ -62,7 +62,7 @@ double GateOpenMs() {
     return Median(samples);
 }
 
-// The counter's share of a frame, in nanoseconds, saves every ten seconds of play included.
+// The counter's share of a frame, in nanoseconds, its save every fifteen seconds of play included.
 double CountNsPerFrame() {
     auto engine = bench_game::MakeGame(bench_game::FreshDataDir("parents-count"));
     engine->LoadSceneNow("MainMenu");
