@@ -160,4 +160,37 @@ TEST(AudioBackEndChoice, AnUnknownBackEndLogsAndIsSilent) {
     EXPECT_EQ(log.Matching("speakers").size(), 1u);
 }
 
+TEST_F(AudioSourceTest, AMutedGroupStartsNothingAndStopsItsMainSoundsButLetsOneShotsEnd) {
+    AudioSource& music = Source("Music");
+    music.clip = audio->LoadClip("music");
+    music.loop = true;
+    music.group = platform::AudioGroup::Music;
+    AudioSource& effects = Source("Effects");
+    effects.clip = audio->LoadClip("music");
+    effects.loop = true;
+    music.Play();
+    effects.Play();
+    effects.PlayOneShot(audio->LoadClip("beep"));
+    const std::size_t played = recorder().plays().size();
+
+    audio->SetMuted(platform::AudioGroup::Music, true);
+    EXPECT_FALSE(music.isPlaying());
+    EXPECT_TRUE(effects.isPlaying());
+    music.Play();
+    music.PlayOneShot(audio->LoadClip("beep"));
+    EXPECT_FALSE(music.isPlaying());
+    EXPECT_EQ(recorder().plays().size(), played);
+
+    audio->SetMuted(platform::AudioGroup::Effects, true);
+    EXPECT_FALSE(effects.isPlaying());
+    effects.PlayOneShot(audio->LoadClip("beep"));
+    EXPECT_EQ(recorder().plays().size(), played);
+    EXPECT_EQ(recorder().stopCount(), 2) << "the one-shot already under way plays to its end";
+
+    audio->SetMuted(platform::AudioGroup::Music, false);
+    EXPECT_FALSE(music.isPlaying()) << "unmuting starts nothing by itself";
+    music.Play();
+    EXPECT_TRUE(music.isPlaying());
+}
+
 }  // namespace

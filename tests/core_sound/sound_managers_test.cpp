@@ -2,12 +2,15 @@
 
 #include <set>
 
+#include "core/settings/keys.h"
 #include "core/sound/sound_builders.h"
 #include "core/sound/sound_manager.h"
 #include "core/sound/sound_manager_memory.h"
 #include "core/sound/sound_manager_race.h"
 #include "core/sound/sound_manager_washing.h"
+#include "core/sound/sound_switches.h"
 #include "platform/audio/audio.h"
+#include "platform/store/settings_store.h"
 #include "test_engine.h"
 
 namespace {
@@ -164,6 +167,35 @@ TEST(SoundManagerScenes, LoadingTheFirstSceneAgainKeepsTheFirstSingletonAndItsMu
     EXPECT_TRUE(first->backgroundMusicPlayer->isPlaying());
     EXPECT_EQ(audio.recorder()->PlaysOf("menu_music").size(), 1u);
     EXPECT_EQ(audio.recorder()->stopCount(), 0);
+}
+
+// Every singleton reads the parents' switches when it wakes, so each scene's first sound obeys them.
+TEST_F(SoundManagersTest, EverySingletonKeepsTheEffectsSwitchAndTheMusicHasItsOwn) {
+    t->Get<platform::SettingsStore>().SetInt(core::keys::SoundEffectsOn, 0);
+    SoundManager& s = core::AddSoundManager(t.engine());
+    core::AddSoundManagerRace(t.engine());
+    core::AddSoundManagerWashing(t.engine());
+    core::AddSoundManagerMemory(t.engine());
+    s.PlayButtonSound();
+    s.PlayCoinSound();
+    s.PlayDogBigSound();
+    core::SoundManagerRace::instance->PlayGoSound();
+    core::SoundManagerWashing::instance->PlayShineSound();
+    core::SoundManagerWashing::instance->PlayLoopSound(1);
+    core::SoundManagerMemory::instance->PlayFlipSound();
+    s.PlayBackgroundMusic();
+    ASSERT_EQ(recorder().plays().size(), 1u);
+    EXPECT_EQ(recorder().plays()[0].clip, "menu_music");
+
+    core::SetSoundEffectsOn(t.engine(), true);
+    core::SetMusicOn(t.engine(), false);
+    EXPECT_FALSE(s.backgroundMusicPlayer->isPlaying());
+    core::SoundManagerWashing::instance->PlayLoopSound(1);
+    core::SoundManagerMemory::instance->PlayFlipSound();
+    s.PlayBackgroundMusic();
+    EXPECT_EQ(PlaysOf("wash_loop_1"), 1u) << "a tool's loop is an effect, not music";
+    EXPECT_EQ(PlaysOf("memory_flip"), 1u);
+    EXPECT_EQ(PlaysOf("menu_music"), 1u);
 }
 
 }  // namespace

@@ -19,16 +19,6 @@ constexpr double kRunSeconds = 3;
 // How far, in samples, the first audible sample may sit from where the music lines up.
 constexpr std::size_t kSlack = 256;
 
-std::vector<float> Mono(const testing_support::WavFile& wav) {
-    std::vector<float> mono(wav.samples.size() / wav.channels);
-    for (std::size_t i = 0; i < mono.size(); ++i) {
-        float sum = 0;
-        for (int c = 0; c < wav.channels; ++c) sum += wav.samples[i * wav.channels + c];
-        mono[i] = sum / wav.channels;
-    }
-    return mono;
-}
-
 std::size_t FirstSound(const std::vector<float>& samples) {
     const auto loud =
         std::find_if(samples.begin(), samples.end(), [](float v) { return std::fabs(v) > 1e-4f; });
@@ -61,14 +51,14 @@ TEST(MenuMusicWave, TheMainMenuPlaysTheMenuMusicThroughOpenAl) {
     const auto captured = testing_support::ParseWav(testing_support::ReadFileBytes(wave));
     ASSERT_TRUE(captured.has_value()) << "no readable wave file at " << wave;
     ASSERT_EQ(captured->sampleRate, kRate);
-    const std::vector<float> heard = Mono(*captured);
+    const std::vector<float> heard = testing_support::Mono(*captured);
     EXPECT_GT(heard.size(), static_cast<std::size_t>(kRate * (kRunSeconds - 0.5)))
         << "a headless run through a sound device lasts as long as its game time";
 
     const auto shipped = testing_support::ParseWav(testing_support::ReadFileBytes(
         std::filesystem::path(HILLHOP_ASSET_DIR) / "sounds" / "menu_music.wav"));
     ASSERT_TRUE(shipped.has_value());
-    const std::vector<float> music = Mono(*shipped);
+    const std::vector<float> music = testing_support::Mono(*shipped);
 
     // The music starts once the menu has loaded, some way into the file, and before it the device
     // writes digital silence: line the first sounds up, then let the match find its exact sample.

@@ -192,4 +192,23 @@ TEST_F(LevelTest, ButtonsSendTheirEvents) {
     EXPECT_EQ(engine().time().timeScale(), 1);
 }
 
+// The car plays its engine on its own source, not through a sound singleton: the parents' effects
+// switch still silences it, and the music switch does not.
+TEST_F(LevelTest, TheEffectsSwitchSilencesTheCarsEngineAndTheMusicSwitchLeavesIt) {
+    settings().SetString(core::keys::SelectedTheme, "KidsRoom");
+    struct Case {
+        int effectsOn, musicOn;
+        std::size_t enginePlays;
+    };
+    for (const Case& c : {Case{0, 1, 0}, Case{1, 0, 1}}) {
+        settings().SetInt(core::keys::SoundEffectsOn, c.effectsOn);
+        settings().SetInt(core::keys::MusicOn, c.musicOn);
+        platform::SilentBackend& recorder = *engine().Get<platform::Audio>().recorder();
+        recorder.Clear();
+        Load("KidsRoomLevel1");
+        test.StepSeconds(1);
+        EXPECT_EQ(recorder.PlaysOf("engine_loop").size(), c.enginePlays) << "effects " << c.effectsOn;
+    }
+}
+
 }  // namespace

@@ -10,6 +10,7 @@
 #include "menus/flow/ui_manager.h"
 #include "menus/scenes/hub_scenes.h"
 #include "menus/scenes/page_templates.h"
+#include "menus/scenes/parents_area_scenes.h"
 #include "menus/scenes/widgets.h"
 #include "platform/audio/audio.h"
 #include "platform/input/input.h"
@@ -30,18 +31,29 @@ class HubTest : public ::testing::Test {
     HubTest() {
         core::UserData::ResetForTests();
         menus::UIManager::startDate.reset();
+        AddGame();
+    }
+    ~HubTest() override { core::UserData::ResetForTests(); }
+
+    void AddGame() {
         platform::RenderWorld::Of(t.engine()).SetScreenSize(1920, 1080);
         input = &t->AddSystem<platform::Input>();
         t->AddSystem<platform::UiSystem>(t.engine());
         platform::Tweens::Install(t.engine());
         audio = &platform::Audio::Install(t.engine(), "silent");
         menus::AddHubScenes(t->sceneTable());
+        menus::AddParentsAreaScenes(t->sceneTable());
         for (const char* level : {"KidsRoomLevel1", "KidsRoomLevel8", "BeachLevel3"}) {
             t->sceneTable().Add(level, [](platform::Engine&) {});
         }
         menus::RegisterMenuTemplates(t->resources());
     }
-    ~HubTest() override { core::UserData::ResetForTests(); }
+    // Closes the game and starts it again on the same data folder, as a player would.
+    void Restart() {
+        core::UserData::ResetForTests();
+        t.Restart();
+        AddGame();
+    }
 
     platform::SettingsStore& settings() { return t->Get<platform::SettingsStore>(); }
     platform::Analytics& analytics() { return t->Get<platform::Analytics>(); }
@@ -60,6 +72,13 @@ class HubTest : public ::testing::Test {
         input->InjectKeyUp(SDLK_ESCAPE);
         t.StepFrames(1);
     }
+    // A tap on the middle of an object of the user interface, whose world position is a canvas point.
+    void TapOn(std::string_view name) {
+        platform::SceneObject* object = t->Find(name);
+        ASSERT_NE(object, nullptr) << name;
+        TapOn(*object);
+    }
+    void TapOn(platform::SceneObject& object) { Tap(object.transform().position().xy()); }
     void Tap(platform::Vector2 canvasPoint) {
         auto& ui = t->Get<platform::UiSystem>();
         input->InjectTouch(0, platform::TouchPhase::Began, ui.CanvasToScreen(canvasPoint));

@@ -197,13 +197,13 @@ TEST_F(HubTest, ACountAlreadyPastThreeOnlySetsTheFlag) {
 TEST_F(HubTest, RateOpensTheStoreLinkKeptInTheSettings) {
     Open("MainMenu");
     manager().RateApp();
-    settings().SetString(menus::kRateAppLinkKey, "https://example.org/store/hillhop");
+    settings().SetString(keys::RateAppLink, "https://example.org/store/hillhop");
     manager().RateApp();
-    settings().SetString(menus::kRateAppLinkKey, "market://details?id=org.example.hillhop");
+    settings().SetString(keys::RateAppLink, "market://details?id=org.example.hillhop");
     manager().RateApp();
     const auto& opened = t->Get<platform::Links>().opened();
     ASSERT_EQ(opened.size(), 3u);
-    EXPECT_EQ(opened[0], menus::kRateAppLinkDefault);
+    EXPECT_EQ(opened[0], core::defaults::RateAppLink);
     EXPECT_EQ(opened[1], "https://example.org/store/hillhop");
     EXPECT_EQ(opened[2], "market://details?id=org.example.hillhop");
     EXPECT_EQ(analytics().sent().back(),
@@ -214,7 +214,7 @@ TEST_F(HubTest, AStoredLinkThatIsNoWebPageIsRefused) {
     Open("MainMenu");
     for (const char* link : {"file:///etc/passwd", "/usr/bin/xterm", "https://", "https://example.org/a b",
                              "javascript:alert(1)"}) {
-        settings().SetString(menus::kRateAppLinkKey, link);
+        settings().SetString(keys::RateAppLink, link);
         const std::size_t refusedBefore = t.log().Matching("Link refused").size();
         manager().RateApp();
         EXPECT_EQ(t.log().Matching("Link refused").size(), refusedBefore + 1) << link;

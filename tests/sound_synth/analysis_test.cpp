@@ -77,6 +77,7 @@ constexpr Use kUses[] = {
     {"memory_swapping", Group::Effect, 0.2, 1.0},
     {"memory_success", Group::Effect, 0.4, 1.5},
     {"menu_music", Group::Background, 8.0, 30.0},
+    {"lullaby", Group::Background, 8.0, 30.0},  // the rest screen's, quiet and slow
 };
 
 // Loudness may differ this much from the group's median before one clip jumps out of the mix or is

@@ -64,10 +64,13 @@ TEST(SoundClips, EveryClipIsMono16BitAt44100BelowMinusOneDbAndOfFittingLength) {
             case ClipKind::LongOneShot:
                 EXPECT_LT(seconds, 3.5);
                 break;
-            case ClipKind::Loop:
-                EXPECT_LE(seconds, clip.name == "menu_music" ? 16.0 : 2.0);
-                EXPECT_GE(seconds, clip.name == "menu_music" ? 8.0 : 0.5);
+            case ClipKind::Loop: {
+                // Tunes are long loops, a tool's or an engine's sound a short one.
+                const bool tune = clip.name == "menu_music" || clip.name == "lullaby";
+                EXPECT_LE(seconds, tune ? 16.0 : 2.0);
+                EXPECT_GE(seconds, tune ? 8.0 : 0.5);
                 break;
+            }
         }
     }
 }

@@ -46,7 +46,8 @@ const std::set<std::string>& ExpectedClipNames() {
                                    "memory_flip",
                                    "memory_swapping",
                                    "memory_success",
-                                   "menu_music"};
+                                   "menu_music",
+                                   "lullaby"};
         for (const char* voice : {"dog_big", "dog_puppy", "cat_baby", "cat_scary", "cat_lady"}) {
             for (int i = 1; i <= 3; ++i) n.insert("voice_" + std::string(voice) + "_" + std::to_string(i));
         }

@@ -6,8 +6,13 @@
 
 namespace testing_support {
 
-TestEngine::TestEngine()
-    : engine_(std::make_unique<platform::Engine>(platform::EngineConfig{dataDir_.path(), {}, 1})) {
+TestEngine::TestEngine() {
+    Restart();
+}
+
+void TestEngine::Restart() {
+    engine_.reset();
+    engine_ = std::make_unique<platform::Engine>(platform::EngineConfig{dataDir_.path(), {}, 1});
     platform::InstallServices(*engine_, {.openLinks = false, .analyticsToFile = false});
 }
 

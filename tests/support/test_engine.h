@@ -23,6 +23,10 @@ public:
     const LogRecorder& log() const { return log_; }
     const TempDir& dataDir() const { return dataDir_; }
 
+    // Ends the engine as closing the game would and starts a fresh one on the same data folder, with
+    // the services; systems and scenes are for the test to add again.
+    void Restart();
+
     void StepFrames(int frames);
     // Runs whole frames until at least `seconds` of unscaled time has passed.
     void StepSeconds(double seconds);

@@ -73,6 +73,17 @@ std::optional<WavFile> ParseWav(const std::vector<std::uint8_t>& bytes) {
     return std::nullopt;
 }
 
+std::vector<float> Mono(const WavFile& wav) {
+    if (wav.channels <= 0) return {};
+    std::vector<float> mono(wav.samples.size() / wav.channels);
+    for (std::size_t i = 0; i < mono.size(); ++i) {
+        float sum = 0;
+        for (int c = 0; c < wav.channels; ++c) sum += wav.samples[i * wav.channels + c];
+        mono[i] = sum / wav.channels;
+    }
+    return mono;
+}
+
 std::vector<std::uint8_t> ReadFileBytes(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};

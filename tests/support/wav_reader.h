@@ -21,6 +21,9 @@ struct WavFile {
 // samples, plain or in the extensible layout sound devices write. Empty when the layout is wrong.
 std::optional<WavFile> ParseWav(const std::vector<std::uint8_t>& bytes);
 
+// The channels averaged into one.
+std::vector<float> Mono(const WavFile& wav);
+
 // A file's bytes; empty when it cannot be read.
 std::vector<std::uint8_t> ReadFileBytes(const std::filesystem::path& file);
 

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "platform/ui/selectable.h"
 #include "ui_fixture.h"
 
@@ -133,6 +137,27 @@ TEST_F(ToggleTest, ClicksFlipItAndListenersHearEachChange) {
     toggle.SetIsOn(false);
     toggle.SetIsOnWithoutNotify(true);
     EXPECT_EQ(heard, (std::vector<bool>{true, false}));
+}
+
+TEST_F(ToggleTest, InAGroupTurningOneOnTurnsTheOthersOffAndTheOneOnStaysOn) {
+    auto& group = Element("Tabs", {500, 500}, {900, 200}).AddComponent<platform::ToggleGroup>();
+    std::vector<platform::Toggle*> tabs;
+    std::vector<std::pair<int, bool>> heard;
+    for (int i = 0; i < 3; ++i) {
+        const std::string name = "Tab" + std::to_string(i);
+        auto& tab =
+            Element(name.c_str(), {200 + 300.0f * i, 500}, {200, 160}).AddComponent<platform::Toggle>();
+        group.Add(tab);
+        tab.onValueChanged.AddListener([&heard, i](bool on) { heard.emplace_back(i, on); });
+        tabs.push_back(&tab);
+    }
+    tabs[0]->SetIsOnWithoutNotify(true);
+    Tap({800, 500});
+    EXPECT_FALSE(tabs[0]->isOn());
+    EXPECT_TRUE(tabs[2]->isOn());
+    Tap({800, 500});
+    EXPECT_TRUE(tabs[2]->isOn()) << "a click on the one that is on leaves it on";
+    EXPECT_EQ(heard, (std::vector<std::pair<int, bool>>{{0, false}, {2, true}}));
 }
 
 }  // namespace

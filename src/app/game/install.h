@@ -4,7 +4,8 @@
 
 namespace app {
 
-// Registers every scene of the game, in build order, and every object template.
+// Registers every scene of the game, in build order, and every object template, and adds the
+// counter of today's play.
 void InstallGame(platform::Engine& engine);
 
 }  // namespace app

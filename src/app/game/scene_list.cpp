@@ -2,6 +2,7 @@
 
 #include "levels/scene/level_scene.h"
 #include "menus/scenes/hub_scenes.h"
+#include "menus/scenes/parents_area_scenes.h"
 #include "minigames/memory/scenes/memory_scene.h"
 #include "minigames/wash/scenes/washing_scene.h"
 #include "platform/demo/demo_scene.h"
@@ -14,6 +15,7 @@ void AddScenes(platform::SceneTable& table) {
     levels::AddLevelScenes(table);
     wash::AddWashScenes(table);
     memory::AddMemoryScenes(table);
+    menus::AddParentsAreaScenes(table);
 
     // Developer scenes, after the game's own.
     table.Add("Empty", [](platform::Engine&) {});

@@ -27,11 +27,31 @@ inline constexpr std::string_view PriceCheckVersion = "PriceCheckVersion";
 inline constexpr std::string_view MoreAppsClicks = "MoreAppsClicks";
 inline constexpr std::string_view MoreAppsShuffle = "MoreAppsShuffle";
 
+// The parents' switches and the daily play-time limit (minutes a day; 0 is no limit), with today's
+// count of play in seconds and the local date ("2024-03-05") it belongs to.
+inline constexpr std::string_view MusicOn = "MusicOn";
+inline constexpr std::string_view SoundEffectsOn = "SoundEffectsOn";
+inline constexpr std::string_view PlayTimeLimitMinutes = "PlayTimeLimitMinutes";
+inline constexpr std::string_view PlayTimeTodaySeconds = "PlayTimeTodaySeconds";
+inline constexpr std::string_view PlayTimeDate = "PlayTimeDate";
+
+// Outside links, kept as settings so a release can name the real pages without a new build. Every
+// one goes through the link opener, which lets only web, store and mail addresses out.
+inline constexpr std::string_view RateAppLink = "RateAppLink";            // this game's store page
+inline constexpr std::string_view StoreDetailsLink = "StoreDetailsLink";  // + a package id
+inline constexpr std::string_view StoreSearchLink = "StoreSearchLink";    // the maker's games
+inline constexpr std::string_view IosDeveloperLink = "IosDeveloperLink";  // the maker's iOS page
+inline constexpr std::string_view FacebookAppLink = "FacebookAppLink";    // page in the app
+inline constexpr std::string_view FacebookWebLink = "FacebookWebLink";    // page on the web site
+inline constexpr std::string_view MailLink = "MailLink";                  // mail to the maker
+
 // Every key, for code and tests that walk the whole table.
 inline constexpr std::array kAllKeys = {
     CoinCount,          SelectedCar,     SelectedTheme,   SpinWheelUsed,     OldCarSelected, LastScene,
     LastSceneMinigames, RandomBgMemory,  RandomBgWashing, LastCarSpawned,    CurrPageNumber, CurrThemeNumber,
     SpinWheelDate,      DateInitialized, VersionSaved,    PriceCheckVersion, MoreAppsClicks, MoreAppsShuffle,
+    MusicOn,            SoundEffectsOn,  PlayTimeLimitMinutes, PlayTimeTodaySeconds, PlayTimeDate, RateAppLink,
+    StoreDetailsLink,   StoreSearchLink, IosDeveloperLink,     FacebookAppLink,      FacebookWebLink, MailLink,
 };
 
 }  // namespace core::keys
@@ -54,5 +74,19 @@ inline constexpr std::int32_t LastCarSpawned = -1;
 inline constexpr std::int32_t CurrPageNumber = 0;
 inline constexpr std::int32_t VersionSaved = 0;
 inline constexpr std::int32_t MoreAppsClicks = 0;
+inline constexpr std::int32_t MusicOn = 1;
+inline constexpr std::int32_t SoundEffectsOn = 1;
+inline constexpr std::int32_t PlayTimeLimitMinutes = 0;
+inline constexpr std::int32_t PlayTimeTodaySeconds = 0;
+
+// Placeholders on example.org until the game is published; none of them is a real address.
+inline constexpr std::string_view RateAppLink =
+    "https://example.org/store/apps/details?id=org.example.hillhop";
+inline constexpr std::string_view StoreDetailsLink = "https://example.org/store/apps/details?id=";
+inline constexpr std::string_view StoreSearchLink = "https://example.org/store/search?q=pub:Example%20Studio";
+inline constexpr std::string_view IosDeveloperLink = "https://example.org/app-store/developer/id0000000000";
+inline constexpr std::string_view FacebookAppLink = "fb://page/000000000000000";
+inline constexpr std::string_view FacebookWebLink = "https://example.org/social/example-studio";
+inline constexpr std::string_view MailLink = "mailto:hello@example.org?subject=Hi!&body=";
 
 }  // namespace core::defaults

@@ -53,6 +53,7 @@ SoundManager& AddSoundManager(platform::Engine& engine) {
     platform::AudioSource* music = nullptr;
     auto& s = Place<SoundManager>(engine, "SoundManager", &music, "BackgroundMusic");
     music->clip = clip("menu_music");
+    music->group = platform::AudioGroup::Music;
     s.backgroundMusicPlayer = music;
     s.buttonSound = clip("button_pop");
     s.coinSound = clip("coin");

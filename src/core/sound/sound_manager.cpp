@@ -1,11 +1,13 @@
 #include "core/sound/sound_manager.h"
 
 #include "core/sound/one_shots.h"
+#include "core/sound/sound_switches.h"
 #include "platform/scene/engine.h"
 
 namespace core {
 
 void SoundManager::Awake() {
+    ApplySoundSwitches(engine());
     if (instance && instance.get() != this) {
         engine().Destroy(gameObject());
         return;
@@ -73,6 +75,10 @@ void SoundManager::PlaySpinWheelSound() {
 }
 void SoundManager::PlayCarEnlargeSound() {
     PlayOneShot(audioSource, carEnlargeSound);
+}
+
+void PlayButtonSound() {
+    if (SoundManager* sounds = SoundManager::instance.get()) sounds->PlayButtonSound();
 }
 
 }  // namespace core

@@ -47,4 +47,7 @@ class SoundManager : public platform::Component {
     void PlayCarEnlargeSound();
 };
 
+// The global singleton's button sound; nothing while no scene has made the singleton yet.
+void PlayButtonSound();
+
 }  // namespace core

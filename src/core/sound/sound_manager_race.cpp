@@ -1,10 +1,13 @@
 #include "core/sound/sound_manager_race.h"
 
 #include "core/sound/one_shots.h"
+#include "core/sound/sound_switches.h"
+#include "platform/scene/engine.h"
 
 namespace core {
 
 void SoundManagerRace::Awake() {
+    ApplySoundSwitches(engine());
     instance = this;
     audioSource = GetComponent<platform::AudioSource>();
 }

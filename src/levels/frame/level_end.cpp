@@ -3,6 +3,7 @@
 #include <exception>
 #include <string>
 
+#include "core/playtime/play_time.h"
 #include "core/progress/user_data.h"
 #include "core/settings/keys.h"
 #include "core/sound/sound_manager.h"
@@ -151,6 +152,8 @@ void LevelEnd::ShowCompletedPanel() {
         }
     }
     engine().ReleaseUnusedResources();
+    // The completed panel is a natural break: a day's play that has reached its limit ends here.
+    core::ShowRestScreenIfTimeIsUp(engine());
 }
 
 }  // namespace levels

@@ -1,9 +1,11 @@
 #include "menus/flow/ui_manager.h"
 
+#include "core/playtime/play_time.h"
 #include "core/progress/user_data.h"
 #include "core/settings/keys.h"
 #include "core/sound/sound_manager.h"
 #include "menus/flow/themes.h"
+#include "menus/parents/parental_gate.h"
 #include "platform/base/log.h"
 #include "platform/input/input.h"
 #include "platform/scene/engine.h"
@@ -47,12 +49,13 @@ void UIManager::SetMultiTouch(bool enabled) const {
 }
 
 void UIManager::Awake() {
+    restDue_ = core::ShowRestScreenIfTimeIsUp(engine());
     SetMultiTouch(false);
     if (engine().sceneBuildIndex() == 0) {
         engine().app().SetTargetFrameRate(60);
         RecordFirstLaunchVersion();
     } else {
-        Music();
+        if (!restDue_) Music();
         core::UserData::Create();
         core::UserData::LoadConfiguration();
     }
@@ -69,7 +72,7 @@ void UIManager::RecordFirstLaunchVersion() {
 }
 
 void UIManager::Start() {
-    Music();
+    if (!restDue_) Music();
     SetStartDate();
     UpdateCoinCount();
 }
@@ -77,6 +80,10 @@ void UIManager::Start() {
 void UIManager::Update() {
     auto* input = engine().TryGet<platform::Input>();
     if (!input || !input->backKeyDown()) return;
+    if (ParentalGate* gate = parentalGate.get(); gate && gate->isOpen()) {
+        gate->Close();
+        return;
+    }
     ButtonSound();
     if (engine().sceneBuildIndex() == 0) {
         engine().app().Quit();
@@ -242,7 +249,8 @@ void UIManager::BackButtonMinigamesClicked() {
 void UIManager::RateApp() {
     SendEvent(kFooterButton, "rate_button");
     ButtonSound();
-    engine().Get<platform::Links>().Open(settings().GetString(kRateAppLinkKey, kRateAppLinkDefault));
+    engine().Get<platform::Links>().Open(
+        settings().GetString(core::keys::RateAppLink, core::defaults::RateAppLink));
 }
 
 }  // namespace menus

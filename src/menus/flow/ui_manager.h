@@ -15,18 +15,19 @@ class Text;
 
 namespace menus {
 
-// The settings key of this application's store page, opened by the rate button.
-inline constexpr std::string_view kRateAppLinkKey = "RateAppLink";
-inline constexpr std::string_view kRateAppLinkDefault = "https://example.org/hillhop";
+class ParentalGate;
 
 // Scene flow of the hub: one sits in every hub scene on the object tagged "UIManager". It does the
 // start-up bookkeeping, steps back on the device's back key, and its operations are what the hub's
-// buttons call.
+// buttons call. A hub screen is a natural break of play: once the day's play has reached its limit,
+// the screen gives way to the rest screen as it opens.
 class UIManager : public platform::Component {
   public:
     static constexpr std::string_view kTag = "UIManager";
 
     platform::Handle<platform::Text> coins;
+    // Optional: the screen's parental gate, which the back key closes while it shows.
+    platform::Handle<ParentalGate> parentalGate;
     // The moment of the first launch; kept for the whole run.
     static inline std::optional<platform::DateTime> startDate;
 
@@ -62,6 +63,8 @@ class UIManager : public platform::Component {
     void RecordFirstLaunchVersion();
     void CountMoreAppsVisit();
     int ScrollViewPage() const;
+
+    bool restDue_ = false;
 };
 
 }  // namespace menus

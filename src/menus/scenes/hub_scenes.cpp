@@ -2,6 +2,8 @@
 
 #include "menus/flow/back_button_minigames.h"
 #include "menus/flow/ui_manager.h"
+#include "menus/parents/parental_gate.h"
+#include "menus/scenes/parental_gate_panel.h"
 #include "menus/scenes/widgets.h"
 #include "platform/scene/scene_table.h"
 #include "platform/ui/image.h"
@@ -12,6 +14,8 @@ namespace menus {
 namespace {
 
 constexpr float kFooterSize = 180;
+// What the rate star's gate leads to: this game's page in the store.
+constexpr const char* kStorePageTarget = "StorePage";
 
 }  // namespace
 
@@ -25,13 +29,28 @@ void BuildMainMenu(platform::Engine& engine) {
                      &UIManager::LoadMinigamesPage);
     AddManagerButton(canvas, "DailySpin", "UI/Buttons/DailySpin", {1450, 300}, 260, manager,
                      &UIManager::LoadDailySpin);
-    AddManagerButton(canvas, "Parents", "UI/Buttons/Parents", {130, 110}, kFooterSize, manager,
-                     &UIManager::LoadParentsPage);
-    AddManagerButton(canvas, "MoreApps", "UI/Buttons/MoreApps", {1590, 110}, kFooterSize, manager,
-                     &UIManager::LoadMoreApps);
-    AddManagerButton(canvas, "Rate", "UI/Buttons/Rate", {1790, 110}, kFooterSize, manager,
-                     &UIManager::RateApp);
     AddCoinBadge(canvas, manager, kBadgeCentre);
+
+    // Each way out of the child's part of the game passes the grown-ups' gate first.
+    struct GatedButton {
+        const char* name;
+        const char* sprite;
+        platform::Vector2 centre;
+        const char* target;
+        void (UIManager::*operation)();
+    };
+    constexpr GatedButton kGated[] = {
+        {"Parents", "UI/Buttons/Parents", {130, 110}, "ParentsPage", &UIManager::LoadParentsPage},
+        {"MoreApps", "UI/Buttons/MoreApps", {1590, 110}, "MoreApps", &UIManager::LoadMoreApps},
+        {"Rate", "UI/Buttons/Rate", {1790, 110}, kStorePageTarget, &UIManager::RateApp},
+    };
+    ParentalGate& gate = AddParentalGatePanel(canvas);
+    for (const GatedButton& gated : kGated) {
+        gate.targets[gated.target] = Calls(manager, gated.operation);
+        AddButton(canvas, gated.name, gated.sprite, gated.centre, kFooterSize, OpensGate(gate, gated.target));
+    }
+    gate.transform().SetAsLastSibling();
+    manager.parentalGate = gate;
 }
 
 void BuildMinigamesPage(platform::Engine& engine) {

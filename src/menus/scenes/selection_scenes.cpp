@@ -6,7 +6,6 @@
 #include "menus/scenes/hub_scenes.h"
 #include "menus/scenes/page_templates.h"
 #include "menus/scenes/widgets.h"
-#include "menus/selection/pagination_toggle.h"
 #include "menus/selection/scroll_snap_controller.h"
 #include "platform/ui/image.h"
 #include "platform/ui/paged_scroll_view.h"
@@ -17,9 +16,6 @@ namespace menus {
 
 namespace {
 
-constexpr float kDotSize = 60;
-// Ten cars' dots fit between the back button and the coin badge on a 4:3 screen.
-constexpr float kDotSpacing = 68;
 constexpr float kDotsHeight = 1000;
 // The theme screen opens on the first world until another has been looked at.
 constexpr int kThemeStartingPage = 0;
@@ -43,22 +39,8 @@ void AddPages(HubScene scene, const std::vector<std::string>& pageNames, int sta
         controller.pages.emplace_back(page);
     }
 
-    const auto count = static_cast<float>(pageNames.size());
-    const platform::Vector2 rowSize{kDotSpacing * count, kDotSize};
-    auto& row = AddElement(scene.canvas, "Pagination", {960, kDotsHeight}, rowSize);
-    controller.pagination = row;
-    std::vector<platform::Handle<platform::Toggle>> dots;
-    for (std::size_t i = 0; i < pageNames.size(); ++i) {
-        const platform::Vector2 centre{kDotSpacing * (static_cast<float>(i) + 0.5f), kDotSize / 2};
-        auto& dot = AddImage(row, "Dot" + std::to_string(i + 1), "UI/Dots/Off", centre, {kDotSize, kDotSize},
-                             rowSize);
-        dots.emplace_back(dot.AddComponent<platform::Toggle>());
-        auto& pagination = dot.AddComponent<PaginationToggle>();
-        pagination.spriteOn = "UI/Dots/On";
-        pagination.spriteOff = "UI/Dots/Off";
-        pagination.hss = view;
-    }
-    view.SetIndicators(std::move(dots));
+    controller.pagination =
+        AddPageDots(scene.canvas, view, static_cast<int>(pageNames.size()), {960, kDotsHeight});
 }
 
 }  // namespace

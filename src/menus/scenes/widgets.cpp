@@ -1,13 +1,16 @@
 #include "menus/scenes/widgets.h"
 
 #include <string>
+#include <vector>
 
 #include "core/sound/sound_builders.h"
 #include "core/tools/screenshot_utility.h"
 #include "menus/flow/ui_manager.h"
+#include "menus/selection/pagination_toggle.h"
 #include "platform/render/camera.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
+#include "platform/ui/paged_scroll_view.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/selectable.h"
 #include "platform/ui/text.h"
@@ -16,13 +19,18 @@ namespace menus {
 
 namespace {
 
+constexpr float kLabelFontSize = 42;
+constexpr float kDotSize = 60;
+// Ten cars' dots fit between the back button and the coin badge on a 4:3 screen.
+constexpr float kDotSpacing = 68;
+
 // Where the coin total sits on the badge's 360 × 140 picture.
 constexpr platform::Vector2 kBadgeSize{360, 140};
 constexpr platform::Vector2 kBadgeNumberCentre{238, 140 - 66};
 
 }  // namespace
 
-HubScene BeginHubScene(platform::Engine& engine, std::string_view background) {
+platform::SceneObject& BeginMenuScene(platform::Engine& engine, std::string_view background) {
     core::AddSoundManager(engine);
     core::AddScreenshotUtility(engine);
     AddMenuCamera(engine);
@@ -31,6 +39,11 @@ HubScene BeginHubScene(platform::Engine& engine, std::string_view background) {
     image.SetSprite(background);
     image.fit = platform::ImageFit::Cover;
     image.raycastTarget = false;
+    return canvas;
+}
+
+HubScene BeginHubScene(platform::Engine& engine, std::string_view background) {
+    auto& canvas = BeginMenuScene(engine, background);
     return {canvas, AddUIManager(engine)};
 }
 
@@ -93,6 +106,56 @@ platform::Text& AddText(platform::SceneObject& parent, std::string_view name, pl
     return text;
 }
 
+platform::SceneObject& AddPageDots(platform::SceneObject& parent, platform::PagedScrollView& view,
+                                   int pageCount, platform::Vector2 centre, platform::Vector2 parentSize) {
+    const platform::Vector2 rowSize{kDotSpacing * static_cast<float>(pageCount), kDotSize};
+    auto& row = AddElement(parent, "Pagination", centre, rowSize, parentSize);
+    std::vector<platform::Handle<platform::Toggle>> dots;
+    for (int i = 0; i < pageCount; ++i) {
+        const platform::Vector2 dotCentre{kDotSpacing * (static_cast<float>(i) + 0.5f), kDotSize / 2};
+        auto& dot = AddImage(row, "Dot" + std::to_string(i + 1), "UI/Dots/Off", dotCentre,
+                             {kDotSize, kDotSize}, rowSize);
+        dots.emplace_back(dot.AddComponent<platform::Toggle>());
+        auto& pagination = dot.AddComponent<PaginationToggle>();
+        pagination.spriteOn = "UI/Dots/On";
+        pagination.spriteOff = "UI/Dots/Off";
+        pagination.hss = view;
+    }
+    view.SetIndicators(std::move(dots));
+    return row;
+}
+
+platform::Button& AddLabelledButton(platform::SceneObject& parent, std::string_view name,
+                                    std::string_view sprite, platform::Vector2 centre, platform::Vector2 size,
+                                    std::string_view label, std::function<void()> onClick,
+                                    platform::Vector2 parentSize) {
+    auto& object = AddImage(parent, name, sprite, centre, size, parentSize);
+    auto& button = object.AddComponent<platform::Button>();
+    if (onClick) button.onClick.AddListener(std::move(onClick));
+    AddText(object, "Label", {size.x / 2, size.y / 2 + 4}, {size.x - 40, size.y - 20}, kLabelFontSize, size)
+        .text = label;
+    return button;
+}
+
+platform::Toggle& AddToggle(platform::SceneObject& parent, std::string_view name, std::string_view offSprite,
+                            std::string_view onSprite, platform::Vector2 centre, platform::Vector2 size,
+                            std::string_view label, platform::Vector2 parentSize) {
+    auto& object = AddImage(parent, name, offSprite, centre, size, parentSize);
+    auto& toggle = object.AddComponent<platform::Toggle>();
+    auto& lit = AddFill(object, "On").AddComponent<platform::Image>();
+    lit.fit = platform::ImageFit::Contain;
+    lit.SetSprite(onSprite);
+    lit.raycastTarget = false;
+    toggle.graphic = lit;
+    toggle.SetIsOnWithoutNotify(false);
+    if (!label.empty()) {
+        AddText(object, "Label", {size.x / 2, size.y / 2 + 4}, {size.x - 30, size.y - 20}, kLabelFontSize,
+                size)
+            .text = label;
+    }
+    return toggle;
+}
+
 UIManager& AddUIManager(platform::Engine& engine) {
     auto& object = engine.CreateObject("UIManager");
     object.SetTag(std::string(UIManager::kTag));
@@ -107,10 +170,7 @@ void AddCoinBadge(platform::SceneObject& canvas, UIManager& manager, platform::V
 platform::Button& AddManagerButton(platform::SceneObject& parent, std::string_view name,
                                    std::string_view sprite, platform::Vector2 centre, float size,
                                    UIManager& manager, void (UIManager::*operation)()) {
-    return AddButton(parent, name, sprite, centre, size,
-                     [target = platform::Handle<UIManager>(manager), operation] {
-                         if (auto* m = target.get()) (m->*operation)();
-                     });
+    return AddButton(parent, name, sprite, centre, size, Calls(manager, operation));
 }
 
 }  // namespace menus

@@ -9,7 +9,9 @@
 
 namespace platform {
 class Button;
+class PagedScrollView;
 class Text;
+class Toggle;
 }  // namespace platform
 
 namespace menus {
@@ -30,8 +32,10 @@ struct HubScene {
     platform::SceneObject& canvas;
     UIManager& manager;
 };
-// What every hub screen starts with: the music's owner (the first copy stays for the run), the
-// camera, the canvas with its background picture stretched over it, and the UIManager.
+// What every menu screen starts with: the music's owner (the first copy stays for the run), the
+// screenshot key, the camera, and the canvas with its background picture stretched over it.
+platform::SceneObject& BeginMenuScene(platform::Engine& engine, std::string_view background);
+// A hub screen: a menu screen with its UIManager.
 HubScene BeginHubScene(platform::Engine& engine, std::string_view background);
 
 // The camera that clears the screen behind the canvas.
@@ -52,6 +56,21 @@ platform::Button& AddButton(platform::SceneObject& parent, std::string_view name
                             platform::Vector2 parentSize = kLayoutSize);
 platform::Text& AddText(platform::SceneObject& parent, std::string_view name, platform::Vector2 centre,
                         platform::Vector2 size, float fontSize, platform::Vector2 parentSize);
+// A button of any shape with a line of text over its picture (the grown-ups' screens).
+platform::Button& AddLabelledButton(platform::SceneObject& parent, std::string_view name,
+                                    std::string_view sprite, platform::Vector2 centre, platform::Vector2 size,
+                                    std::string_view label, std::function<void()> onClick,
+                                    platform::Vector2 parentSize);
+// A toggle showing `offSprite`, with `onSprite` laid over it while it is on, and a label on top
+// unless the label is empty.
+platform::Toggle& AddToggle(platform::SceneObject& parent, std::string_view name, std::string_view offSprite,
+                            std::string_view onSprite, platform::Vector2 centre, platform::Vector2 size,
+                            std::string_view label, platform::Vector2 parentSize);
+// A row of page dots centred at `centre`: the dot of the page shown is lit, and a tap on a dot goes to
+// its page.
+platform::SceneObject& AddPageDots(platform::SceneObject& parent, platform::PagedScrollView& view,
+                                   int pageCount, platform::Vector2 centre,
+                                   platform::Vector2 parentSize = kLayoutSize);
 // The object tagged "UIManager" with its UIManager.
 UIManager& AddUIManager(platform::Engine& engine);
 // The coin badge, whose number the UIManager shows.
@@ -60,5 +79,12 @@ void AddCoinBadge(platform::SceneObject& canvas, UIManager& manager, platform::V
 platform::Button& AddManagerButton(platform::SceneObject& parent, std::string_view name,
                                    std::string_view sprite, platform::Vector2 centre, float size,
                                    UIManager& manager, void (UIManager::*operation)());
+// A click listener that calls an operation of a component, as long as the component lives.
+template <typename T>
+std::function<void()> Calls(T& component, void (T::*operation)()) {
+    return [target = platform::Handle<T>(component), operation] {
+        if (T* found = target.get()) (found->*operation)();
+    };
+}
 
 }  // namespace menus

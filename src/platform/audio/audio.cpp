@@ -52,6 +52,14 @@ AudioClipHandle Audio::LoadClip(std::string_view name) {
     return clip;
 }
 
+void Audio::SetMuted(AudioGroup group, bool muted) {
+    muted_[static_cast<int>(group)] = muted;
+    if (!muted) return;
+    for (AudioSource* s : sources_) {
+        if (s->group == group) s->Stop();
+    }
+}
+
 void Audio::Register(AudioSource& source) {
     source.serial_ = ++nextSerial_;
     sources_.push_back(&source);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <map>
 #include <memory>
 #include <string>
@@ -8,12 +9,12 @@
 
 #include "platform/audio/audio_backend.h"
 #include "platform/audio/audio_clip.h"
+#include "platform/audio/audio_source.h"
 #include "platform/audio/silent_backend.h"
 #include "platform/scene/system.h"
 
 namespace platform {
 
-class AudioSource;
 class Engine;
 
 // The engine's sound: the back end, the clip cache and the live audio sources.
@@ -31,6 +32,11 @@ class Audio final : public System {
 
     // assets/sounds/<name>.wav, cached by name; a missing or bad file gives an empty clip (logged once).
     AudioClipHandle LoadClip(std::string_view name);
+
+    // A muted group starts no sound; muting stops its sources' main sounds (music, loops) at once and
+    // lets one-shots already under way finish. Unmuting starts nothing by itself.
+    void SetMuted(AudioGroup group, bool muted);
+    bool muted(AudioGroup group) const { return muted_[static_cast<int>(group)]; }
 
     AudioBackend& backend() { return *backend_; }
     const char* backEndName() const { return backend_->name(); }
@@ -52,6 +58,7 @@ class Audio final : public System {
     std::map<std::string, AudioClipHandle, std::less<>> clips_;
     std::vector<AudioSource*> sources_;
     std::uint64_t nextSerial_ = 0;
+    std::array<bool, kAudioGroupCount> muted_{};
 };
 
 }  // namespace platform

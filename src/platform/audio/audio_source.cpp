@@ -28,6 +28,8 @@ void AudioSource::Play() {
     AudioBackend* backend = Backend();
     if (!backend) return;
     backend->Stop(voice_);
+    voice_ = kNoVoice;
+    if (audio_->muted(group)) return;
     VoiceStart start{
         clip, volume, 1, pitch, loop, false, serial_, gameObject().name().c_str(), engine().time().time()};
     voice_ = backend->Start(start);
@@ -48,7 +50,7 @@ bool AudioSource::isPlaying() const {
 
 void AudioSource::PlayOneShot(const AudioClipHandle& oneShot, float volumeScale) {
     AudioBackend* backend = Backend();
-    if (!backend) return;
+    if (!backend || audio_->muted(group)) return;
     const float scale = std::clamp(volumeScale, 0.0f, 2.0f);
     VoiceStart start{oneShot,
                      volume * scale,

@@ -10,6 +10,10 @@ namespace platform {
 
 class Audio;
 
+// The kind of sound a source plays, so that a whole kind can be switched off (see Audio::SetMuted).
+enum class AudioGroup { Effects, Music };
+inline constexpr int kAudioGroupCount = 2;
+
 // Plays clips for its object: one main sound (Play/Stop, which may loop) and any number of
 // overlapping one-shots. Changes to volume, pitch and loop reach a playing sound within the frame.
 // Everything it plays stops when it is disabled, its object deactivated or destroyed.
@@ -20,7 +24,9 @@ class AudioSource : public Component {
     bool playOnAwake = false;  // starts when enabled
     float pitch = 1;
     float volume = 1;
+    AudioGroup group = AudioGroup::Effects;
 
+    // While the group is muted these start nothing.
     void Play();
     void Stop();
     bool isPlaying() const;

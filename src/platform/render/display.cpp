@@ -86,6 +86,7 @@ void Display::HandleEvent(const SDL_Event& event) {
             case SDL_WINDOWEVENT_MINIMIZED:
             case SDL_WINDOWEVENT_HIDDEN:
                 hidden_ = true;
+                engine_.app().SetInForeground(false);
                 break;
             case SDL_WINDOWEVENT_RESTORED:
             case SDL_WINDOWEVENT_MAXIMIZED:
@@ -93,9 +94,19 @@ void Display::HandleEvent(const SDL_Event& event) {
             case SDL_WINDOWEVENT_EXPOSED:
                 hidden_ = false;
                 break;
+            case SDL_WINDOWEVENT_FOCUS_LOST:
+                engine_.app().SetInForeground(false);
+                break;
+            case SDL_WINDOWEVENT_FOCUS_GAINED:
+                engine_.app().SetInForeground(true);
+                break;
             default:
                 break;
         }
+    } else if (event.type == SDL_APP_WILLENTERBACKGROUND) {
+        engine_.app().SetInForeground(false);
+    } else if (event.type == SDL_APP_DIDENTERFOREGROUND) {
+        engine_.app().SetInForeground(true);
     } else if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F11 && !event.key.repeat) {
         ToggleFullscreen();
     }

@@ -8,7 +8,8 @@
 namespace platform {
 
 // Application control as the game sees it: quitting, the target frame rate, the version string,
-// and screen captures (written by the drawing system after the frame is drawn).
+// whether the game is in front of the user, and screen captures (written by the drawing system after
+// the frame is drawn).
 class Application {
 public:
     void Quit() { quitRequested_ = true; }
@@ -20,6 +21,11 @@ public:
 
     const std::string& version() const;
 
+    // False while the window is minimised, hidden or without the keyboard focus, or the app is in the
+    // background on a phone; the display keeps it up to date. Always true without a window.
+    bool inForeground() const { return inForeground_; }
+    void SetInForeground(bool inForeground) { inForeground_ = inForeground; }
+
     // Asks for the next drawn frame to be written to a PNG file.
     void CaptureScreenshot(std::filesystem::path file) { pendingCaptures_.push_back(std::move(file)); }
     std::vector<std::filesystem::path> TakePendingCaptures() { return std::exchange(pendingCaptures_, {}); }
@@ -27,6 +33,7 @@ public:
 private:
     bool quitRequested_ = false;
     int targetFrameRate_ = 60;
+    bool inForeground_ = true;
     std::vector<std::filesystem::path> pendingCaptures_;
 };
 

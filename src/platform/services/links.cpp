@@ -30,6 +30,8 @@ void Links::Open(std::string url) {
         log::Writef("Link refused: \"{}\" is not a web, store or mail address", url);
         return;
     }
+    // One line per link that goes out, so a run's log shows everything it opened.
+    log::Writef("Outside link: {}", url);
     if (openForReal_ && SDL_OpenURL(url.c_str()) != 0)
         log::Writef("Could not open \"{}\": {}", url, SDL_GetError());
     opened_.push_back(std::move(url));

@@ -7,8 +7,8 @@
 namespace platform {
 
 // Outside links (store pages, the maker's pages, mail). Every web, store or mail link asked for
-// is recorded, and a windowed desktop run also opens it through the system; anything else is
-// refused with a log line.
+// is recorded and logged, and a windowed desktop run also opens it through the system; anything
+// else is refused with a log line.
 class Links {
   public:
     explicit Links(bool openForReal) : openForReal_(openForReal) {}

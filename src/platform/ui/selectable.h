@@ -1,10 +1,14 @@
 #pragma once
 
+#include <vector>
+
 #include "platform/base/math.h"
 #include "platform/scene/component.h"
 #include "platform/ui/listeners.h"
 
 namespace platform {
+
+class ToggleGroup;
 
 // A widget the pointer presses: buttons and toggles. The UI system finds it by walking up from the
 // element under the pointer. A click is a press and a release over the same widget; dragging off it
@@ -47,10 +51,12 @@ class Button : public Selectable {
     void Click() override { onClick.Invoke(); }
 };
 
-// A switch that flips on each click. `graphic` (optional) is shown only while it is on.
+// A switch that flips on each click. `graphic` (optional) is shown only while it is on. In a group
+// (ToggleGroup::Add) a click only turns it on.
 class Toggle : public Selectable {
   public:
     Handle<Component> graphic;
+    Handle<ToggleGroup> group;
     Listeners<bool> onValueChanged;
 
     bool isOn() const { return isOn_; }
@@ -59,10 +65,24 @@ class Toggle : public Selectable {
     void SetIsOnWithoutNotify(bool on);
 
   protected:
-    void Click() override { SetIsOn(!isOn_); }
+    void Click() override;
 
   private:
     bool isOn_ = false;
+};
+
+// Toggles that work like radio buttons (tabs, a choice of one): turning one on turns the others off,
+// each raising its own value change, and a click on the one that is on leaves it on.
+class ToggleGroup : public Component {
+  public:
+    void Add(Toggle& toggle);
+    const std::vector<Handle<Toggle>>& toggles() const { return toggles_; }
+
+  private:
+    friend class Toggle;
+    void TurnOffAllBut(const Toggle& kept);
+
+    std::vector<Handle<Toggle>> toggles_;
 };
 
 }  // namespace platform

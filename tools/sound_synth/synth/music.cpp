@@ -139,10 +139,65 @@ Samples MenuMusic() {
     return out;
 }
 
+// The rest screen's lullaby: a slow waltz in F major at 90 beats a minute (a beat is exactly 29400
+// samples), a soft sine melody over a low root and quiet chord tones, no beat at all.
+constexpr double kLullabyBeatSeconds = 2.0 / 3.0;
+constexpr int kLullabyBeatsPerBar = 3;
+
+constexpr Note kLullabyMelody[] = {
+    {0, 2, 72},  {2, 1, 69},                // F
+    {3, 2, 67},  {5, 1, 64},                // C
+    {6, 1, 65},  {7, 1, 69},  {8, 1, 74},   // Dm
+    {9, 3, 72},                             // Bb
+    {12, 2, 72}, {14, 1, 77},               // F
+    {15, 1, 76}, {16, 1, 74}, {17, 1, 72},  // C
+    {18, 1, 70}, {19, 1, 69}, {20, 1, 67},  // Bb
+    {21, 3, 65},                            // F
+};
+constexpr double kLullabyRoots[kBars] = {53, 48, 50, 46, 53, 48, 46, 53};
+constexpr double kLullabyChords[kBars][2] = {{57, 60}, {55, 60}, {57, 62}, {58, 62},
+                                             {57, 60}, {55, 60}, {58, 62}, {57, 60}};
+
+Samples SoftTone(double midi, double seconds, double decay) {
+    const double hz = MidiToHz(midi);
+    return Render(Tone{.seconds = seconds,
+                       .fromHz = hz,
+                       .toHz = hz,
+                       .attack = 0.06,
+                       .decay = decay,
+                       .release = 0.25,
+                       .vibratoHz = 4.5,
+                       .vibratoSemitones = 0.05});
+}
+
+Samples Lullaby() {
+    const std::size_t length = SampleCount(kLullabyBeatSeconds * kBars * kLullabyBeatsPerBar);
+    Samples out(length, 0.0f);
+    for (const Note& note : kLullabyMelody) {
+        const double seconds = note.beats * kLullabyBeatSeconds + 0.3;
+        MixAt(out, SoftTone(note.midi, seconds, 0.9 * std::max(1.0, note.beats)),
+              note.beat * kLullabyBeatSeconds, 0.7f);
+    }
+    for (int bar = 0; bar < kBars; ++bar) {
+        const double barStart = static_cast<double>(bar * kLullabyBeatsPerBar) * kLullabyBeatSeconds;
+        MixAt(out, SoftTone(kLullabyRoots[bar], 3 * kLullabyBeatSeconds, 1.2), barStart, 0.5f);
+        for (int beat = 1; beat < kLullabyBeatsPerBar; ++beat) {
+            for (double chordNote : kLullabyChords[bar]) {
+                MixAt(out, SoftTone(chordNote, kLullabyBeatSeconds, 0.35),
+                      barStart + beat * kLullabyBeatSeconds, 0.14f);
+            }
+        }
+    }
+    FoldTail(out, length);
+    LowPassLoop(out, 3000.0);
+    return out;
+}
+
 }  // namespace
 
 void AddMusic(std::vector<Clip>& clips) {
     AddClip(clips, "menu_music", ClipKind::Loop, MenuMusic(), kBackgroundPeakDb);
+    AddClip(clips, "lullaby", ClipKind::Loop, Lullaby(), kBackgroundPeakDb);
 }
 
 }  // namespace sound_synth

@@ -1,0 +1,16 @@
+#include "menus/scenes/grown_ups_screen.h"
+
+#include "menus/scenes/widgets.h"
+#include "platform/ui/text.h"
+
+namespace menus {
+
+GrownUpsScreen BeginGrownUpsScreen(platform::Engine& engine, std::string_view title) {
+    auto& canvas = BeginMenuScene(engine, "UI/Parents/Background");
+    auto& page = AddElement(canvas, "Page", {960, 540}, kGrownUpsPageSize);
+    // Right of the back button, which keeps the hub's place in the top-left corner.
+    AddText(page, "Title", {800, 975}, {1000, 100}, 64, kGrownUpsPageSize).text = title;
+    return {canvas, page};
+}
+
+}  // namespace menus

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "platform/base/math.h"
+
+namespace platform {
+class SceneObject;
+}
+
+namespace menus {
+
+class ParentsPageManager;
+
+// The four sections of the parents' page, each filling a section card of this size.
+inline constexpr platform::Vector2 kSectionSize{1400, 700};
+
+void FillAboutSection(platform::SceneObject& section, ParentsPageManager& page);
+void FillSoundSection(platform::SceneObject& section);
+void FillPlayTimeSection(platform::SceneObject& section);
+void FillPrivacySection(platform::SceneObject& section, ParentsPageManager& page);
+
+}  // namespace menus
