@@ -31,7 +31,7 @@ constexpr platform::Vector2 kPointerSize{140, 170};
 constexpr float kSpinButtonSize = 260;
 
 constexpr platform::Vector2 kCardCentre{960, 540};
-constexpr platform::Vector2 kCardSize{900, 700};
+constexpr platform::Vector2 kWaitingCardSize{900, 700};
 // Where the card's picture leaves a strip for the time left.
 constexpr platform::Vector2 kWaitTextCentre{450, 700 - 625};
 
@@ -73,7 +73,7 @@ void BuildDailySpin(platform::Engine& engine) {
     overlay.AddComponent<platform::Image>().SetSprite("UI/Panels/Overlay");
     overlay.SetActive(false);
 
-    auto& card = AddImage(canvas, "ComeBackLater", "UI/Spin/ComeBackLater", kCardCentre, kCardSize);
+    auto& card = AddImage(canvas, "ComeBackLater", "UI/Spin/ComeBackLater", kCardCentre, kWaitingCardSize);
     // It pops up when it shows, and again with a pop sound when tapped, so a tap on a sleeping wheel
     // is answered.
     auto& pop = card.AddComponent<platform::Animator>();
@@ -83,7 +83,7 @@ void BuildDailySpin(platform::Engine& engine) {
             if (auto* sound = core::SoundManager::instance.get()) sound->PlayButtonSound();
             if (auto* animator = pop.get()) animator->PlayCurrentFromStart();
         });
-    auto& hoursLeft = AddText(card, "HoursLeft", kWaitTextCentre, {380, 64}, 48, kCardSize);
+    auto& hoursLeft = AddText(card, "HoursLeft", kWaitTextCentre, {380, 64}, 48, kWaitingCardSize);
     hoursLeft.color = platform::Color::White();
     card.SetActive(false);
 

@@ -15,7 +15,7 @@ namespace menus {
 namespace {
 
 constexpr int kAnswerCount = 4;
-constexpr platform::Vector2 kCardSize{1100, 720};
+constexpr platform::Vector2 kGateCardSize{1100, 720};
 constexpr float kAnswerSize = 200;
 constexpr float kAnswerSpacing = 240;
 constexpr float kAnswerHeight = 200;
@@ -27,20 +27,20 @@ ParentalGate& AddParentalGatePanel(platform::SceneObject& canvas) {
     root.AddComponent<platform::Image>().color = kGrownUpsShade;
     auto& gate = root.AddComponent<ParentalGate>();
 
-    auto& card = AddImage(root, "Card", "UI/Parents/GateCard", {960, 540}, kCardSize);
-    AddImage(card, "Lock", "UI/Parents/Lock", {150, 600}, {150, 150}, kCardSize)
+    auto& card = AddImage(root, "Card", "UI/Parents/GateCard", {960, 540}, kGateCardSize);
+    AddImage(card, "Lock", "UI/Parents/Lock", {150, 600}, {150, 150}, kGateCardSize)
         .GetComponent<platform::Image>()
         ->raycastTarget = false;
-    AddButton(card, "Close", "UI/Buttons/Close", {kCardSize.x - 130, 600}, 160,
-              Calls(gate, &ParentalGate::Close), kCardSize);
-    gate.equation = AddText(card, "Equation", {kCardSize.x / 2, 450}, {760, 170}, 120, kCardSize);
+    AddButton(card, "Close", "UI/Buttons/Close", {kGateCardSize.x - 130, 600}, 160,
+              Calls(gate, &ParentalGate::Close), kGateCardSize);
+    gate.equation = AddText(card, "Equation", {kGateCardSize.x / 2, 450}, {760, 170}, 120, kGateCardSize);
 
     const platform::Vector2 answerSize{kAnswerSize, kAnswerSize};
     for (int i = 0; i < kAnswerCount; ++i) {
         const float x =
-            kCardSize.x / 2 + (static_cast<float>(i) - (kAnswerCount - 1) / 2.0f) * kAnswerSpacing;
+            kGateCardSize.x / 2 + (static_cast<float>(i) - (kAnswerCount - 1) / 2.0f) * kAnswerSpacing;
         auto& button = AddButton(card, "Answer" + std::to_string(i + 1), "UI/Parents/Answer",
-                                 {x, kAnswerHeight}, kAnswerSize, nullptr, kCardSize);
+                                 {x, kAnswerHeight}, kAnswerSize, nullptr, kGateCardSize);
         auto& number = AddText(button.gameObject(), "Number", {kAnswerSize / 2, kAnswerSize / 2 + 6},
                                {kAnswerSize, 130}, 96, answerSize);
         number.color = platform::Color::White();
