@@ -1,12 +1,11 @@
 // What a race car meets on the road: obstacles, mud, the computer cars' jump markers, the finish
 // line and the speed pick-ups, and the effects they leave behind.
-#include <string_view>
-
 #include "core/sound/sound_manager.h"
 #include "core/sound/sound_manager_race.h"
 #include "minigames/race/cars/race_car.h"
 #include "minigames/race/frame/race_car_controller.h"
 #include "minigames/race/frame/race_gameplay_controller.h"
+#include "minigames/race/frame/race_road_objects.h"
 #include "platform/audio/audio_source.h"
 #include "platform/motion/animator.h"
 #include "platform/physics/box_collider.h"
@@ -17,15 +16,6 @@ namespace minigames::race {
 
 namespace {
 
-// Road objects are told apart by name; the race controller names the obstacles after their kind.
-constexpr std::string_view kObstacleKinds[] = {"0", "2"};
-constexpr std::string_view kMudKind = "1";
-constexpr std::string_view kJumpMarker = "AITrigger";
-constexpr std::string_view kFinishLine = "road-finish";
-
-// Hit visuals: child 0 shows when the player's car hits, child 1 when a computer car does.
-constexpr int kPlayerHitChild = 0, kComputerHitChild = 1;
-
 // Out of 100, by the lead over the player. The two odd values are the single-precision numbers just
 // above 15 and 60, as the race was tuned with them: a draw of exactly 15 or 60 still jumps.
 constexpr float kChanceFarAhead = 15.000001f;
@@ -34,10 +24,6 @@ constexpr float kChanceLevel = 60.000004f;
 constexpr float kChanceBehind = 75;
 constexpr float kChanceFarBehind = 100;
 constexpr float kFarLead = 5, kNearLead = 2;
-
-core::SoundManagerRace* RaceSounds() {
-    return core::SoundManagerRace::instance.get();
-}
 
 void FadeOut(platform::SceneObject& roadObject) {
     if (auto* animator = roadObject.GetComponent<platform::Animator>()) animator->SetTrigger("FadeOut");
@@ -55,13 +41,13 @@ float RaceCarController::JumpChance(float lead) {
 
 void RaceCarController::OnTriggerEnter(platform::Collider& other) {
     const std::string& name = other.gameObject().name();
-    if (name == kObstacleKinds[0] || name == kObstacleKinds[1]) {
+    if (name == road::kStopObstacles[0] || name == road::kStopObstacles[1]) {
         HitObstacle(other);
-    } else if (name == kMudKind) {
+    } else if (name == road::kMud) {
         HitMud(other);
-    } else if (name == kJumpMarker) {
+    } else if (name == road::kJumpMarker) {
         if (!isPlayerCar && !speedUp) DecideJump();
-    } else if (name == kFinishLine) {
+    } else if (name == road::kFinishLine) {
         CrossFinishLine();
     } else {
         PickUpSpeed(other.gameObject());
@@ -69,7 +55,7 @@ void RaceCarController::OnTriggerEnter(platform::Collider& other) {
 }
 
 void RaceCarController::ShowHitVisual(platform::SceneObject& obstacle) {
-    const int child = isPlayerCar ? kPlayerHitChild : kComputerHitChild;
+    const int child = isPlayerCar ? road::kPlayerHitChild : road::kComputerHitChild;
     if (obstacle.transform().childCount() > child)
         obstacle.transform().GetChild(child)->gameObject().SetActive(true);
 }
@@ -83,7 +69,7 @@ void RaceCarController::HitObstacle(platform::Collider& obstacle) {
     if (speedUp) return;  // a boosted car breaks through at full speed
 
     if (isPlayerCar) {
-        if (auto* sounds = RaceSounds()) {
+        if (auto* sounds = core::SoundManagerRace::instance.get()) {
             sounds->PlayObstacleSound();
             sounds->PlayStarsSound();
         }
@@ -102,7 +88,7 @@ void RaceCarController::HitMud(platform::Collider& mud) {
     if (speedUp) return;
 
     if (isPlayerCar) {
-        if (auto* sounds = RaceSounds()) sounds->PlayMudSound();
+        if (auto* sounds = core::SoundManagerRace::instance.get()) sounds->PlayMudSound();
     }
     ShowHitVisual(object);
     SetTrigger("ObstacleHitSlow");
@@ -139,7 +125,7 @@ platform::Routine RaceCarController::SpeedPickedUp() {
     co_await platform::NextFrame();
     co_await platform::Until([this] { return canJump; });
     if (isPlayerCar) {
-        if (auto* sounds = RaceSounds()) sounds->PlayTurboSound();
+        if (auto* sounds = core::SoundManagerRace::instance.get()) sounds->PlayTurboSound();
     }
     StartFaceRoutine(ChangeSpriteSpeed());
     currSpeed = baseSpeed * kBoostSpeedShare;

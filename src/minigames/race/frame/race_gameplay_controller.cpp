@@ -5,6 +5,7 @@
 #include "core/sound/sound_manager_race.h"
 #include "minigames/race/camera/race_camera_controller.h"
 #include "minigames/race/frame/race_car_controller.h"
+#include "minigames/race/frame/race_road_objects.h"
 #include "platform/base/log.h"
 #include "platform/input/input.h"
 #include "platform/motion/animator.h"
@@ -20,9 +21,6 @@ namespace minigames::race {
 
 namespace {
 
-// Obstacles keep their hit visuals first: child 0 for the player's car, child 1 for a computer car.
-constexpr int kPlayerHitChild = 0, kComputerHitChild = 1;
-
 // Each step of the countdown is one second apart; the first sound waits for the scene to settle.
 constexpr float kBeforeGetReady = 1, kGetReadySeconds = 2, kCountSeconds = 1;
 
@@ -30,10 +28,6 @@ template <typename T>
 T* At(const std::vector<platform::Handle<T>>& list, int index) {
     return index >= 0 && index < static_cast<int>(list.size()) ? list[static_cast<std::size_t>(index)].get()
                                                                : nullptr;
-}
-
-core::SoundManagerRace* RaceSounds() {
-    return core::SoundManagerRace::instance.get();
 }
 
 }  // namespace
@@ -116,7 +110,7 @@ void RaceGameplayController::DressObstacles() {
     for (int lane = 0; lane < static_cast<int>(lanes.size()); ++lane) {
         platform::SceneObject* laneObject = At(lanes, lane);
         if (!laneObject) continue;
-        const int hitChild = lane == kPlayerLane ? kPlayerHitChild : kComputerHitChild;
+        const int hitChild = lane == kPlayerLane ? road::kPlayerHitChild : road::kComputerHitChild;
         for (platform::Transform* obstacle : laneObject->transform().children()) {
             const int kind = engine().random().Range(0, kinds);
             if (auto* picture = obstacle->gameObject().GetComponent<platform::SpriteRenderer>())
@@ -151,19 +145,19 @@ void RaceGameplayController::Start() {
 platform::Routine RaceGameplayController::Countdown() {
     if (auto* sounds = core::SoundManager::instance.get()) sounds->StopBackgroundMusic();
     co_await platform::Seconds(kBeforeGetReady);
-    if (auto* sounds = RaceSounds()) sounds->PlayGetReadySound();
+    if (auto* sounds = core::SoundManagerRace::instance.get()) sounds->PlayGetReadySound();
     co_await platform::Seconds(kGetReadySeconds);
     if (countdownText) {
         countdownText->SetActive(true);
         if (auto* animator = countdownText->GetComponent<platform::Animator>()) animator->SetTrigger("Start");
     }
-    if (auto* sounds = RaceSounds()) sounds->PlayThreeSound();
+    if (auto* sounds = core::SoundManagerRace::instance.get()) sounds->PlayThreeSound();
     co_await platform::Seconds(kCountSeconds);
-    if (auto* sounds = RaceSounds()) sounds->PlayTwoSound();
+    if (auto* sounds = core::SoundManagerRace::instance.get()) sounds->PlayTwoSound();
     co_await platform::Seconds(kCountSeconds);
-    if (auto* sounds = RaceSounds()) sounds->PlayOneSound();
+    if (auto* sounds = core::SoundManagerRace::instance.get()) sounds->PlayOneSound();
     co_await platform::Seconds(kCountSeconds);
-    if (auto* sounds = RaceSounds()) sounds->PlayGoSound();
+    if (auto* sounds = core::SoundManagerRace::instance.get()) sounds->PlayGoSound();
     co_await platform::Seconds(kCountSeconds);
     for (const auto& car : raceCars) {
         if (car) car->RaceStart();

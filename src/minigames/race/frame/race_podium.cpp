@@ -26,14 +26,10 @@ constexpr float kFireworksDelay = 3, kFireworkGap = 0.6f;
 constexpr int kFireworkSounds = 5;
 constexpr int kCoinIconChild = 1, kCoinTotalChild = 0;
 
-core::SoundManager* Sounds() {
-    return core::SoundManager::instance.get();
-}
-
 }  // namespace
 
 platform::Routine RaceGameplayController::FirstPlace() {
-    if (auto* sounds = Sounds()) sounds->PlayClappingSound();
+    if (auto* sounds = core::SoundManager::instance.get()) sounds->PlayClappingSound();
     co_await PlayFireworks();
     StartRoutine(ShowEndDialog());
 }
@@ -70,7 +66,7 @@ platform::Routine RaceGameplayController::ShowEndDialog() {
     coinsWon = reward;
 
     for (int flight = 0; flight < kCoinFlights[place - 1]; ++flight) {
-        if (auto* sounds = Sounds()) sounds->PlayCoinSound();
+        if (auto* sounds = core::SoundManager::instance.get()) sounds->PlayCoinSound();
         if (uiCoins && uiCoins->transform().childCount() > kCoinIconChild)
             BoneCollected(uiCoins->transform().GetChild(kCoinIconChild)->position());
         co_await platform::Seconds(kFlightGapSeconds);
@@ -105,7 +101,7 @@ void RaceGameplayController::BoneCollected(platform::Vector3 pos) {
     coin->transform().SetRotation(0);
     const levels::CoinFlightLook look = levels::CoinFlightLookOf(coin->tag());
     if (look.rescale) coin->transform().SetLocalScale(look.startScale);
-    if (auto* sounds = Sounds()) {
+    if (auto* sounds = core::SoundManager::instance.get()) {
         if (look.bigCoin) {
             sounds->PlayCoin10Sound();
         } else {

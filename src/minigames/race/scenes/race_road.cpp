@@ -34,9 +34,10 @@ constexpr Vector2 kSpeedLinesAt{-2.1f, 0.75f}, kSpeedLinesSize{1.4f, 0.96f};
 constexpr Vector2 kFinishBoxSize{0.4f, 16};
 constexpr float kFinishStripeWidth = 1;
 constexpr Vector2 kFinishFlagSize{0.9f, 3};
-// A lane's medal floats over its cars just past the line.
-constexpr float kMedalAfterLine = 1.5f, kMedalAboveLane = 2.9f;
-constexpr Vector2 kMedalSize{1.2f, 1.5f};
+// A lane's medal pops up just past the line, within its own lane's band of road (a medal over the car's
+// head would stand in the lane above), in front of the car that has just crossed.
+constexpr float kMedalAfterLine = 1.2f, kMedalAboveLane = 1.2f;
+constexpr Vector2 kMedalWorldSize{1.2f, 1.5f};
 
 constexpr const char* kCarNames[] = {"RivalCarTop", "RivalCarMiddle", "PlayerCar"};
 
@@ -131,7 +132,7 @@ void BuildFinishLine(platform::Engine& engine, RaceGameplayController& race) {
         for (int place = 1; place <= 3; ++place) {
             platform::SceneObject& medal = AddChild(engine, display, "Place" + std::to_string(place), {0, 0});
             auto& picture = AddPicture(medal, "Race/Medal" + std::to_string(place), "Foreground", 0);
-            picture.size = kMedalSize;
+            picture.size = kMedalWorldSize;
             picture.pivot = {0.5f, 0.5f};
             medal.AddComponent<platform::Animator>().controller = "PanelPop";
             medal.SetActive(false);

@@ -8,6 +8,7 @@
 #include "platform/scene/engine.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
 #include "platform/ui/selectable.h"
 #include "platform/ui/text.h"
 
@@ -23,25 +24,27 @@ constexpr float kCountdownSize = 340;
 constexpr const char* kCountdownSteps[] = {"Three", "Two", "One", "Go"};
 constexpr const char* kCountdownSprites[] = {"Race/Count3", "Race/Count2", "Race/Count1", "Race/CountGo"};
 
+// The back button and the coin counter keep this far from the screen's corners.
+constexpr float kCornerMargin = 40;
 // The coin counter is the hub's coin badge: its picture's coin sits at (70, 76) of 360 × 140.
 constexpr Vector2 kBadgeSize{360, 140};
 constexpr Vector2 kBadgeCoinCentre{70, 76};
 constexpr Vector2 kBadgeNumberCentre{238, 74};
 
-// The podium panel and what it holds, in the panel's own 1100 × 820 layout.
+// The podium panel and what it holds, in the panel's own 1100 × 820 layout: the car and its reward on
+// the left, the podium with the place's medal on the right, the two buttons along the bottom edge.
 constexpr Vector2 kPanelCentre{960, 520};
 constexpr Vector2 kPanelSize{1100, 820};
-constexpr Vector2 kCarCentre{330, 470}, kCarSize{440, 330};
-constexpr Vector2 kPodiumCentre{780, 390}, kPodiumSize{420, 274};
-// Over the lit step of each place, in the podium's own 420 × 274 layout (its picture is 460 × 300).
-constexpr Vector2 kPodiumLayout{420, 274};
-constexpr Vector2 kMedalOverStep[3] = {{210, 330}, {82, 266}, {338, 230}};
-constexpr Vector2 kMedalSize{150, 188};
-constexpr Vector2 kCoinCentre{450, 250}, kCoinSize{120, 120};
-constexpr Vector2 kRewardCentre{650, 250}, kRewardSize{300, 130};
-constexpr float kRewardFontSize = 100;
-constexpr float kPanelButtonSize = 200;
-constexpr Vector2 kMenuCentre{400, 100}, kReplayCentre{700, 100};
+constexpr Vector2 kCarCentre{320, 480}, kCarSize{400, 300};
+constexpr Vector2 kPodiumCentre{790, 340}, kPodiumSize{380, 248};
+// The medal stands on the lit step of its place, in the podium's own layout.
+constexpr Vector2 kMedalOverStep[3] = {{190, 284}, {74, 227}, {306, 194}};
+constexpr Vector2 kPanelMedalSize{130, 163};
+constexpr Vector2 kCoinCentre{250, 255}, kCoinSize{110, 110};
+constexpr Vector2 kRewardCentre{440, 255}, kRewardSize{260, 120};
+constexpr float kRewardFontSize = 96;
+constexpr float kPanelButtonSize = 190;
+constexpr Vector2 kMenuCentre{420, 90}, kReplayCentre{680, 90};
 
 // Fireworks over the finish, in canvas units: a burst in the middle and one either side.
 struct Burst {
@@ -71,9 +74,17 @@ void BuildCountdown(platform::SceneObject& canvas, RaceGameplayController& race)
     race.countdownText = countdown;
 }
 
+// Held to the screen's corner, so that it stays whole on a 4:3 screen too.
+void PinToCorner(platform::SceneObject& element, Vector2 corner, Vector2 size) {
+    const Vector2 inward{corner.x > 0.5f ? -kCornerMargin : kCornerMargin,
+                         corner.y > 0.5f ? -kCornerMargin : kCornerMargin};
+    platform::RectTransform::Of(element).Place(corner, corner, inward, size, corner);
+}
+
 void BuildCoinCounter(platform::SceneObject& canvas, RaceGameplayController& race) {
     platform::SceneObject& badge =
         menus::AddImage(canvas, "Coins", "UI/CoinBadge", menus::kBadgeCentre, kBadgeSize);
+    PinToCorner(badge, {1, 1}, kBadgeSize);
     menus::AddText(badge, "CoinTotal", kBadgeNumberCentre, {220, 100}, 64, kBadgeSize);
     menus::AddElement(badge, "CoinIcon", kBadgeCoinCentre, {116, 116}, kBadgeSize);
     race.uiCoins = badge;
@@ -96,14 +107,14 @@ void BuildFireworks(platform::SceneObject& canvas, RaceGameplayController& race)
         particles.looping = false;
         particles.emissionRate = 0;
         particles.duration = 2.4f;
-        particles.bursts = {{0, 45}, {0.8f, 35}, {1.6f, 40}};
+        particles.bursts = {{0, 60}, {0.8f, 50}, {1.6f, 60}};
         particles.minLifetime = 0.8f;
         particles.maxLifetime = 1.3f;
-        particles.minSpeed = 220;
-        particles.maxSpeed = 480;
+        particles.minSpeed = 300;
+        particles.maxSpeed = 620;
         particles.spread = 360;
-        particles.minSize = 28;
-        particles.maxSize = 56;
+        particles.minSize = 40;
+        particles.maxSize = 72;
         particles.sizeAtEnd = 0.4f;
         particles.gravity = {0, -260};
         particles.startColor = burst.colour;
@@ -133,7 +144,7 @@ void BuildPanel(platform::SceneObject& canvas, RaceGameplayController& race) {
             menus::AddImage(panel, "Place" + std::to_string(place), "Race/Podium" + std::to_string(place),
                             kPodiumCentre, kPodiumSize, kPanelSize);
         menus::AddImage(podium, "Medal", "Race/Medal" + std::to_string(place), kMedalOverStep[place - 1],
-                        kMedalSize, kPodiumLayout);
+                        kPanelMedalSize, kPodiumSize);
         podium.AddComponent<platform::Animator>().controller = "PanelPop";
         race.placesEndPanel.emplace_back(Hidden(podium));
     }
@@ -162,6 +173,7 @@ void BuildRaceUi(platform::Engine& engine, RaceGameplayController& race) {
     race.mainCanvas = canvas.GetComponent<platform::Canvas>();
     race.backButton =
         &menus::AddButton(canvas, "Back", "UI/Buttons/Back", menus::kBackCentre, menus::kBackSize, nullptr);
+    PinToCorner(race.backButton->gameObject(), {0, 1}, {menus::kBackSize, menus::kBackSize});
     BuildCoinCounter(canvas, race);
     BuildCountdown(canvas, race);
     BuildFireworks(canvas, race);
