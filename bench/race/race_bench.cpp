@@ -61,10 +61,6 @@ constexpr const char* kRace = "RaceScene";
 constexpr double kSecondsBeforeSampling = 12;
 constexpr float kLastSampledX = 110;
 
-double MillisecondsSince(Clock::time_point start) {
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
-
 double Median(std::vector<double> values) {
     if (values.empty()) return 0;
     std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
@@ -149,7 +145,7 @@ void RaceLoad(benchmark::State& state) {
             return;
         }
         race.engine().RunFrame(bench_game::kFrameSeconds);
-        const double ms = MillisecondsSince(start);
+        const double ms = bench_game::MsSince(start);
         if (f.coldLoadMs < 0) {
             f.coldLoadMs = ms;
         } else {
@@ -168,7 +164,7 @@ void Frames(benchmark::State& state, Race& race, std::vector<double>& samples, l
         countingAllocations = allocated != nullptr;
         const auto start = Clock::now();
         race.engine().RunFrame(bench_game::kFrameSeconds);
-        const double ms = MillisecondsSince(start);
+        const double ms = bench_game::MsSince(start);
         countingAllocations = false;
         if (allocated) *allocated += allocations - before;
         samples.push_back(ms);

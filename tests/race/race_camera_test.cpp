@@ -123,27 +123,35 @@ TEST_F(RaceCameraTest, AStripFollowsItsShareOfTheCamerasMove) {
     EXPECT_EQ(TileXs(strip), (std::vector<float>{2, 22, 42}));
 }
 
-TEST_F(RaceCameraTest, ACameraNearingTheRightEndMovesTheLeftmostTileOver) {
+// A strip of three 20-unit tiles at x = 0, 20 and 40, recycling without parallax, and a camera that
+// moves from 20 to `cameraX`.
+struct RecycleCase {
+    const char* name;
+    float cameraX;
+    std::vector<float> tileXs;
+    int leftIndex, rightIndex;
+};
+
+class RaceStripRecycleTest : public RaceCameraTest, public ::testing::WithParamInterface<RecycleCase> {};
+
+TEST_P(RaceStripRecycleTest, TheTileAtTheFarEndMovesOverAsTheCameraNearsAnEnd) {
+    const RecycleCase c = GetParam();
     platform::Camera& camera = AddCamera(20);
     RaceParallaxEffect& strip = AddStrip(3, 20, false, 0);
     test.StepFrames(1);
-    MoveCameraTo(camera, 35);
-    EXPECT_EQ(TileXs(strip), (std::vector<float>{0, 20, 40})) << "35 is not yet past the tile at 40 less 5";
-    MoveCameraTo(camera, 35.1f);
-    EXPECT_EQ(TileXs(strip), (std::vector<float>{60, 20, 40}));
-    EXPECT_EQ(strip.leftIndex, 1);
-    EXPECT_EQ(strip.rightIndex, 0);
+    MoveCameraTo(camera, c.cameraX);
+    EXPECT_EQ(TileXs(strip), c.tileXs);
+    EXPECT_EQ(strip.leftIndex, c.leftIndex);
+    EXPECT_EQ(strip.rightIndex, c.rightIndex);
 }
 
-TEST_F(RaceCameraTest, ACameraNearingTheLeftEndMovesTheRightmostTileOver) {
-    platform::Camera& camera = AddCamera(20);
-    RaceParallaxEffect& strip = AddStrip(3, 20, false, 0);
-    test.StepFrames(1);
-    MoveCameraTo(camera, 4.9f);
-    EXPECT_EQ(TileXs(strip), (std::vector<float>{0, 20, -20}));
-    EXPECT_EQ(strip.leftIndex, 2);
-    EXPECT_EQ(strip.rightIndex, 1);
-}
+INSTANTIATE_TEST_SUITE_P(
+    Moves, RaceStripRecycleTest,
+    ::testing::Values(RecycleCase{"NotYetPastTheRightTileLessFive", 35, {0, 20, 40}, 0, 2},
+                      RecycleCase{"PastTheRightTileLessFive", 35.1f, {60, 20, 40}, 1, 0},
+                      RecycleCase{"NotYetPastTheLeftTilePlusFive", 5, {0, 20, 40}, 0, 2},
+                      RecycleCase{"PastTheLeftTilePlusFive", 4.9f, {0, 20, -20}, 2, 1}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RaceCameraTest, TheRingOfTilesKeepsCoveringALongDrive) {
     platform::Camera& camera = AddCamera(20);
