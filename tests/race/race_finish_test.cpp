@@ -81,6 +81,7 @@ TEST_P(RacePlacesTest, ThePodiumShowsThePlaceAndPaysItsCoins) {
     test.StepSeconds(1);
     EXPECT_EQ(Coins(), 95 + c.reward) << "stored at once, before the flights";
     EXPECT_TRUE(Shown(*Race().uiCoins));
+    EXPECT_EQ(CoinTotalText(), "95") << "the counter counts the reward in once the coins have flown";
     EXPECT_EQ(Race().coinsText->text, c.caption);
 
     test.StepSeconds(c.buttonsAfter - (engine().time().time() - crossed) - 0.1);

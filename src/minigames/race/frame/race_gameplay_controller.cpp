@@ -42,6 +42,12 @@ int RaceGameplayController::SelectedCar() const {
 void RaceGameplayController::Awake() {
     BindButtons();
     Show(uiCoins, false);
+    // The counter appears with the balance before the reward and counts it in once the coins have flown.
+    if (uiCoins && uiCoins->transform().childCount() > 0) {
+        if (auto* total = uiCoins->transform().GetChild(0)->gameObject().GetComponent<platform::Text>())
+            total->text = std::to_string(engine().Get<platform::SettingsStore>().GetInt(
+                core::keys::CoinCount, core::defaults::CoinCount));
+    }
     CopyCarModels();
     DressObstacles();
     SpreadSpeedPickups();
