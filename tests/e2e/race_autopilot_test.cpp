@@ -34,7 +34,7 @@ TEST_P(RaceAutopilotRun, TheRaceReachesThePodiumAndBanksItsPlacesReward) {
     }
     std::string command = "'" + std::string(HILLHOP_EXECUTABLE) +
                           "' --headless --size 480x360 --autopilot --scene " + start.scene +
-                          " --seconds 125 --data-dir '" + data.string() + "'";
+                          " --seconds 120 --data-dir '" + data.string() + "'";
     if (*start.script) {
         const auto script = work.path() / "script.txt";
         std::ofstream(script) << start.script;
