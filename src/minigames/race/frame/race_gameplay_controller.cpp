@@ -24,6 +24,15 @@ namespace {
 // Each step of the countdown is one second apart; the first sound waits for the scene to settle.
 constexpr float kBeforeGetReady = 1, kGetReadySeconds = 2, kCountSeconds = 1;
 
+// Three, two, one, go: a second apart, the cars start a second after the go.
+constexpr void (core::SoundManagerRace::*kCountSounds[])() = {
+    &core::SoundManagerRace::PlayThreeSound, &core::SoundManagerRace::PlayTwoSound,
+    &core::SoundManagerRace::PlayOneSound, &core::SoundManagerRace::PlayGoSound};
+
+void PlayRaceSound(void (core::SoundManagerRace::*play)()) {
+    if (auto* sounds = core::SoundManagerRace::instance.get()) (sounds->*play)();
+}
+
 template <typename T>
 T* At(const std::vector<platform::Handle<T>>& list, int index) {
     return index >= 0 && index < static_cast<int>(list.size()) ? list[static_cast<std::size_t>(index)].get()
@@ -71,6 +80,7 @@ void RaceGameplayController::BindButtons() {
 }
 
 void RaceGameplayController::CopyCarModels() {
+    if (carTemplates.empty()) return;
     const int selected = SelectedCar();
     const int stored =
         engine().Get<platform::SettingsStore>().GetInt(core::keys::SelectedCar, core::defaults::SelectedCar);
@@ -151,20 +161,16 @@ void RaceGameplayController::Start() {
 platform::Routine RaceGameplayController::Countdown() {
     if (auto* sounds = core::SoundManager::instance.get()) sounds->StopBackgroundMusic();
     co_await platform::Seconds(kBeforeGetReady);
-    if (auto* sounds = core::SoundManagerRace::instance.get()) sounds->PlayGetReadySound();
+    PlayRaceSound(&core::SoundManagerRace::PlayGetReadySound);
     co_await platform::Seconds(kGetReadySeconds);
     if (countdownText) {
         countdownText->SetActive(true);
         if (auto* animator = countdownText->GetComponent<platform::Animator>()) animator->SetTrigger("Start");
     }
-    if (auto* sounds = core::SoundManagerRace::instance.get()) sounds->PlayThreeSound();
-    co_await platform::Seconds(kCountSeconds);
-    if (auto* sounds = core::SoundManagerRace::instance.get()) sounds->PlayTwoSound();
-    co_await platform::Seconds(kCountSeconds);
-    if (auto* sounds = core::SoundManagerRace::instance.get()) sounds->PlayOneSound();
-    co_await platform::Seconds(kCountSeconds);
-    if (auto* sounds = core::SoundManagerRace::instance.get()) sounds->PlayGoSound();
-    co_await platform::Seconds(kCountSeconds);
+    for (const auto count : kCountSounds) {
+        PlayRaceSound(count);
+        co_await platform::Seconds(kCountSeconds);
+    }
     for (const auto& car : raceCars) {
         if (car) car->RaceStart();
     }
