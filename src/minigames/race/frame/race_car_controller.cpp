@@ -2,6 +2,8 @@
 
 #include <SDL2/SDL.h>
 
+#include <cmath>
+
 #include "core/sound/sound_manager.h"
 #include "minigames/race/cars/race_car.h"
 #include "platform/audio/audio_source.h"
