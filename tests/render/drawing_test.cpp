@@ -125,6 +125,20 @@ TEST_F(RenderTest, SettledSizesAreRasterisedExactly) {
     EXPECT_GE(renderer.sprite()->textureCount(), 2u);
 }
 
+TEST_F(RenderTest, TouchingSpritesHalfOffTheLeftEdgeLeaveNoGap) {
+    Start();
+    AddCamera({0, 0, -10}, true);
+    // 24 px a unit: the red square spans pixels -12.5 to 11.5, the blue one 11.5 to 35.5. Halves
+    // rounded away from zero would snap them apart and leave column 11 empty.
+    AddSprite("Test/Red", {-115.0f / 16 + 0.5f, 0, 0});
+    AddSprite("Test/Blue", {-115.0f / 16 + 1.5f, 0, 0});
+    for (int i = 0; i < 12; ++i) Frame();
+    for (int x = 0; x < 36; ++x) {
+        const SDL_Color c = PixelAt(x, 120);
+        EXPECT_EQ(c.r + c.b, 255) << "column " << x;
+    }
+}
+
 class Watcher final : public platform::Component {
   public:
     int invisibleReports = 0;

@@ -3,6 +3,7 @@
 #include "levels/frame/autopilot.h"
 #include "menus/spin/spin_autopilot.h"
 #include "minigames/memory/game/memory_autopilot.h"
+#include "minigames/race/frame/race_autopilot.h"
 #include "minigames/wash/frame/wash_autopilot.h"
 
 namespace app {
@@ -12,6 +13,7 @@ void AddAutopilots(platform::Engine& engine) {
     menus::AddSpinAutopilot(engine);
     wash::AddWashAutopilot(engine);
     memory::AddMemoryAutopilot(engine);
+    minigames::race::AddRaceAutopilot(engine);
 }
 
 std::string AutopilotReport(platform::Engine& engine) {
@@ -20,6 +22,7 @@ std::string AutopilotReport(platform::Engine& engine) {
     report += engine.Get<levels::Autopilots>().Report();
     report += engine.Get<wash::WashAutopilots>().Report();
     report += engine.Get<memory::MemoryAutopilots>().Report(engine);
+    report += engine.Get<minigames::race::RaceAutopilots>().Report();
     return report;
 }
 

@@ -4,6 +4,7 @@
 #include "menus/scenes/hub_scenes.h"
 #include "menus/scenes/parents_area_scenes.h"
 #include "minigames/memory/scenes/memory_scene.h"
+#include "minigames/race/scenes/race_scene.h"
 #include "minigames/wash/scenes/washing_scene.h"
 #include "platform/demo/demo_scene.h"
 #include "platform/scene/engine.h"
@@ -13,6 +14,7 @@ namespace app {
 void AddScenes(platform::SceneTable& table) {
     menus::AddHubScenes(table);
     levels::AddLevelScenes(table);
+    minigames::race::AddRaceScenes(table);
     wash::AddWashScenes(table);
     memory::AddMemoryScenes(table);
     menus::AddParentsAreaScenes(table);

@@ -5,6 +5,7 @@
 #include "levels/collect/ui_pieces.h"
 #include "menus/scenes/page_templates.h"
 #include "minigames/memory/scenes/memory_car_templates.h"
+#include "minigames/race/cars/race_car_models.h"
 #include "minigames/wash/scenes/wash_car_templates.h"
 
 namespace app {
@@ -16,6 +17,7 @@ void AddTemplates(platform::Resources& resources) {
     menus::RegisterMenuTemplates(resources);
     wash::RegisterWashTemplates(resources);
     memory::RegisterMemoryCarTemplates(resources);
+    minigames::race::RegisterRaceCarTemplates(resources);
 }
 
 }  // namespace app

@@ -78,7 +78,9 @@ void Renderer::DrawSprite(Sprite& sprite, const SDL_FRect& rect, const DrawOptio
     // The pixel size comes from the size alone, so a sprite sliding across the screen keeps one exact
     // raster instead of flipping a pixel wider and narrower; rounding it up keeps neighbours that touch
     // in the world touching (or overlapping by a pixel) on screen.
-    const float left = std::round(rect.x), top = std::round(rect.y);
+    // Halves round up, never away from zero: a picture half off the left edge and its neighbour
+    // then snap by the same amount, and tiles that touch stay touching.
+    const float left = std::floor(rect.x + 0.5f), top = std::floor(rect.y + 0.5f);
     const SDL_FRect snapped{left, top, std::max(1.0f, std::ceil(rect.w - 0.01f)),
                             std::max(1.0f, std::ceil(rect.h - 0.01f))};
     if (BlitDirect(sprite, snapped, options)) return;

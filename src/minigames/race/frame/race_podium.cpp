@@ -1,0 +1,117 @@
+// The end of a race for the player: clapping, fireworks for a win, then the podium panel with the
+// place, the reward and its coins flying into the counter.
+#include <algorithm>
+#include <string>
+
+#include "core/settings/keys.h"
+#include "core/sound/sound_manager.h"
+#include "core/sound/sound_manager_race.h"
+#include "levels/collect/coin_flight.h"
+#include "minigames/race/frame/race_gameplay_controller.h"
+#include "platform/motion/particle_system.h"
+#include "platform/scene/engine.h"
+#include "platform/store/settings_store.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/selectable.h"
+#include "platform/ui/text.h"
+
+namespace minigames::race {
+
+namespace {
+
+// A winner watches the fireworks first; the others wait this long for the panel (seconds).
+constexpr float kPanelDelay = 3;
+constexpr float kPlaceDelay = 0.5f, kCoinsDelay = 1;
+constexpr float kFireworksDelay = 3, kFireworkGap = 0.6f;
+constexpr int kFireworkSounds = 5;
+constexpr int kCoinIconChild = 1, kCoinTotalChild = 0;
+
+}  // namespace
+
+platform::Routine RaceGameplayController::FirstPlace() {
+    if (auto* sounds = core::SoundManager::instance.get()) sounds->PlayClappingSound();
+    co_await PlayFireworks();
+    StartRoutine(ShowEndDialog());
+}
+
+platform::Routine RaceGameplayController::PlayFireworks() {
+    co_await platform::Seconds(kFireworksDelay);
+    if (finishParticles) {
+        finishParticles->Stop();
+        finishParticles->Play();
+    }
+    for (int i = 0; i < kFireworkSounds; ++i) {
+        if (i > 0) co_await platform::Seconds(kFireworkGap);
+        if (auto* sounds = core::SoundManagerRace::instance.get()) sounds->PlayFireworkSound();
+    }
+}
+
+platform::Routine RaceGameplayController::ShowEndDialog() {
+    ShowButtons(false);
+    if (playerPlace != 1) co_await platform::Seconds(kPanelDelay);
+    ShowEndPanel();
+    co_await platform::Seconds(kPlaceDelay);
+
+    const int place = std::clamp(playerPlace, 1, 3);
+    if (place - 1 < static_cast<int>(placesEndPanel.size())) Show(placesEndPanel[place - 1], true);
+    co_await platform::Seconds(kCoinsDelay);
+
+    Show(uiCoins, true);
+    if (coinsText) coinsText->gameObject().SetActive(true);
+    const int reward = kRewards[place - 1];
+    if (coinsText) coinsText->text = " X " + std::to_string(reward);
+    auto& settings = engine().Get<platform::SettingsStore>();
+    const int total = settings.GetInt(core::keys::CoinCount, core::defaults::CoinCount) + reward;
+    settings.SetInt(core::keys::CoinCount, total);
+    coinsWon = reward;
+
+    for (int flight = 0; flight < kCoinFlights[place - 1]; ++flight) {
+        if (auto* sounds = core::SoundManager::instance.get()) sounds->PlayCoinSound();
+        if (uiCoins && uiCoins->transform().childCount() > kCoinIconChild)
+            BoneCollected(uiCoins->transform().GetChild(kCoinIconChild)->position());
+        co_await platform::Seconds(kFlightGapSeconds);
+    }
+    if (uiCoins && uiCoins->transform().childCount() > kCoinTotalChild) {
+        if (auto* count =
+                uiCoins->transform().GetChild(kCoinTotalChild)->gameObject().GetComponent<platform::Text>())
+            count->text = std::to_string(total);
+    }
+    ShowButtons(true);
+}
+
+void RaceGameplayController::ShowEndPanel() {
+    Show(endPanel, true);
+    const int car = SelectedCar();
+    if (car - 1 < static_cast<int>(carsEndPanel.size()))
+        Show(carsEndPanel[static_cast<std::size_t>(car - 1)], true);
+    if (coinsText) coinsText->gameObject().SetActive(false);
+}
+
+void RaceGameplayController::ShowButtons(bool shown) {
+    for (const auto* button : {&menuButton, &replayButton}) {
+        if (*button) (*button)->gameObject().SetActive(shown);
+    }
+}
+
+void RaceGameplayController::BoneCollected(platform::Vector3 pos) {
+    platform::Transform* canvas = mainCanvas ? &mainCanvas->transform() : nullptr;
+    platform::SceneObject* coin = engine().Instantiate(kCoinTemplate, canvas);
+    if (!coin) return;
+    if (coinStartPosition) coin->transform().SetPosition(coinStartPosition->transform().position());
+    coin->transform().SetRotation(0);
+    const levels::CoinFlightLook look = levels::CoinFlightLookOf(coin->tag());
+    if (look.rescale) coin->transform().SetLocalScale(look.startScale);
+    if (auto* sounds = core::SoundManager::instance.get()) {
+        if (look.bigCoin) {
+            sounds->PlayCoin10Sound();
+        } else {
+            sounds->PlayCoinSound();
+        }
+    }
+    const platform::Handle<platform::SceneObject> flying(coin);
+    levels::StartCoinFlight(*coin, pos, look.endScale, [flying] {
+        if (flying) flying->engine().Destroy(*flying);
+    });
+}
+
+}  // namespace minigames::race

@@ -1,0 +1,183 @@
+#include <string>
+
+#include "menus/scenes/widgets.h"
+#include "minigames/race/frame/race_gameplay_controller.h"
+#include "minigames/race/scenes/race_parts.h"
+#include "platform/motion/animator.h"
+#include "platform/motion/particle_system.h"
+#include "platform/scene/engine.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/selectable.h"
+#include "platform/ui/text.h"
+
+namespace minigames::race {
+
+namespace {
+
+using platform::Vector2;
+
+// Canvas reference units of the 1920 × 1080 layout, origin bottom-left (menus/scenes/widgets.h).
+constexpr Vector2 kCountdownCentre{960, 600};
+constexpr float kCountdownSize = 340;
+constexpr const char* kCountdownSteps[] = {"Three", "Two", "One", "Go"};
+constexpr const char* kCountdownSprites[] = {"Race/Count3", "Race/Count2", "Race/Count1", "Race/CountGo"};
+
+// The back button and the coin counter keep this far from the screen's corners.
+constexpr float kCornerMargin = 40;
+// The coin counter is the hub's coin badge: its picture's coin sits at (70, 76) of 360 × 140.
+constexpr Vector2 kBadgeSize{360, 140};
+constexpr Vector2 kBadgeCoinCentre{70, 76};
+constexpr Vector2 kBadgeNumberCentre{238, 74};
+
+// The podium panel and what it holds, in the panel's own 1100 × 820 layout: the car and its reward on
+// the left, the podium with the place's medal on the right, the two buttons along the bottom edge.
+constexpr Vector2 kPanelCentre{960, 520};
+constexpr Vector2 kPanelSize{1100, 820};
+constexpr Vector2 kCarCentre{320, 480}, kCarSize{400, 300};
+constexpr Vector2 kPodiumCentre{790, 340}, kPodiumSize{380, 248};
+// The medal stands on the lit step of its place, in the podium's own layout.
+constexpr Vector2 kMedalOverStep[3] = {{190, 284}, {74, 227}, {306, 194}};
+constexpr Vector2 kPanelMedalSize{130, 163};
+constexpr Vector2 kCoinCentre{250, 255}, kCoinSize{110, 110};
+constexpr Vector2 kRewardCentre{440, 255}, kRewardSize{260, 120};
+constexpr float kRewardFontSize = 96;
+constexpr float kPanelButtonSize = 190;
+constexpr Vector2 kMenuCentre{420, 90}, kReplayCentre{680, 90};
+
+// Fireworks over the finish, in canvas units: a burst in the middle and one either side.
+struct Burst {
+    Vector2 offset;  // from the first burst, which stands at kFireworksCentre
+    const char* sprite;
+    platform::Color colour;
+};
+constexpr Vector2 kFireworksCentre{960, 820};
+constexpr Burst kBursts[] = {
+    {{0, 0}, "Effects/Spark", platform::Color::Hex(0xffd23f)},
+    {{-520, -120}, "Effects/Star", platform::Color::Hex(0xff8fb0)},
+    {{520, -100}, "Effects/Spark", platform::Color::Hex(0x6fd6ff)},
+};
+
+void BuildCountdown(platform::SceneObject& canvas, RaceGameplayController& race) {
+    platform::SceneObject& countdown =
+        menus::AddElement(canvas, "Countdown", kCountdownCentre, {kCountdownSize, kCountdownSize});
+    for (int i = 0; i < 4; ++i) {
+        menus::AddImage(countdown, kCountdownSteps[i], kCountdownSprites[i],
+                        {kCountdownSize / 2, kCountdownSize / 2}, {kCountdownSize, kCountdownSize},
+                        {kCountdownSize, kCountdownSize})
+            .GetComponent<platform::Image>()
+            ->raycastTarget = false;
+    }
+    countdown.AddComponent<platform::Animator>().controller = "RaceCountdown";
+    countdown.SetActive(false);
+    race.countdownText = countdown;
+}
+
+// Held to the screen's corner, so that it stays whole on a 4:3 screen too.
+void PinToCorner(platform::SceneObject& element, Vector2 corner, Vector2 size) {
+    const Vector2 inward{corner.x > 0.5f ? -kCornerMargin : kCornerMargin,
+                         corner.y > 0.5f ? -kCornerMargin : kCornerMargin};
+    platform::RectTransform::Of(element).Place(corner, corner, inward, size, corner);
+}
+
+void BuildCoinCounter(platform::SceneObject& canvas, RaceGameplayController& race) {
+    platform::SceneObject& badge =
+        menus::AddImage(canvas, "Coins", "UI/CoinBadge", menus::kBadgeCentre, kBadgeSize);
+    PinToCorner(badge, {1, 1}, kBadgeSize);
+    menus::AddText(badge, "CoinTotal", kBadgeNumberCentre, {220, 100}, 64, kBadgeSize);
+    menus::AddElement(badge, "CoinIcon", kBadgeCoinCentre, {116, 116}, kBadgeSize);
+    race.uiCoins = badge;
+}
+
+// The first burst keeps its place on the canvas at any screen shape; the others ride along with it.
+void BuildFireworks(platform::SceneObject& canvas, RaceGameplayController& race) {
+    platform::ParticleSystem* first = nullptr;
+    for (const Burst& burst : kBursts) {
+        platform::SceneObject* object = nullptr;
+        if (!first) {
+            object = &menus::AddElement(canvas, "Fireworks", kFireworksCentre, {10, 10});
+        } else {
+            object = &canvas.engine().CreateObject("Firework", &first->transform());
+            object->transform().SetLocalPosition({burst.offset.x, burst.offset.y, 0});
+        }
+        auto& particles = object->AddComponent<platform::ParticleSystem>();
+        particles.SetSprite(burst.sprite);
+        particles.playOnAwake = false;
+        particles.looping = false;
+        particles.emissionRate = 0;
+        particles.duration = 2.4f;
+        particles.bursts = {{0, 60}, {0.8f, 50}, {1.6f, 60}};
+        particles.minLifetime = 0.8f;
+        particles.maxLifetime = 1.3f;
+        particles.minSpeed = 300;
+        particles.maxSpeed = 620;
+        particles.spread = 360;
+        particles.minSize = 40;
+        particles.maxSize = 72;
+        particles.sizeAtEnd = 0.4f;
+        particles.gravity = {0, -260};
+        particles.startColor = burst.colour;
+        particles.endColor = {1, 1, 1, 0};
+        if (!first) first = &particles;
+    }
+    race.finishParticles = first;
+}
+
+// Buttons and pictures the race shows when it is time: every one starts hidden.
+platform::SceneObject& Hidden(platform::SceneObject& object) {
+    object.SetActive(false);
+    return object;
+}
+
+void BuildPanel(platform::SceneObject& canvas, RaceGameplayController& race) {
+    platform::SceneObject& panel =
+        menus::AddImage(canvas, "PodiumPanel", "Race/Panel", kPanelCentre, kPanelSize);
+    panel.AddComponent<platform::Animator>().controller = "PanelPop";
+    for (int car = 1; car <= static_cast<int>(race.carTemplates.size()); ++car) {
+        const std::string sprite = "Cars/DogCar" + std::to_string(car) + "/Icon";
+        race.carsEndPanel.emplace_back(Hidden(
+            menus::AddImage(panel, "Car" + std::to_string(car), sprite, kCarCentre, kCarSize, kPanelSize)));
+    }
+    for (int place = 1; place <= 3; ++place) {
+        platform::SceneObject& podium =
+            menus::AddImage(panel, "Place" + std::to_string(place), "Race/Podium" + std::to_string(place),
+                            kPodiumCentre, kPodiumSize, kPanelSize);
+        menus::AddImage(podium, "Medal", "Race/Medal" + std::to_string(place), kMedalOverStep[place - 1],
+                        kPanelMedalSize, kPodiumSize);
+        podium.AddComponent<platform::Animator>().controller = "PanelPop";
+        race.placesEndPanel.emplace_back(Hidden(podium));
+    }
+    platform::SceneObject& coin =
+        menus::AddImage(panel, "Coin", "UI/Coins/Coin1", kCoinCentre, kCoinSize, kPanelSize);
+    race.coinStartPosition = coin;
+    platform::Text& reward =
+        menus::AddText(panel, "Reward", kRewardCentre, kRewardSize, kRewardFontSize, kPanelSize);
+    reward.alignment = platform::TextAlignment::Left;
+    reward.color = platform::Color::White();
+    reward.outline = true;
+    reward.outlineColor = menus::kInkColor;
+    reward.outlineWidth = 6;
+    race.coinsText = reward;
+    race.menuButton = &menus::AddButton(panel, "Menu", "UI/Buttons/Menu", kMenuCentre, kPanelButtonSize,
+                                        nullptr, kPanelSize);
+    race.replayButton = &menus::AddButton(panel, "Replay", "UI/Buttons/Replay", kReplayCentre,
+                                          kPanelButtonSize, nullptr, kPanelSize);
+    race.endPanel = Hidden(panel);
+}
+
+}  // namespace
+
+void BuildRaceUi(platform::Engine& engine, RaceGameplayController& race) {
+    platform::SceneObject& canvas = menus::AddCanvas(engine);
+    race.mainCanvas = canvas.GetComponent<platform::Canvas>();
+    race.backButton =
+        &menus::AddButton(canvas, "Back", "UI/Buttons/Back", menus::kBackCentre, menus::kBackSize, nullptr);
+    PinToCorner(race.backButton->gameObject(), {0, 1}, {menus::kBackSize, menus::kBackSize});
+    BuildCoinCounter(canvas, race);
+    BuildCountdown(canvas, race);
+    BuildFireworks(canvas, race);
+    BuildPanel(canvas, race);
+}
+
+}  // namespace minigames::race
