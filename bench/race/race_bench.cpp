@@ -10,7 +10,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
-#include <new>
 #include <string>
 #include <vector>
 
@@ -21,35 +20,8 @@
 #include "platform/base/log.h"
 #include "platform/scene/engine.h"
 #include "platform/services/install_services.h"
+#include "race/allocation_count.h"
 #include "scenes/game_process.h"
-
-// Every allocation of the program is counted while `countingAllocations` is set: a racing frame is
-// meant to allocate nothing.
-namespace {
-bool countingAllocations = false;
-long allocations = 0;
-}  // namespace
-
-void* operator new(std::size_t size) {
-    if (countingAllocations) ++allocations;
-    if (void* memory = std::malloc(size ? size : 1)) return memory;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) {
-    return operator new(size);
-}
-void operator delete(void* memory) noexcept {
-    std::free(memory);
-}
-void operator delete[](void* memory) noexcept {
-    std::free(memory);
-}
-void operator delete(void* memory, std::size_t) noexcept {
-    std::free(memory);
-}
-void operator delete[](void* memory, std::size_t) noexcept {
-    std::free(memory);
-}
 
 namespace {
 

@@ -30,7 +30,9 @@ TEST_P(RaceModelsTest, ThePlayerRacesTheChosenCarAgainstTwoOthers) {
         auto* model = car.GetChild(0)->gameObject().GetComponent<minigames::race::RaceCar>();
         ASSERT_NE(model, nullptr) << "lane " << lane;
         models.insert(model->gameObject().name());
-        if (lane == kPlayer) EXPECT_EQ(model->gameObject().name(), "RaceCar" + std::to_string(c.raced));
+        if (lane == kPlayer) {
+            EXPECT_EQ(model->gameObject().name(), "RaceCar" + std::to_string(c.raced));
+        }
         // The model and its pictures take the lane's layer, so nearer lanes draw over farther ones.
         const std::string_view layer = RaceGameplayController::kLaneLayers[lane];
         EXPECT_EQ(model->gameObject().layer, platform::SortingLayerIndex(layer));

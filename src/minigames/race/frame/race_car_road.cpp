@@ -123,7 +123,7 @@ void RaceCarController::PickUpSpeed(platform::SceneObject& pickup) {
 platform::Routine RaceCarController::SpeedPickedUp() {
     // A car in the air or stopped gets its boost once it is back on its wheels.
     co_await platform::NextFrame();
-    co_await platform::Until([this] { return canJump; });
+    while (!canJump) co_await platform::NextFrame();
     if (isPlayerCar) {
         if (auto* sounds = core::SoundManagerRace::instance.get()) sounds->PlayTurboSound();
     }
