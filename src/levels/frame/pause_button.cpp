@@ -72,14 +72,22 @@ void PauseButton::BindSpinWheelRide() {
 
 void PauseButton::Update() {
     const auto* input = engine().TryGet<platform::Input>();
-    if (input && input->backKeyDown()) {
+    if (input && (input->backKeyDown() || input->ActionDown(platform::InputAction::Pause))) {
         PlayButtonSound();
         Toggle();
     }
 }
 
+void PauseButton::OnApplicationPause(bool inBackground) {
+    if (inBackground && !paused()) Toggle();
+}
+
+bool PauseButton::paused() const {
+    return panelOverlay && panelOverlay->activeSelf();
+}
+
 void PauseButton::Toggle() {
-    if (panelOverlay && panelOverlay->activeSelf()) {
+    if (paused()) {
         engine().time().SetTimeScale(1);
         panelOverlay->SetActive(false);
         if (panelPause) panelPause->SetActive(false);

@@ -93,9 +93,20 @@ void Display::HandleEvent(const SDL_Event& event) {
             case SDL_WINDOWEVENT_EXPOSED:
                 hidden_ = false;
                 break;
+            case SDL_WINDOWEVENT_FOCUS_LOST:
+                unfocused_ = true;
+                break;
+            case SDL_WINDOWEVENT_FOCUS_GAINED:
+                unfocused_ = false;
+                break;
             default:
                 break;
         }
+        engine_.app().SetInBackground(hidden_ || unfocused_);
+    } else if (event.type == SDL_APP_WILLENTERBACKGROUND || event.type == SDL_APP_DIDENTERFOREGROUND) {
+        // Phones and tablets say it this way.
+        hidden_ = event.type == SDL_APP_WILLENTERBACKGROUND;
+        engine_.app().SetInBackground(hidden_ || unfocused_);
     } else if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F11 && !event.key.repeat) {
         ToggleFullscreen();
     }

@@ -20,12 +20,18 @@ public:
 
     const std::string& version() const;
 
+    // Away and back: whoever sees the window (the display, a browser page's visibility) says when
+    // the player can no longer see it. The engine tells systems and components at the next frame.
+    bool inBackground() const { return inBackground_; }
+    void SetInBackground(bool inBackground) { inBackground_ = inBackground; }
+
     // Asks for the next drawn frame to be written to a PNG file.
     void CaptureScreenshot(std::filesystem::path file) { pendingCaptures_.push_back(std::move(file)); }
     std::vector<std::filesystem::path> TakePendingCaptures() { return std::exchange(pendingCaptures_, {}); }
 
 private:
     bool quitRequested_ = false;
+    bool inBackground_ = false;
     int targetFrameRate_ = 60;
     std::vector<std::filesystem::path> pendingCaptures_;
 };

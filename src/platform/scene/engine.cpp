@@ -265,6 +265,14 @@ void Engine::ReleaseUnusedResources() {
     for (auto& s : systems_) s->ReleaseUnusedResources();
 }
 
+void Engine::NoticeBackground() {
+    const bool inBackground = app_.inBackground();
+    if (inBackground == backgroundNoticed_) return;
+    backgroundNoticed_ = inBackground;
+    for (auto& s : systems_) s->OnApplicationPause(*this, inBackground);
+    ForEachLiveComponent([inBackground](Component& c) { c.OnApplicationPause(inBackground); });
+}
+
 template <typename Hook>
 void Engine::ForEachLiveComponent(Hook hook) {
     // Components added during the loop are appended; they are not started yet, so they are skipped.
@@ -282,6 +290,7 @@ void Engine::RunFrame(float unscaledSeconds) {
     routines_.SetFrame(time_.frameCount_);
 
     for (auto& s : systems_) s->BeginFrame(*this);
+    NoticeBackground();
 
     for (std::size_t i = 0; i < components_.size(); ++i) {
         Component* c = components_[i];

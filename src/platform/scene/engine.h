@@ -144,6 +144,8 @@ private:
     void FlushDestroyed();
     void DestroyEverything(bool keepKept);
     void PerformSceneLoad(int buildIndex);
+    // Tells systems and components when the application went to the background or came back.
+    void NoticeBackground();
     template <typename Hook>
     void ForEachLiveComponent(Hook hook);
 
@@ -166,6 +168,7 @@ private:
     std::string sceneName_;
     int sceneBuildIndex_ = -1;
     int pendingScene_ = -1;
+    bool backgroundNoticed_ = false;
 
     std::vector<std::unique_ptr<System>> systems_;
     std::vector<std::shared_ptr<void>> ownedServices_;

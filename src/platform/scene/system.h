@@ -18,6 +18,8 @@ public:
     virtual void OnSceneUnloaded(Engine&) {}            // the old scene's objects are gone
     virtual void OnSceneLoading(Engine&) {}             // just before the new scene is built
     virtual void ReleaseUnusedResources() {}
+    // The game went to the background (true) or came back (false); before the components hear it.
+    virtual void OnApplicationPause(Engine&, bool paused) {}
 };
 
 }  // namespace platform
