@@ -11,7 +11,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
 )
 if [[ "${1:-}" == "--test" ]]; then
-  packages+=(mono-mcs clang libclang-rt-14-dev)
+  packages+=(mono-mcs clang libclang-rt-14-dev desktop-file-utils appstream)
 fi
 
 missing=()

@@ -8,6 +8,7 @@
 #include <regex>
 #include <string>
 
+#include "app/asset_folder.h"
 #include "platform/base/version.h"
 
 namespace app {
@@ -81,7 +82,7 @@ std::variant<Options, Exit> ParseOptions(int argc, char** argv) {
         return Exit{kBadUsage};
     }
     if (version) {
-        std::printf("hillhop %s\n", platform::kVersionString);
+        std::printf("hillhop %s\nassets %s\n", platform::kVersionString, AssetFolder().string().c_str());
         return Exit{0};
     }
     if (!size.empty() && !ParseSize(size, options.width, options.height)) {

@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "app/asset_folder.h"
 #include "app/game/autopilots.h"
 #include "app/game/engine_setup.h"
 #include "app/game/install.h"
@@ -80,7 +81,7 @@ int Run(const Options& options) {
         script = std::move(parsed.script);
     }
 
-    platform::Engine engine(platform::EngineConfig{options.dataDir, {}, SeedFor(options)});
+    platform::Engine engine(platform::EngineConfig{options.dataDir, AssetFolder(), SeedFor(options)});
     LogFile logFile;
     platform::InstallServices(engine, {.openLinks = !options.headless, .analyticsToFile = true});
     InstallGame(engine);
