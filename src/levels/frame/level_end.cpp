@@ -120,6 +120,11 @@ platform::Routine LevelEnd::Celebrate(platform::Handle<platform::SceneObject> en
     // A copy of the inactive celebration object would stay inactive: the authored one is what rises.
     if (baloons) {
         if (canvas) baloons->transform().SetParent(&canvas->transform(), true);
+        // They rise over the shade but behind the panels, so the completed panel's buttons take the
+        // taps the moment it shows, whichever balloon is drifting past.
+        if (panelOverlay && panelOverlay->transform().parent() == baloons->transform().parent()) {
+            baloons->transform().SetSiblingIndex(panelOverlay->transform().GetSiblingIndex() + 1);
+        }
         baloons->transform().SetPosition({0, 0, 0});
         baloons->SetActive(true);
     }

@@ -15,6 +15,7 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/selectable.h"
 #include "platform/ui/text.h"
+#include "platform/ui/touch_controls.h"
 
 namespace levels {
 
@@ -59,6 +60,9 @@ platform::SceneObject& Pedal(platform::Engine& engine, std::string name, platfor
                              Vector2 position, float size, Vector2 pivot, std::string_view sprite) {
     platform::SceneObject& pedal = ImageButton(engine, std::move(name), canvas, anchor, position, size, pivot, sprite);
     pedal.SetTag("ButtonGameplay");
+    // A gamepad drives with its own stick and buttons: the pedals make way for the road.
+    pedal.GetComponent<platform::Button>()->navigable = false;
+    pedal.AddComponent<platform::TouchControls>();
     return pedal;
 }
 
@@ -157,6 +161,8 @@ LevelUi BuildLevelUi(platform::Engine& engine, platform::Vector3 fireworksAt) {
 
     platform::SceneObject& pause = ImageButton(engine, "ButtonPause", canvas, {0, 1}, {kMargin, -kMargin}, kPauseSize,
                                                {0, 1}, "UI/Buttons/Pause");
+    // A gamepad pauses with its start button; its face buttons jump.
+    pause.GetComponent<platform::Button>()->navigable = false;
 
     platform::SceneObject& overlay = engine.CreateObject("PanelOverlay", &canvas);
     overlay.SetTag("PanelOverlay");
@@ -170,6 +176,7 @@ LevelUi BuildLevelUi(platform::Engine& engine, platform::Vector3 fireworksAt) {
     pauseButton.buttonMenu = PanelButton(engine, "ButtonMenu", pausePanel, 0, "UI/Buttons/Menu");
     pauseButton.buttonReplay = PanelButton(engine, "ButtonReplay", pausePanel, 1, "UI/Buttons/Replay");
     pauseButton.buttonContinue = PanelButton(engine, "ButtonContinue", pausePanel, 2, "UI/Buttons/Continue");
+    pauseButton.buttonContinue->GetComponent<platform::Button>()->preferredFocus = true;
 
     platform::SceneObject& completed = Panel(engine, "PanelCompleted", canvas, "UI/Panels/Completed");
     completed.SetTag("PanelCompleted");
@@ -188,6 +195,7 @@ LevelUi BuildLevelUi(platform::Engine& engine, platform::Vector3 fireworksAt) {
     pauseButton.completedMenu = PanelButton(engine, "ButtonMenu", completed, 0, "UI/Buttons/Menu");
     pauseButton.completedReplay = PanelButton(engine, "ButtonReplay", completed, 1, "UI/Buttons/Replay");
     pauseButton.completedNext = PanelButton(engine, "ButtonNext", completed, 2, "UI/Buttons/Next");
+    pauseButton.completedNext->GetComponent<platform::Button>()->preferredFocus = true;
 
     // Built inactive: it launches its balloons when the finish shows it, with its origin at the
     // canvas's bottom-left corner, so the balloons are moved to rise across the middle.

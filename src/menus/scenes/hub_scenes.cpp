@@ -20,7 +20,8 @@ void BuildMainMenu(platform::Engine& engine) {
     AddImage(canvas, "Logo", "UI/Logo", {960, 760}, {900, 500})
         .GetComponent<platform::Image>()
         ->raycastTarget = false;
-    AddManagerButton(canvas, "Play", "UI/Buttons/Play", {960, 300}, 360, manager, &UIManager::LoadCarSelect);
+    AddManagerButton(canvas, "Play", "UI/Buttons/Play", {960, 300}, 360, manager, &UIManager::LoadCarSelect)
+        .preferredFocus = true;
     AddManagerButton(canvas, "Minigames", "UI/Buttons/Minigames", {470, 300}, 260, manager,
                      &UIManager::LoadMinigamesPage);
     AddManagerButton(canvas, "DailySpin", "UI/Buttons/DailySpin", {1450, 300}, 260, manager,

@@ -101,6 +101,9 @@ UIManager& AddUIManager(platform::Engine& engine) {
 
 void AddCoinBadge(platform::SceneObject& canvas, UIManager& manager, platform::Vector2 centre) {
     auto& badge = AddImage(canvas, "CoinBadge", "UI/CoinBadge", centre, kBadgeSize);
+    // Wide as it is, it keeps its distance from the top-right corner rather than its share of the
+    // width, or a 4:3 screen would cut its end off.
+    platform::RectTransform::Of(badge).Place({1, 1}, {1, 1}, centre - kLayoutSize, kBadgeSize);
     manager.coins = AddText(badge, "Coins", kBadgeNumberCentre, {220, 100}, 64, kBadgeSize);
 }
 

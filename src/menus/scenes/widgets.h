@@ -54,7 +54,8 @@ platform::Text& AddText(platform::SceneObject& parent, std::string_view name, pl
                         platform::Vector2 size, float fontSize, platform::Vector2 parentSize);
 // The object tagged "UIManager" with its UIManager.
 UIManager& AddUIManager(platform::Engine& engine);
-// The coin badge, whose number the UIManager shows.
+// The coin badge, whose number the UIManager shows; `centre` is its place on the 1920 × 1080 layout,
+// kept as a distance from the top-right corner on screens of other shapes.
 void AddCoinBadge(platform::SceneObject& canvas, UIManager& manager, platform::Vector2 centre);
 // A button that calls an operation of the scene's UIManager.
 platform::Button& AddManagerButton(platform::SceneObject& parent, std::string_view name,
