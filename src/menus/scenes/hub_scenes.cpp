@@ -12,6 +12,8 @@ namespace menus {
 namespace {
 
 constexpr float kFooterSize = 180;
+// The four games' tiles, top row below the coin badge at every screen shape.
+constexpr float kMinigameSize = 400;
 
 }  // namespace
 
@@ -20,18 +22,31 @@ void BuildMainMenu(platform::Engine& engine) {
     AddImage(canvas, "Logo", "UI/Logo", {960, 760}, {900, 500})
         .GetComponent<platform::Image>()
         ->raycastTarget = false;
-    AddManagerButton(canvas, "Play", "UI/Buttons/Play", {960, 300}, 360, manager, &UIManager::LoadCarSelect)
+    // The big row stands clear above the footer at every screen shape.
+    AddManagerButton(canvas, "Play", "UI/Buttons/Play", {960, 330}, 360, manager, &UIManager::LoadCarSelect)
         .preferredFocus = true;
-    AddManagerButton(canvas, "Minigames", "UI/Buttons/Minigames", {470, 300}, 260, manager,
+    AddManagerButton(canvas, "Minigames", "UI/Buttons/Minigames", {470, 330}, 260, manager,
                      &UIManager::LoadMinigamesPage);
-    AddManagerButton(canvas, "DailySpin", "UI/Buttons/DailySpin", {1450, 300}, 260, manager,
+    AddManagerButton(canvas, "DailySpin", "UI/Buttons/DailySpin", {1450, 330}, 260, manager,
                      &UIManager::LoadDailySpin);
-    AddManagerButton(canvas, "Parents", "UI/Buttons/Parents", {130, 110}, kFooterSize, manager,
-                     &UIManager::LoadParentsPage);
-    AddManagerButton(canvas, "MoreApps", "UI/Buttons/MoreApps", {1590, 110}, kFooterSize, manager,
-                     &UIManager::LoadMoreApps);
-    AddManagerButton(canvas, "Rate", "UI/Buttons/Rate", {1790, 110}, kFooterSize, manager,
-                     &UIManager::RateApp);
+    // The footer keeps to its corners, so its buttons never close up on a narrow screen.
+    struct Footer {
+        const char* name;
+        const char* sprite;
+        platform::Vector2 centre;
+        platform::Vector2 corner;
+        void (UIManager::*operation)();
+    };
+    const Footer kFooter[] = {
+        {"Parents", "UI/Buttons/Parents", {130, 110}, {0, 0}, &UIManager::LoadParentsPage},
+        {"MoreApps", "UI/Buttons/MoreApps", {1590, 110}, {1, 0}, &UIManager::LoadMoreApps},
+        {"Rate", "UI/Buttons/Rate", {1790, 110}, {1, 0}, &UIManager::RateApp},
+    };
+    for (const Footer& footer : kFooter) {
+        auto& button =
+            AddManagerButton(canvas, footer.name, footer.sprite, footer.centre, kFooterSize, manager, footer.operation);
+        PinToCorner(button.gameObject(), footer.corner, footer.centre, {kFooterSize, kFooterSize});
+    }
     AddCoinBadge(canvas, manager, kBadgeCentre);
 }
 
@@ -44,13 +59,13 @@ void BuildMinigamesPage(platform::Engine& engine) {
         platform::Vector2 centre;
     };
     constexpr Game kGames[] = {
-        {"Race", "UI/Minigames/Race", "RaceScene", {700, 750}},
-        {"Run", "UI/Minigames/Run", "RunScene", {1220, 750}},
-        {"Wash", "UI/Minigames/Wash", "WashingScene", {700, 290}},
-        {"Memory", "UI/Minigames/Memory", "MemoryScene", {1220, 290}},
+        {"Race", "UI/Minigames/Race", "RaceScene", {700, 705}},
+        {"Run", "UI/Minigames/Run", "RunScene", {1220, 705}},
+        {"Wash", "UI/Minigames/Wash", "WashingScene", {700, 285}},
+        {"Memory", "UI/Minigames/Memory", "MemoryScene", {1220, 285}},
     };
     for (const Game& game : kGames) {
-        AddButton(canvas, game.name, game.sprite, game.centre, 420,
+        AddButton(canvas, game.name, game.sprite, game.centre, kMinigameSize,
                   [target = platform::Handle<UIManager>(manager), scene = std::string(game.scene)] {
                       if (auto* m = target.get()) m->LoadMinigame(scene);
                   });

@@ -24,7 +24,7 @@ inline constexpr platform::Color kInkColor = platform::Color::Hex(0x2b2b3a);
 
 inline constexpr platform::Vector2 kBackCentre{140, 940};
 inline constexpr float kBackSize = 200;
-inline constexpr platform::Vector2 kBadgeCentre{1700, 975};
+inline constexpr platform::Vector2 kBadgeCentre{1720, 975};
 
 struct HubScene {
     platform::SceneObject& canvas;
@@ -42,6 +42,11 @@ platform::SceneObject& AddCanvas(platform::Engine& engine);
 platform::SceneObject& AddElement(platform::SceneObject& parent, std::string_view name,
                                   platform::Vector2 centre, platform::Vector2 size,
                                   platform::Vector2 parentSize = kLayoutSize);
+// Keeps a canvas element at its distance from one corner of the screen (`corner` 0 or 1 on each
+// axis, as anchors) instead of at its share of the width: for what sits near an edge and must not
+// run into its neighbours on a narrow screen. `centre` and `size` are of the 1920 × 1080 layout.
+void PinToCorner(platform::SceneObject& element, platform::Vector2 corner, platform::Vector2 centre,
+                 platform::Vector2 size);
 // An element covering its whole parent.
 platform::SceneObject& AddFill(platform::SceneObject& parent, std::string_view name);
 platform::SceneObject& AddImage(platform::SceneObject& parent, std::string_view name, std::string_view sprite,
