@@ -42,6 +42,21 @@ Vector2 DirectionOf(InputAction action) {
     }
 }
 
+// How far a widget reaches across a direction of travel (canvas units).
+struct Span {
+    float low, high;
+};
+
+Span SpanAcross(const Selectable& selectable, Vector2 way) {
+    const auto* rect = selectable.GetComponent<RectTransform>();
+    if (!rect) return {0, 0};
+    const Vector2 lo = selectable.transform().TransformPoint(rect->localMin()).xy();
+    const Vector2 hi = selectable.transform().TransformPoint(rect->localMax()).xy();
+    const bool horizontal = way.y == 0;
+    const float a = horizontal ? lo.y : lo.x, b = horizontal ? hi.y : hi.x;
+    return {std::min(a, b), std::max(a, b)};
+}
+
 PagedScrollView* PagedViewAbove(const SceneObject& object) {
     for (const Transform* t = object.transform().parent(); t; t = t->parent()) {
         auto* view = t->gameObject().GetComponent<PagedScrollView>();
@@ -102,7 +117,9 @@ void UiSystem::NavigateFocus() {
         if (input_.ActionDown(d)) direction = d;
     }
     const bool press = input_.ActionDown(InputAction::Press);
-    if (direction == InputAction::Press && !press) return;
+    // A focus that went away with its screen or page comes back at once on the next one.
+    const bool lost = focusShown_ && !focused();
+    if (direction == InputAction::Press && !press && !lost) return;
 
     const auto& candidates = FocusCandidates();
     Selectable* focus = focused();
@@ -112,11 +129,15 @@ void UiSystem::NavigateFocus() {
         for (Selectable* candidate : candidates) {
             if (!focus || (candidate->preferredFocus && !focus->preferredFocus)) focus = candidate;
         }
-        if (!focus) return;
+        if (!focus) {
+            focusShown_ = false;
+            return;
+        }
         focus_ = focus;
-        // The first touch of the d-pad only shows where the focus is.
-        if (!focusShown_) direction = InputAction::Press;
+        // Where the focus first appears is shown before any move.
+        direction = InputAction::Press;
     }
+    // The first touch of the d-pad after a finger only shows where the focus is.
     if (direction != InputAction::Press && focusShown_) MoveFocus(direction);
     focusShown_ = true;
     if (press && focused()) {
@@ -139,16 +160,23 @@ void UiSystem::MoveFocus(InputAction direction) {
         }
     }
     const Vector2 from = CentreOf(*focus), way = DirectionOf(direction);
+    const Span beam = SpanAcross(*focus, way);
     Selectable* best = nullptr;
+    bool bestInBeam = false;
     float bestScore = 0;
     for (Selectable* candidate : focusable_) {
         const Vector2 offset = CentreOf(*candidate) - from;
         const float ahead = offset.x * way.x + offset.y * way.y;
         if (candidate == focus || ahead <= 1) continue;
+        // What lies straight ahead, overlapping the focus across the way, goes before anything off
+        // to the side, however near.
+        const Span across = SpanAcross(*candidate, way);
+        const bool inBeam = across.low < beam.high && across.high > beam.low;
         const float sideways = std::fabs(offset.x * way.y - offset.y * way.x);
         const float score = ahead + kSidewaysWeight * sideways;
-        if (!best || score < bestScore) {
+        if (!best || (inBeam && !bestInBeam) || (inBeam == bestInBeam && score < bestScore)) {
             best = candidate;
+            bestInBeam = inBeam;
             bestScore = score;
         }
     }
