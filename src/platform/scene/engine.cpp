@@ -251,6 +251,9 @@ void Engine::PerformSceneLoad(int buildIndex) {
     for (auto& s : systems_) s->OnSceneUnloaded(*this);
     sceneName_ = sceneTable_.NameAt(buildIndex);
     sceneBuildIndex_ = buildIndex;
+    ++sceneLoadCount_;
+    if (visited_.size() <= static_cast<std::size_t>(buildIndex)) visited_.resize(buildIndex + 1);
+    visited_[buildIndex] = true;
     fixedAccumulator_ = 0;
     for (auto& s : systems_) s->OnSceneLoading(*this);
     BeginBuild();

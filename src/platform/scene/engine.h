@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -86,6 +87,9 @@ public:
     bool LoadSceneNow(std::string_view name);
     const std::string& sceneName() const { return sceneName_; }
     int sceneBuildIndex() const { return sceneBuildIndex_; }
+    // Scene loads since the engine started, and how many different scenes they were.
+    int sceneLoadCount() const { return sceneLoadCount_; }
+    int scenesVisited() const { return static_cast<int>(std::count(visited_.begin(), visited_.end(), true)); }
 
     // --- the frame
     void RunFrame(float unscaledSeconds);
@@ -169,6 +173,8 @@ private:
     int sceneBuildIndex_ = -1;
     int pendingScene_ = -1;
     bool backgroundNoticed_ = false;
+    int sceneLoadCount_ = 0;
+    std::vector<bool> visited_;  // by build index
 
     std::vector<std::unique_ptr<System>> systems_;
     std::vector<std::shared_ptr<void>> ownedServices_;
