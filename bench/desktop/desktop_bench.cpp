@@ -84,7 +84,8 @@ struct LoadPass {
     double longestLoadFrameMs = 0;
     std::string slowestScene;
     double Longest() const {
-        return framesAfterLoad.empty() ? 0 : *std::max_element(framesAfterLoad.begin(), framesAfterLoad.end());
+        return framesAfterLoad.empty() ? 0
+                                       : *std::max_element(framesAfterLoad.begin(), framesAfterLoad.end());
     }
 };
 
@@ -159,6 +160,7 @@ int main(int argc, char** argv) {
     std::printf("FIGURE first_frame_after_load_first_launch_ms %.3f\n", f.firstLaunch.Longest());
     std::printf("# slowest: %s\n", f.firstLaunch.slowestScene.c_str());
     // The frame that builds the next scene, for comparison (it still shows the old one).
-    std::printf("FIGURE scene_load_frame_max_ms %.3f\n", std::max(f.firstLaunch.longestLoadFrameMs, f.later.longestLoadFrameMs));
+    std::printf("FIGURE scene_load_frame_max_ms %.3f\n",
+                std::max(f.firstLaunch.longestLoadFrameMs, f.later.longestLoadFrameMs));
     return 0;
 }

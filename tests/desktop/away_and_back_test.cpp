@@ -1,7 +1,6 @@
 // Away and back: the moment the window is minimised, hidden or out of focus the sounds stop, the
 // music holds and a running level pauses; back again the music goes on and the pause panel waits.
 #include "game_fixture.h"
-
 #include "levels/frame/level_end.h"
 #include "platform/audio/audio.h"
 #include "platform/physics/collider.h"

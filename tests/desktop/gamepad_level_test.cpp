@@ -1,7 +1,6 @@
 // A driving level with a gamepad: the stick drives and a face button jumps all the way to the
 // finish, start pauses, the pause panel's buttons take the focus, and the pedals make way.
 #include "game_fixture.h"
-
 #include "levels/car/car_controller_new.h"
 #include "levels/frame/level_end.h"
 #include "platform/ui/image.h"

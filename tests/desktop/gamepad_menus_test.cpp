@@ -1,8 +1,7 @@
 // The hub with a gamepad alone: a focus ring the d-pad moves, face buttons that press, pages that
 // the d-pad turns, and a touch that puts the ring away.
-#include "game_fixture.h"
-
 #include "core/settings/keys.h"
+#include "game_fixture.h"
 #include "platform/store/settings_store.h"
 #include "platform/ui/paged_scroll_view.h"
 

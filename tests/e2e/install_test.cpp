@@ -13,8 +13,6 @@ namespace {
 
 constexpr const char* kAppId = "org.hillhop.Hillhop";
 
-std::string Quoted(const std::filesystem::path& path) { return "'" + path.string() + "'"; }
-
 bool HaveTool(const char* tool) {
     return testing_support::RunCommand(std::string("command -v ") + tool + " >/dev/null").exitCode == 0;
 }
@@ -23,8 +21,9 @@ class Installed : public ::testing::Test {
   protected:
     static void SetUpTestSuite() {
         work_ = new testing_support::TempDir;
-        const auto installed = testing_support::RunCommand("cmake --install " + Quoted(HILLHOP_BUILD_DIR) +
-                                                           " --prefix " + Quoted(prefix()) + " 2>&1");
+        const auto installed =
+            testing_support::RunCommand("cmake --install " + testing_support::ShellQuoted(HILLHOP_BUILD_DIR) +
+                                        " --prefix " + testing_support::ShellQuoted(prefix()) + " 2>&1");
         ASSERT_EQ(installed.exitCode, 0) << installed.output;
     }
     static void TearDownTestSuite() {
@@ -42,14 +41,16 @@ testing_support::TempDir* Installed::work_ = nullptr;
 TEST_F(Installed, TheGameStartsFromThePrefixWithItsOwnAssets) {
     const auto game = prefix() / "bin" / "hillhop";
     ASSERT_TRUE(std::filesystem::exists(game));
-    const auto version = testing_support::RunCommand(Quoted(game) + " --version");
-    EXPECT_NE(version.output.find("assets " + (share() / "hillhop" / "assets").string() + "\n"), std::string::npos)
+    const auto version = testing_support::RunCommand(testing_support::ShellQuoted(game) + " --version");
+    EXPECT_NE(version.output.find("assets " + (share() / "hillhop" / "assets").string() + "\n"),
+              std::string::npos)
         << version.output;
 
     const auto data = work_->path() / "data";
     const auto shot = work_->path() / "menu.png";
-    const auto run = testing_support::RunCommand(Quoted(game) + " --headless --scene MainMenu --frames 60 --data-dir " +
-                                                 Quoted(data) + " --screenshot " + Quoted(shot) + " 2>&1");
+    const auto run = testing_support::RunCommand(
+        testing_support::ShellQuoted(game) + " --headless --scene MainMenu --frames 60 --data-dir " +
+        testing_support::ShellQuoted(data) + " --screenshot " + testing_support::ShellQuoted(shot) + " 2>&1");
     EXPECT_EQ(run.exitCode, 0) << run.output;
     EXPECT_TRUE(std::filesystem::exists(shot));
     // A missing picture or sound would have said so in the log.
@@ -72,12 +73,15 @@ TEST_F(Installed, TheMenuEntryAndTheSoftwareCentreDescriptionValidate) {
     ASSERT_TRUE(std::filesystem::exists(entry));
     ASSERT_TRUE(std::filesystem::exists(metainfo));
     if (!HaveTool("desktop-file-validate") || !HaveTool("appstreamcli")) {
-        GTEST_SKIP() << "desktop-file-validate or appstreamcli is not installed (scripts/setup.sh --test adds them)";
+        GTEST_SKIP()
+            << "desktop-file-validate or appstreamcli is not installed (scripts/setup.sh --test adds them)";
     }
-    const auto desktop = testing_support::RunCommand("desktop-file-validate " + Quoted(entry) + " 2>&1");
+    const auto desktop =
+        testing_support::RunCommand("desktop-file-validate " + testing_support::ShellQuoted(entry) + " 2>&1");
     EXPECT_EQ(desktop.exitCode, 0) << desktop.output;
     EXPECT_EQ(desktop.output, "");
-    const auto appstream = testing_support::RunCommand("appstreamcli validate --no-net " + Quoted(metainfo) + " 2>&1");
+    const auto appstream = testing_support::RunCommand("appstreamcli validate --no-net " +
+                                                       testing_support::ShellQuoted(metainfo) + " 2>&1");
     EXPECT_EQ(appstream.exitCode, 0) << appstream.output;
 }
 

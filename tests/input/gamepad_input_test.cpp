@@ -45,11 +45,15 @@ TEST_F(GamepadInputTest, DirectionsComeFromTheDpadTheStickAndTheArrowKeys) {
         InputAction action;
     };
     const Case cases[] = {
-        {"d-pad up", [](Input& i) { i.InjectGamepadButton(SDL_CONTROLLER_BUTTON_DPAD_UP, true); }, InputAction::Up},
-        {"stick down", [](Input& i) { i.InjectGamepadAxis(SDL_CONTROLLER_AXIS_LEFTY, 0.8f); }, InputAction::Down},
-        {"stick left", [](Input& i) { i.InjectGamepadAxis(SDL_CONTROLLER_AXIS_LEFTX, -0.8f); }, InputAction::Left},
+        {"d-pad up", [](Input& i) { i.InjectGamepadButton(SDL_CONTROLLER_BUTTON_DPAD_UP, true); },
+         InputAction::Up},
+        {"stick down", [](Input& i) { i.InjectGamepadAxis(SDL_CONTROLLER_AXIS_LEFTY, 0.8f); },
+         InputAction::Down},
+        {"stick left", [](Input& i) { i.InjectGamepadAxis(SDL_CONTROLLER_AXIS_LEFTX, -0.8f); },
+         InputAction::Left},
         {"arrow right", [](Input& i) { i.InjectKeyDown(SDLK_RIGHT); }, InputAction::Right},
-        {"start", [](Input& i) { i.InjectGamepadButton(SDL_CONTROLLER_BUTTON_START, true); }, InputAction::Pause},
+        {"start", [](Input& i) { i.InjectGamepadButton(SDL_CONTROLLER_BUTTON_START, true); },
+         InputAction::Pause},
         {"return", [](Input& i) { i.InjectKeyDown(SDLK_RETURN); }, InputAction::Press},
     };
     for (const Case& c : cases) {

@@ -88,7 +88,8 @@ TEST(ScriptParse, BadLinesNameTheirLineAndTheFault) {
 }
 
 TEST(ScriptParse, ReadsGamepadButtonsBySdlsNamesAndTheStick) {
-    const auto parsed = ParseScript("at 0 pad a\nat 1 paddown dpright\nat 2 padup dpright\nat 3 stick 1 -0.5\n");
+    const auto parsed =
+        ParseScript("at 0 pad a\nat 1 paddown dpright\nat 2 padup dpright\nat 3 stick 1 -0.5\n");
     ASSERT_FALSE(parsed.error) << parsed.error->message;
     const auto& a = parsed.script.actions;
     ASSERT_EQ(a.size(), 4u);
@@ -183,7 +184,6 @@ TEST_F(ScriptPlayerTest, KeysShotsAndQuit) {
     engine.StepSeconds(0.05);
     EXPECT_TRUE(engine->app().quitRequested());
 }
-
 
 TEST_F(ScriptPlayerTest, GamepadLinesPressTheButtonsAndSetTheStick) {
     Play("at 0 pad a\nat 0.5 stick 1 0.5\n");

@@ -1,9 +1,8 @@
 // Every scene of the scene table at 4:3, 16:9 and 43:18, as it opens and after the back key (a
 // level's pause panel), and a level's completed panel while its balloons still rise: nothing a
 // child needs is cut off, too small or partly hidden, and a tap always reaches what is seen on top.
-#include <gtest/gtest.h>
-
 #include <SDL2/SDL.h>
+#include <gtest/gtest.h>
 
 #include <string>
 #include <tuple>
@@ -86,7 +85,8 @@ TEST_P(EveryScene, EveryControlIsWholeBigEnoughAndTakesTheTapsWhereItShows) {
                               << engine().sceneName() << "):" << Describe(back);
 }
 
-INSTANTIATE_TEST_SUITE_P(Scenes, EveryScene, testing::Combine(testing::ValuesIn(SceneNames()), testing::ValuesIn(kShapes)),
+INSTANTIATE_TEST_SUITE_P(Scenes, EveryScene,
+                         testing::Combine(testing::ValuesIn(SceneNames()), testing::ValuesIn(kShapes)),
                          [](const auto& info) {
                              return std::get<0>(info.param) + "_" + std::get<1>(info.param).name;
                          });
@@ -105,7 +105,8 @@ TEST_P(CompletedPanel, ItsButtonsTakeTheTapsWhileTheBalloonsRise) {
     platform::SceneObject* collector = engine().FindWithTag("CoinTrigger");
     ASSERT_TRUE(end && collector);
     end->OnTriggerEnter(*collector->GetComponent<platform::Collider>());
-    for (int frame = 0; frame < 20 * 60 && !(end->panelCompleted && end->panelCompleted->activeSelf()); ++frame) {
+    for (int frame = 0; frame < 20 * 60 && !(end->panelCompleted && end->panelCompleted->activeSelf());
+         ++frame) {
         test.StepFrames(1);
     }
     ASSERT_TRUE(end->panelCompleted && end->panelCompleted->activeSelf());

@@ -122,10 +122,10 @@ std::vector<std::string> ScreenFaults(platform::Engine& engine) {
     for (const Drawn& element : drawn) {
         if (element.fillsItsParent || element.flies) continue;
         const Box& b = element.box;
-        if (b.min.x < screen.min.x - kSlack || b.min.y < screen.min.y - kSlack || b.max.x > screen.max.x + kSlack ||
-            b.max.y > screen.max.y + kSlack) {
-            fault(*element.object, fmt::format("cut off by the screen's edge ({:.0f},{:.0f})-({:.0f},{:.0f})", b.min.x,
-                                               b.min.y, b.max.x, b.max.y));
+        if (b.min.x < screen.min.x - kSlack || b.min.y < screen.min.y - kSlack ||
+            b.max.x > screen.max.x + kSlack || b.max.y > screen.max.y + kSlack) {
+            fault(*element.object, fmt::format("cut off by the screen's edge ({:.0f},{:.0f})-({:.0f},{:.0f})",
+                                               b.min.x, b.min.y, b.max.x, b.max.y));
         }
     }
 
@@ -139,7 +139,8 @@ std::vector<std::string> ScreenFaults(platform::Engine& engine) {
             for (int j = 0; j < kProbes; ++j) {
                 const float u = kProbeInset + (1 - 2 * kProbeInset) * i / (kProbes - 1);
                 const float v = kProbeInset + (1 - 2 * kProbeInset) * j / (kProbes - 1);
-                const Vector2 point = element.box.min + Vector2{u * element.box.size().x, v * element.box.size().y};
+                const Vector2 point =
+                    element.box.min + Vector2{u * element.box.size().x, v * element.box.size().y};
                 platform::SceneObject* top = SeenOnTop(drawn, point);
                 if (OwnerOf(top) != control) {
                     ++hidden;
@@ -153,10 +154,13 @@ std::vector<std::string> ScreenFaults(platform::Engine& engine) {
         }
         if (seen == 0) continue;  // under a panel's shade, out of reach on purpose
         if (hidden > 0) {
-            fault(*element.object, fmt::format("partly covered by {} ({} of {} places)",
-                                               cover ? NameOf(*cover) : "nothing", hidden, kProbes * kProbes));
+            fault(*element.object,
+                  fmt::format("partly covered by {} ({} of {} places)", cover ? NameOf(*cover) : "nothing",
+                              hidden, kProbes * kProbes));
         }
-        if (missed > 0) fault(*element.object, fmt::format("{} of the places where it shows do not take its taps", missed));
+        if (missed > 0)
+            fault(*element.object,
+                  fmt::format("{} of the places where it shows do not take its taps", missed));
         // Page dots are a finger's shortcut to a page that a swipe (or the d-pad) also reaches.
         const bool shortcut = element.object->GetComponent<menus::PaginationToggle>() != nullptr;
         const float shortSide = std::min(element.box.size().x, element.box.size().y);

@@ -20,7 +20,8 @@ int main(int argc, char** argv) {
         SDL_RWops* source = SDL_RWFromFile(argv[1], "rb");
         SDL_Surface* image = source && size > 0 ? IMG_LoadSizedSVG_RW(source, size, size) : nullptr;
         if (source) SDL_RWclose(source);
-        const std::filesystem::path folder = out / (std::to_string(size) + "x" + std::to_string(size)) / "apps";
+        const std::filesystem::path folder =
+            out / (std::to_string(size) + "x" + std::to_string(size)) / "apps";
         std::error_code error;
         std::filesystem::create_directories(folder, error);
         const std::string file = (folder / (std::string(argv[3]) + ".png")).string();

@@ -10,10 +10,11 @@ class Button;
 namespace levels {
 
 // On the level's pause button: the pause menu (time stops while it shows), the back key and a
-// gamepad's start button while driving, the pause when the game goes to the background, and the bindings of every button of the pause and completed panels. A spin-wheel ride
-// (read once, on creation) offers only the menu buttons, which lead back to the car select.
+// gamepad's start button while driving, the pause when the game goes to the background, and the bindings of
+// every button of the pause and completed panels. A spin-wheel ride (read once, on creation) offers only the
+// menu buttons, which lead back to the car select.
 class PauseButton : public platform::Component {
-public:
+  public:
     platform::Handle<platform::SceneObject> panelOverlay;
     platform::Handle<platform::SceneObject> panelPause;
     platform::Handle<platform::SceneObject> buttonMenu;
@@ -34,7 +35,7 @@ public:
     // At the finish: the back key and the pause button stop working.
     void SwitchOff();
 
-private:
+  private:
     void BindNormalLevel();
     void BindSpinWheelRide();
     void SendEvent(const char* parameter, const char* value);

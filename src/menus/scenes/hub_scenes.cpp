@@ -43,8 +43,8 @@ void BuildMainMenu(platform::Engine& engine) {
         {"Rate", "UI/Buttons/Rate", {1790, 110}, {1, 0}, &UIManager::RateApp},
     };
     for (const Footer& footer : kFooter) {
-        auto& button =
-            AddManagerButton(canvas, footer.name, footer.sprite, footer.centre, kFooterSize, manager, footer.operation);
+        auto& button = AddManagerButton(canvas, footer.name, footer.sprite, footer.centre, kFooterSize,
+                                        manager, footer.operation);
         PinToCorner(button.gameObject(), footer.corner, footer.centre, {kFooterSize, kFooterSize});
     }
     AddCoinBadge(canvas, manager, kBadgeCentre);

@@ -21,8 +21,9 @@ struct PlayRecord {
     std::string sourceName;    // name of that source's object
 };
 
-// Plays nothing and records every play (none while silenced, when nothing would be heard). Voices "sound" for the clip's length divided by the pitch of
-// unscaled time (forever when looping), so playing-or-not questions answer as they would with a device.
+// Plays nothing and records every play (none while silenced, when nothing would be heard). Voices "sound" for
+// the clip's length divided by the pitch of unscaled time (forever when looping), so playing-or-not questions
+// answer as they would with a device.
 class SilentBackend final : public AudioBackend {
   public:
     static constexpr int kVoices = 64;

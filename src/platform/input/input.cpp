@@ -322,13 +322,16 @@ bool Input::backKeyDown() const {
 float Input::GetAxis(std::string_view name) const {
     const auto pressed = [](bool held) { return held ? 1.0f : 0.0f; };
     if (name == "Horizontal") {
-        const bool right = GetKey(SDLK_RIGHT) || GetKey(SDLK_d) || GetGamepadButton(SDL_CONTROLLER_BUTTON_DPAD_RIGHT);
-        const bool left = GetKey(SDLK_LEFT) || GetKey(SDLK_a) || GetGamepadButton(SDL_CONTROLLER_BUTTON_DPAD_LEFT);
+        const bool right =
+            GetKey(SDLK_RIGHT) || GetKey(SDLK_d) || GetGamepadButton(SDL_CONTROLLER_BUTTON_DPAD_RIGHT);
+        const bool left =
+            GetKey(SDLK_LEFT) || GetKey(SDLK_a) || GetGamepadButton(SDL_CONTROLLER_BUTTON_DPAD_LEFT);
         return std::clamp(pressed(right) - pressed(left) + leftStick().x, -1.0f, 1.0f);
     }
     if (name == "Vertical") {
         const bool up = GetKey(SDLK_UP) || GetKey(SDLK_w) || GetGamepadButton(SDL_CONTROLLER_BUTTON_DPAD_UP);
-        const bool down = GetKey(SDLK_DOWN) || GetKey(SDLK_s) || GetGamepadButton(SDL_CONTROLLER_BUTTON_DPAD_DOWN);
+        const bool down =
+            GetKey(SDLK_DOWN) || GetKey(SDLK_s) || GetGamepadButton(SDL_CONTROLLER_BUTTON_DPAD_DOWN);
         return std::clamp(pressed(up) - pressed(down) + leftStick().y, -1.0f, 1.0f);
     }
     if (name == "Jump") return pressed(GetKey(SDLK_SPACE) || FaceButtonHeld());

@@ -30,8 +30,8 @@ enum class InputAction : std::uint8_t { Up, Down, Left, Right, Press, Pause };
 
 // The frame's input, gathered first in every frame. Every SDL event goes to the registered listeners
 // first (the display watches window events); mouse and touch events become touches, key events the
-// key state, game controller events the gamepad state (every connected gamepad counts as one). Injected input (tests, scripts) goes through the same path one frame later than it was
-// injected, at the next BeginFrame.
+// key state, game controller events the gamepad state (every connected gamepad counts as one). Injected input
+// (tests, scripts) goes through the same path one frame later than it was injected, at the next BeginFrame.
 //
 // Coordinates are screen pixels, origin at the window's top-left, y down. The mouse is finger 0; touch
 // fingers take the lowest free finger id. A press and release arriving within one frame are seen as

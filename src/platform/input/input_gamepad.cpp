@@ -59,14 +59,16 @@ void Input::TranslateGamepad(const SDL_Event& event) {
             break;
         case SDL_CONTROLLERBUTTONDOWN:
         case SDL_CONTROLLERBUTTONUP:
-            queue_.push_back({event.type == SDL_CONTROLLERBUTTONDOWN ? RawKind::PadButtonDown : RawKind::PadButtonUp,
-                              {},
-                              {},
-                              SDLK_UNKNOWN,
-                              event.cbutton.button});
+            queue_.push_back(
+                {event.type == SDL_CONTROLLERBUTTONDOWN ? RawKind::PadButtonDown : RawKind::PadButtonUp,
+                 {},
+                 {},
+                 SDLK_UNKNOWN,
+                 event.cbutton.button});
             break;
         case SDL_CONTROLLERAXISMOTION:
-            queue_.push_back({RawKind::PadAxis, {}, {}, SDLK_UNKNOWN, event.caxis.axis, AxisValue(event.caxis.value)});
+            queue_.push_back(
+                {RawKind::PadAxis, {}, {}, SDLK_UNKNOWN, event.caxis.axis, AxisValue(event.caxis.value)});
             break;
         default:
             break;
@@ -84,8 +86,9 @@ void Input::ProcessPad(const RawEvent& event) {
         case RawKind::PadAdded: {
             SDL_GameController* pad = SDL_GameControllerOpen(event.pad);
             if (!pad) break;
-            const bool known = std::any_of(pads_.begin(), pads_.end(),
-                                           [&](SDL_GameController* p) { return InstanceOf(p) == InstanceOf(pad); });
+            const bool known = std::any_of(pads_.begin(), pads_.end(), [&](SDL_GameController* p) {
+                return InstanceOf(p) == InstanceOf(pad);
+            });
             if (known) {
                 SDL_GameControllerClose(pad);  // SDL counts opens: this one only undoes ours
             } else {
@@ -168,9 +171,12 @@ void Input::UpdateActions() {
     };
     std::uint8_t held = 0;
     if (direction(InputAction::Up, SDL_CONTROLLER_BUTTON_DPAD_UP, SDLK_UP)) held |= Bit(InputAction::Up);
-    if (direction(InputAction::Down, SDL_CONTROLLER_BUTTON_DPAD_DOWN, SDLK_DOWN)) held |= Bit(InputAction::Down);
-    if (direction(InputAction::Left, SDL_CONTROLLER_BUTTON_DPAD_LEFT, SDLK_LEFT)) held |= Bit(InputAction::Left);
-    if (direction(InputAction::Right, SDL_CONTROLLER_BUTTON_DPAD_RIGHT, SDLK_RIGHT)) held |= Bit(InputAction::Right);
+    if (direction(InputAction::Down, SDL_CONTROLLER_BUTTON_DPAD_DOWN, SDLK_DOWN))
+        held |= Bit(InputAction::Down);
+    if (direction(InputAction::Left, SDL_CONTROLLER_BUTTON_DPAD_LEFT, SDLK_LEFT))
+        held |= Bit(InputAction::Left);
+    if (direction(InputAction::Right, SDL_CONTROLLER_BUTTON_DPAD_RIGHT, SDLK_RIGHT))
+        held |= Bit(InputAction::Right);
     if (FaceButtonHeld() || GetKey(SDLK_RETURN) || GetKey(SDLK_KP_ENTER)) held |= Bit(InputAction::Press);
     if (GetGamepadButton(SDL_CONTROLLER_BUTTON_START)) held |= Bit(InputAction::Pause);
     actionsDown_ = held & ~actionsHeld_;

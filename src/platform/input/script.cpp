@@ -96,7 +96,8 @@ std::variant<ScriptAction, std::string> ParseLine(const std::vector<std::string_
         action.kind = name == "pad" ? Kind::Pad : name == "paddown" ? Kind::PadDown : Kind::PadUp;
         const std::string button(words[3]);
         action.button = SDL_GameControllerGetButtonFromString(button.c_str());
-        if (action.button == SDL_CONTROLLER_BUTTON_INVALID) return fmt::format("unknown gamepad button '{}'", button);
+        if (action.button == SDL_CONTROLLER_BUTTON_INVALID)
+            return fmt::format("unknown gamepad button '{}'", button);
         return action;
     }
 

@@ -20,7 +20,22 @@ namespace platform {
 // go by SDL's names ("a", "b", "x", "y", "start", "dpup", "dpdown", "dpleft", "dpright"...); the
 // stick line sets the left stick, each axis −1 to 1 (y up), until the next one.
 struct ScriptAction {
-    enum class Kind { Tap, Press, Release, Hold, Swipe, Key, KeyDown, KeyUp, Pad, PadDown, PadUp, Stick, Shot, Quit };
+    enum class Kind {
+        Tap,
+        Press,
+        Release,
+        Hold,
+        Swipe,
+        Key,
+        KeyDown,
+        KeyUp,
+        Pad,
+        PadDown,
+        PadUp,
+        Stick,
+        Shot,
+        Quit
+    };
     int line = 0;
     double time = 0;  // unscaled seconds since the start
     Kind kind = Kind::Tap;

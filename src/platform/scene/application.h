@@ -10,7 +10,7 @@ namespace platform {
 // Application control as the game sees it: quitting, the target frame rate, the version string,
 // and screen captures (written by the drawing system after the frame is drawn).
 class Application {
-public:
+  public:
     void Quit() { quitRequested_ = true; }
     bool quitRequested() const { return quitRequested_; }
 
@@ -29,7 +29,7 @@ public:
     void CaptureScreenshot(std::filesystem::path file) { pendingCaptures_.push_back(std::move(file)); }
     std::vector<std::filesystem::path> TakePendingCaptures() { return std::exchange(pendingCaptures_, {}); }
 
-private:
+  private:
     bool quitRequested_ = false;
     bool inBackground_ = false;
     int targetFrameRate_ = 60;

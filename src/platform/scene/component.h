@@ -34,7 +34,7 @@ struct Collision;
 // when it was created inactive. OnEnable/OnDisable follow the component's enabled flag and its
 // object's activity. Inactive objects and disabled components get no frame hooks.
 class Component : public Tracked {
-public:
+  public:
     Component() = default;
     virtual ~Component() = default;
 
@@ -74,7 +74,7 @@ public:
     template <typename T>
     T* GetComponent() const;
 
-private:
+  private:
     friend class Engine;
     friend class SceneObject;
     SceneObject* owner_ = nullptr;

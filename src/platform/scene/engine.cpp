@@ -297,7 +297,8 @@ void Engine::RunFrame(float unscaledSeconds) {
 
     for (std::size_t i = 0; i < components_.size(); ++i) {
         Component* c = components_[i];
-        if (c->awoken_ && !c->started_ && c->enabled_ && !c->destroyPending_ && c->owner_->activeInHierarchy_) {
+        if (c->awoken_ && !c->started_ && c->enabled_ && !c->destroyPending_ &&
+            c->owner_->activeInHierarchy_) {
             c->started_ = true;
             c->Start();
         }

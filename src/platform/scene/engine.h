@@ -30,7 +30,7 @@ struct EngineConfig {
 
 // Owns the scene's objects and runs the frame (see Component for the order of hooks).
 class Engine {
-public:
+  public:
     explicit Engine(EngineConfig config = {});
     ~Engine();
     Engine(const Engine&) = delete;
@@ -132,7 +132,7 @@ public:
         return *found;
     }
 
-private:
+  private:
     friend class SceneObject;
     friend class Component;
     friend class Transform;

@@ -80,8 +80,8 @@ void UiSystem::CollectFocusable(SceneObject& object) {
     if (!object.activeInHierarchy()) return;
     for (const auto& component : object.components()) {
         auto* selectable = dynamic_cast<Selectable*>(component.get());
-        if (selectable && selectable->isActiveAndEnabled() && selectable->interactable && selectable->navigable &&
-            object.GetComponent<RectTransform>() && Reachable(*selectable)) {
+        if (selectable && selectable->isActiveAndEnabled() && selectable->interactable &&
+            selectable->navigable && object.GetComponent<RectTransform>() && Reachable(*selectable)) {
             focusable_.push_back(selectable);
             break;
         }
@@ -111,7 +111,8 @@ void UiSystem::NavigateFocus() {
         Selectable* pressed = padPress_.get();
         ReleasePadPress(pressed->isActiveAndEnabled() && Reachable(*pressed));
     }
-    constexpr InputAction kDirections[] = {InputAction::Up, InputAction::Down, InputAction::Left, InputAction::Right};
+    constexpr InputAction kDirections[] = {InputAction::Up, InputAction::Down, InputAction::Left,
+                                           InputAction::Right};
     InputAction direction = InputAction::Press;
     for (InputAction d : kDirections) {
         if (input_.ActionDown(d)) direction = d;
@@ -197,7 +198,8 @@ void UiSystem::PaintFocusRing(UiPaint& paint) {
     paint.Place(*rect, box, options);
     const float beat = static_cast<float>(engine_.time().unscaledTime()) * kRingPulsesPerSecond * 2 * kPi;
     const float grow = kRingGrowth + kRingPulse * std::sin(beat);
-    const SDL_FRect ring{box.x + box.w * (1 - grow) / 2, box.y + box.h * (1 - grow) / 2, box.w * grow, box.h * grow};
+    const SDL_FRect ring{box.x + box.w * (1 - grow) / 2, box.y + box.h * (1 - grow) / 2, box.w * grow,
+                         box.h * grow};
     paint.renderer.DrawSprite(*focusRing_, ring, {});
 }
 

@@ -4,8 +4,8 @@
 
 #include "platform/scene/engine.h"
 #include "platform/ui/canvas.h"
-#include "platform/ui/font_library.h"
 #include "platform/ui/canvas_drawable.h"
+#include "platform/ui/font_library.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/paged_scroll_view.h"
 #include "platform/ui/rect_transform.h"
