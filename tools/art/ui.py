@@ -363,9 +363,9 @@ def make_focus_ring():
     """The gamepad's focus: a thick white ring with a dark edge, seen on any button colour."""
     size, c = 240, 120
     write("UI/FocusRing", size, size, [
-        circle(c, c, 108, fill="none", stroke=OUTLINE, stroke_width=22),
-        circle(c, c, 108, fill="none", stroke=WHITE, stroke_width=14),
-        circle(c, c, 108, fill="none", stroke="#ffd84a", stroke_width=5),
+        circle(c, c, 102, fill="none", stroke=OUTLINE, stroke_width=32),
+        circle(c, c, 102, fill="none", stroke=WHITE, stroke_width=22),
+        circle(c, c, 102, fill="none", stroke="#ffd84a", stroke_width=10),
     ])
 
 
