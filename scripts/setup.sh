@@ -11,7 +11,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
 )
 if [[ "${1:-}" == "--test" ]]; then
-  packages+=(mono-mcs clang libclang-rt-14-dev locales)
+  packages+=(mono-mcs clang libclang-rt-14-dev locales desktop-file-utils appstream)
 fi
 
 missing=()

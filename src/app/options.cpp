@@ -8,6 +8,7 @@
 #include <regex>
 #include <string>
 
+#include "app/asset_folder.h"
 #include "platform/base/version.h"
 
 namespace app {
@@ -69,6 +70,8 @@ std::variant<Options, Exit> ParseOptions(int argc, char** argv) {
     cli.add_option("--screenshot", screenshot, "Write the last frame of a bounded run to this PNG file");
     cli.add_flag("--autopilot", options.autopilot, "Drive a level on its own (gas, jumps when stuck)");
     cli.add_flag("--list-scenes", options.listScenes, "Print the scene table in build order and exit");
+    cli.add_flag("--scene-report", options.sceneReport,
+                 "At the end, print how many scenes were loaded and visited");
     cli.add_flag("--version", version, "Print the version and exit");
 
     try {
@@ -81,7 +84,7 @@ std::variant<Options, Exit> ParseOptions(int argc, char** argv) {
         return Exit{kBadUsage};
     }
     if (version) {
-        std::printf("hillhop %s\n", platform::kVersionString);
+        std::printf("hillhop %s\nassets %s\n", platform::kVersionString, AssetFolder().string().c_str());
         return Exit{0};
     }
     if (!size.empty() && !ParseSize(size, options.width, options.height)) {

@@ -14,6 +14,7 @@ struct Options {
     bool fullscreen = false;
     bool autopilot = false;
     bool listScenes = false;
+    bool sceneReport = false;
     int width = 1280;
     int height = 720;
     std::uint64_t seed = 0;  // 0: seeded from the clock

@@ -6,15 +6,16 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "app/asset_folder.h"
 #include "app/game/autopilots.h"
 #include "app/game/engine_setup.h"
 #include "app/game/install.h"
 #include "core/progress/user_data.h"
 #include "core/settings/keys.h"
 #include "levels/scene/level_scene.h"
+#include "platform/audio/audio.h"
 #include "platform/base/frame_limiter.h"
 #include "platform/base/log.h"
-#include "platform/audio/audio.h"
 #include "platform/base/paths.h"
 #include "platform/input/input.h"
 #include "platform/input/script.h"
@@ -30,7 +31,8 @@ namespace {
 
 constexpr int kHeadlessFramesPerSecond = 60;
 constexpr float kHeadlessFrameSeconds = 1.0f / kHeadlessFramesPerSecond;
-constexpr float kLongestFrameSeconds = 0.1f;  // a stall (window drag, breakpoint) is not fast-forwarded
+constexpr float kLongestFrameSeconds = 0.1f;
+constexpr int kBackgroundFramesPerSecond = 10;  // a stall (window drag, breakpoint) is not fast-forwarded
 
 std::uint64_t SeedFor(const Options& options) {
     if (options.seed != 0) return options.seed;
@@ -80,7 +82,7 @@ int Run(const Options& options) {
         script = std::move(parsed.script);
     }
 
-    platform::Engine engine(platform::EngineConfig{options.dataDir, {}, SeedFor(options)});
+    platform::Engine engine(platform::EngineConfig{options.dataDir, AssetFolder(), SeedFor(options)});
     LogFile logFile;
     platform::InstallServices(engine, {.openLinks = !options.headless, .analyticsToFile = true});
     InstallGame(engine);
@@ -143,13 +145,18 @@ int Run(const Options& options) {
         }
         engine.RunFrame(frameSeconds);
         if (engine.app().quitRequested()) break;
-        if (headlessInRealTime) {
+        if (!options.headless && engine.app().inBackground()) {
+            limiter.Wait(kBackgroundFramesPerSecond);  // nobody is looking: spare the machine
+        } else if (headlessInRealTime) {
             limiter.Wait(kHeadlessFramesPerSecond);
         } else if (!options.headless && !engine.Get<platform::Display>().vsyncActive()) {
             limiter.Wait(engine.app().targetFrameRate());
         }
     }
     if (options.autopilot) std::fputs(AutopilotReport(engine).c_str(), stdout);
+    if (options.sceneReport) {
+        std::printf("scene loads %d, scenes visited %d\n", engine.sceneLoadCount(), engine.scenesVisited());
+    }
     return 0;
 }
 

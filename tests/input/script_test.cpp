@@ -68,6 +68,10 @@ TEST(ScriptParse, BadLinesNameTheirLineAndTheFault) {
         {"at 1 swipe 1 2 3 4", "'swipe' takes 5 numbers, got 4"},
         {"at 1 key", "'key' takes one key name, got 0 words"},
         {"at 1 keydown NoSuchKey", "unknown key 'NoSuchKey'"},
+        {"at 1 pad", "'pad' takes one gamepad button name, got 0 words"},
+        {"at 1 paddown turbo", "unknown gamepad button 'turbo'"},
+        {"at 1 stick 0.5", "'stick' takes 2 numbers, got 1"},
+        {"at 1 stick 2 0", "'stick' wants two numbers from -1 to 1"},
         {"at 1 shot ../escape.png", "'../escape.png' is not a plain relative file name ending in .png"},
         {"at 1 shot /tmp/a.png", "'/tmp/a.png' is not a plain relative file name ending in .png"},
         {"at 1 shot picture.bmp", "'picture.bmp' is not a plain relative file name ending in .png"},
@@ -81,6 +85,21 @@ TEST(ScriptParse, BadLinesNameTheirLineAndTheFault) {
         EXPECT_EQ(parsed.error->line, 4) << c.line;
         EXPECT_EQ(parsed.error->message, c.message) << c.line;
     }
+}
+
+TEST(ScriptParse, ReadsGamepadButtonsBySdlsNamesAndTheStick) {
+    const auto parsed =
+        ParseScript("at 0 pad a\nat 1 paddown dpright\nat 2 padup dpright\nat 3 stick 1 -0.5\n");
+    ASSERT_FALSE(parsed.error) << parsed.error->message;
+    const auto& a = parsed.script.actions;
+    ASSERT_EQ(a.size(), 4u);
+    EXPECT_EQ(a[0].kind, ScriptAction::Kind::Pad);
+    EXPECT_EQ(a[0].button, SDL_CONTROLLER_BUTTON_A);
+    EXPECT_EQ(a[1].kind, ScriptAction::Kind::PadDown);
+    EXPECT_EQ(a[1].button, SDL_CONTROLLER_BUTTON_DPAD_RIGHT);
+    EXPECT_EQ(a[2].kind, ScriptAction::Kind::PadUp);
+    EXPECT_EQ(a[3].kind, ScriptAction::Kind::Stick);
+    EXPECT_EQ(a[3].from, Vector2(1, -0.5f));
 }
 
 TEST(ScriptParse, FileErrorsNameTheFile) {
@@ -164,6 +183,18 @@ TEST_F(ScriptPlayerTest, KeysShotsAndQuit) {
     EXPECT_EQ(shots[0], std::filesystem::path("shots") / "a.png");
     engine.StepSeconds(0.05);
     EXPECT_TRUE(engine->app().quitRequested());
+}
+
+TEST_F(ScriptPlayerTest, GamepadLinesPressTheButtonsAndSetTheStick) {
+    Play("at 0 pad a\nat 0.5 stick 1 0.5\n");
+    Frame();
+    EXPECT_TRUE(input.ActionDown(platform::InputAction::Press));
+    EXPECT_TRUE(input.gamepadInUse());
+    Frame();
+    EXPECT_TRUE(input.ActionUp(platform::InputAction::Press));
+    engine.StepSeconds(0.5);
+    EXPECT_EQ(input.leftStick(), Vector2(1, 0.5f));
+    EXPECT_EQ(input.GetAxis("Horizontal"), 1);
 }
 
 }  // namespace

@@ -44,10 +44,10 @@ TEST_F(PlayTimeTest, PlayIsCountedInTheForegroundOnlyAndKeptWhenTheGameCloses) {
     Open("MainMenu");
     t.StepSeconds(3);
     EXPECT_EQ(Played(), 3);
-    t->app().SetInForeground(false);
+    t->app().SetInBackground(true);
     t.StepSeconds(30);
     EXPECT_EQ(Played(), 3) << "a minimised window is no play";
-    t->app().SetInForeground(true);
+    t->app().SetInBackground(false);
     counter->AddPlayedSeconds(10 * 60);
     RestartGame();
     EXPECT_EQ(Played(), 10 * 60 + 3);

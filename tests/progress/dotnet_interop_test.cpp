@@ -8,6 +8,7 @@
 
 #include "core/progress/serializer.h"
 #include "progress_test_support.h"
+#include "run_command.h"
 
 namespace {
 
@@ -24,10 +25,6 @@ std::string RunCommand(const std::string& command, int& status) {
     const int raw = ::pclose(pipe);
     status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
     return output;
-}
-
-std::string Quoted(const std::filesystem::path& path) {
-    return std::string(1, '\'').append(path.string()).append(1, '\'');
 }
 
 // CMake leaves "<name>-NOTFOUND" for a program it did not find; the program may also have been
@@ -47,9 +44,10 @@ class DotnetInterop : public ::testing::Test {
         // One build per test process: CTest runs the cases of this suite side by side.
         tool_ = dir / ("userdata_tool-" + std::to_string(::getpid()) + ".exe");
         int status = 0;
-        buildLog_ = RunCommand(std::string(HILLHOP_MCS) + " -nologo -out:" + Quoted(tool_) + " " +
-                                   Quoted(HILLHOP_DOTNET_TOOL_SOURCE),
-                               status);
+        buildLog_ =
+            RunCommand(std::string(HILLHOP_MCS) + " -nologo -out:" + testing_support::ShellQuoted(tool_) +
+                           " " + testing_support::ShellQuoted(HILLHOP_DOTNET_TOOL_SOURCE),
+                       status);
         if (status != 0) tool_.clear();
     }
 
@@ -66,7 +64,9 @@ class DotnetInterop : public ::testing::Test {
     std::string ReadWithDotnet(const std::filesystem::path& file) {
         int status = 0;
         const std::string output =
-            RunCommand(std::string(HILLHOP_MONO) + " " + Quoted(tool_) + " read " + Quoted(file), status);
+            RunCommand(std::string(HILLHOP_MONO) + " " + testing_support::ShellQuoted(tool_) + " read " +
+                           testing_support::ShellQuoted(file),
+                       status);
         EXPECT_EQ(status, 0) << output;
         return output;
     }

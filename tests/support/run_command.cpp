@@ -17,4 +17,9 @@ CommandResult RunCommand(const std::string& commandLine) {
     return result;
 }
 
+std::string ShellQuoted(const std::filesystem::path& path) {
+    // Built up piece by piece: GCC 12 warns falsely about "'" + string.
+    return std::string(1, '\'').append(path.string()).append(1, '\'');
+}
+
 }  // namespace testing_support

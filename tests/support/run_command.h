@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 
 namespace testing_support {
@@ -11,5 +12,8 @@ struct CommandResult {
 
 // Runs a shell command line and waits for it.
 CommandResult RunCommand(const std::string& commandLine);
+
+// A path as one word of a shell command line (in single quotes).
+std::string ShellQuoted(const std::filesystem::path& path);
 
 }  // namespace testing_support

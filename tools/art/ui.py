@@ -359,7 +359,44 @@ def make_coin_badge():
     write("UI/CoinBadge", 360, 140, b)
 
 
+def make_focus_ring():
+    """The gamepad's focus: a thick white ring with a dark edge, seen on any button colour."""
+    size, c = 240, 120
+    write("UI/FocusRing", size, size, [
+        circle(c, c, 102, fill="none", stroke=OUTLINE, stroke_width=32),
+        circle(c, c, 102, fill="none", stroke=WHITE, stroke_width=22),
+        circle(c, c, 102, fill="none", stroke="#ffd84a", stroke_width=10),
+    ])
+
+
+def make_app_icon():
+    """The desktop's icon: a red car with a dog driver on a green hill under a blue sky."""
+    size = 256
+    sw = 8
+    body = [rect(8, 8, 240, 240, 56, fill="#8fd3f4", stroke=OUTLINE, stroke_width=sw),
+            circle(196, 64, 26, fill="#ffd84a", stroke=OUTLINE, stroke_width=6),
+            path("M12,178 C70,138 150,150 244,170 L244,196 C244,226 226,244 196,244 L60,244 "
+                 "C30,244 12,226 12,196 Z", fill="#4cc35a", stroke=OUTLINE, stroke_width=sw),
+            # the driver's head, ears and face above the door
+            ellipse(112, 104, 30, 28, fill="#c98a4b", stroke=OUTLINE, stroke_width=6),
+            ellipse(86, 104, 10, 20, fill="#8a5a2b", stroke=OUTLINE, stroke_width=5),
+            ellipse(138, 104, 10, 20, fill="#8a5a2b", stroke=OUTLINE, stroke_width=5),
+            circle(102, 98, 5, fill=OUTLINE), circle(122, 98, 5, fill=OUTLINE),
+            ellipse(112, 112, 9, 6, fill=OUTLINE),
+            # the car: body, window line, wheels with hubs
+            path("M40,170 L52,136 L176,136 L208,150 L216,172 C216,180 210,186 202,186 L50,186 "
+                 "C42,186 38,180 40,170 Z", fill="#ff5b4f", stroke=OUTLINE, stroke_width=sw),
+            rect(62, 146, 60, 12, 6, fill=WHITE, opacity=0.35),
+            circle(78, 188, 24, fill="#3a3a4a", stroke=OUTLINE, stroke_width=6),
+            circle(78, 188, 9, fill="#ffd84a"),
+            circle(180, 188, 24, fill="#3a3a4a", stroke=OUTLINE, stroke_width=6),
+            circle(180, 188, 9, fill="#ffd84a")]
+    write("UI/AppIcon", size, size, body)
+
+
 if __name__ == "__main__":
+    make_focus_ring()
+    make_app_icon()
     make_buttons()
     make_pedals()
     make_level_buttons()

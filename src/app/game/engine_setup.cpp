@@ -18,8 +18,10 @@ namespace app {
 namespace {
 
 // The collider under a screen point (pixels, origin top-left) on the level plane, seen through the
-// main camera.
+// main camera, unless an element of the user interface lies over it.
 platform::SceneObject* PickCollider(platform::Engine& engine, platform::Vector2 screenPoint) {
+    // The user interface is drawn over the world: a tap on a button is the button's alone.
+    if (engine.Get<platform::UiSystem>().IsPointOverElement(screenPoint)) return nullptr;
     platform::Camera* camera = platform::Camera::main(engine);
     if (!camera) return nullptr;
     const int height = platform::RenderWorld::Of(engine).screenHeight();
@@ -42,6 +44,8 @@ void AddEngineSystems(platform::Engine& engine, const EngineSetup& setup) {
         return sprite ? sprite->sortingLayerID() * 100000 + sprite->sortingOrder : 0;
     });
     input.SetColliderPicker([&engine](platform::Vector2 point) { return PickCollider(engine, point); });
+    // A window's player may pick up a gamepad at any time; headless runs answer to scripts alone.
+    if (!setup.headless) input.EnableGamepads();
     platform::Tweens::Install(engine);
     platform::Animators::Install(engine);
     platform::Particles::Install(engine);

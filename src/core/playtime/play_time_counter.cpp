@@ -39,7 +39,7 @@ void PlayTimeCounter::Save() {
 }
 
 void PlayTimeCounter::AfterLateUpdate(platform::Engine& engine, float) {
-    if (engine.app().inForeground()) AddPlayedSeconds(engine.time().unscaledDeltaTime());
+    if (!engine.app().inBackground()) AddPlayedSeconds(engine.time().unscaledDeltaTime());
 }
 
 }  // namespace core

@@ -64,8 +64,10 @@ void Baloon::Update() {
     for (const platform::Touch& touch : input->touches()) {
         if (touch.phase != platform::TouchPhase::Began) continue;
         ui->RaycastAll(touch.position, hits_);
+        // Topmost first: a panel or shade over a balloon takes the touch for itself.
         for (platform::SceneObject* hit : hits_) {
-            if (hit->IsDestroyed() || !hit->CompareTag(kBalloonTag)) continue;
+            if (!hit->CompareTag(kBalloonTag)) break;
+            if (hit->IsDestroyed()) continue;
             if (boneManager) boneManager->BaloonPopped(hit->transform().position().xy());
             engine().Destroy(*hit);
         }

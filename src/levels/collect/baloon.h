@@ -15,7 +15,8 @@ namespace levels {
 class BoneManager;
 
 // The balloons rising over the completed level: each gets a random colour, lift, spin and push when
-// the celebration appears, and pops when a touch lands on it (every balloon under the touch pops).
+// the celebration appears, and pops when a touch lands on it (every balloon under the touch pops,
+// down to the first thing that is not a balloon: what lies behind a panel is out of reach).
 class Baloon : public platform::Component {
   public:
     static constexpr const char* kBalloonTag = "Baloon";

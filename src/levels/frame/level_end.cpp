@@ -11,8 +11,8 @@
 #include "levels/collect/bone_manager.h"
 #include "levels/frame/level_names.h"
 #include "levels/frame/pause_button.h"
-#include "platform/base/log.h"
 #include "platform/audio/audio_source.h"
+#include "platform/base/log.h"
 #include "platform/motion/animator.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/rigid_body.h"
@@ -36,11 +36,13 @@ void SwitchOffAudio(platform::AudioSource* source) {
 }  // namespace
 
 void LevelEnd::Start() {
-    if (auto* canvasObject = engine().FindWithTag("Canvas")) canvas = canvasObject->GetComponent<platform::Canvas>();
+    if (auto* canvasObject = engine().FindWithTag("Canvas"))
+        canvas = canvasObject->GetComponent<platform::Canvas>();
     if (!canvas) canvas = engine().FindObjectOfType<platform::Canvas>();
     pauseButton = engine().FindObjectOfType<PauseButton>();
     gameplayButtons.clear();
-    for (platform::SceneObject* button : engine().FindAllWithTag("ButtonGameplay")) gameplayButtons.emplace_back(button);
+    for (platform::SceneObject* button : engine().FindAllWithTag("ButtonGameplay"))
+        gameplayButtons.emplace_back(button);
     panelOverlay = engine().FindWithTag("PanelOverlay");
     panelCompleted = engine().FindWithTag("PanelCompleted");
     if (panelOverlay) panelOverlay->SetActive(false);
@@ -121,6 +123,11 @@ platform::Routine LevelEnd::Celebrate(platform::Handle<platform::SceneObject> en
     // A copy of the inactive celebration object would stay inactive: the authored one is what rises.
     if (baloons) {
         if (canvas) baloons->transform().SetParent(&canvas->transform(), true);
+        // They rise over the shade but behind the panels, so the completed panel's buttons take the
+        // taps the moment it shows, whichever balloon is drifting past.
+        if (panelOverlay && panelOverlay->transform().parent() == baloons->transform().parent()) {
+            baloons->transform().SetSiblingIndex(panelOverlay->transform().GetSiblingIndex() + 1);
+        }
         baloons->transform().SetPosition({0, 0, 0});
         baloons->SetActive(true);
     }
@@ -137,12 +144,13 @@ void LevelEnd::ShowCompletedPanel() {
         if (auto* coins = panelCompleted->GetComponentInChildren<platform::Text>()) {
             coins->text = "x " + std::to_string(bones ? bones->coinsCollected : 0);
         }
-        if (auto* animator = panelCompleted->GetComponent<platform::Animator>()) animator->PlayCurrentFromStart();
+        if (auto* animator = panelCompleted->GetComponent<platform::Animator>())
+            animator->PlayCurrentFromStart();
     }
     const int level = LevelDigit(engine().sceneName());
     if (!OnSpinWheelRide(engine()) && level > 0) {
-        const std::string theme =
-            engine().Get<platform::SettingsStore>().GetString(core::keys::SelectedTheme, core::defaults::SelectedTheme);
+        const std::string theme = engine().Get<platform::SettingsStore>().GetString(
+            core::keys::SelectedTheme, core::defaults::SelectedTheme);
         try {
             core::UserData::UnlockLevel(theme, level - 1);
         } catch (const std::exception& error) {

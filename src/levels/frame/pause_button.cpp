@@ -51,7 +51,8 @@ void PauseButton::BindNormalLevel() {
         Toggle();
     });
     Bind(completedMenu, [this] { LeaveTo(kCompletedPanelEvent, "menu_button", false, "LevelSelect"); });
-    Bind(completedReplay, [this] { LeaveTo(kCompletedPanelEvent, "replay_button", false, engine().sceneName()); });
+    Bind(completedReplay,
+         [this] { LeaveTo(kCompletedPanelEvent, "replay_button", false, engine().sceneName()); });
     Bind(completedNext, [this] {
         LeaveTo(kCompletedPanelEvent, "next_button", false, NextLevelScene(engine().sceneName()));
     });
@@ -72,14 +73,22 @@ void PauseButton::BindSpinWheelRide() {
 
 void PauseButton::Update() {
     const auto* input = engine().TryGet<platform::Input>();
-    if (input && input->backKeyDown()) {
+    if (input && (input->backKeyDown() || input->ActionDown(platform::InputAction::Pause))) {
         PlayButtonSound();
         Toggle();
     }
 }
 
+void PauseButton::OnApplicationPause(bool inBackground) {
+    if (inBackground && !paused()) Toggle();
+}
+
+bool PauseButton::paused() const {
+    return panelOverlay && panelOverlay->activeSelf();
+}
+
 void PauseButton::Toggle() {
-    if (panelOverlay && panelOverlay->activeSelf()) {
+    if (paused()) {
         engine().time().SetTimeScale(1);
         panelOverlay->SetActive(false);
         if (panelPause) panelPause->SetActive(false);
@@ -106,7 +115,8 @@ void PauseButton::PlayButtonSound() {
     if (auto* sounds = core::SoundManager::instance.get()) sounds->PlayButtonSound();
 }
 
-void PauseButton::LeaveTo(const char* parameter, const char* value, bool releaseResources, std::string_view scene) {
+void PauseButton::LeaveTo(const char* parameter, const char* value, bool releaseResources,
+                          std::string_view scene) {
     SendEvent(parameter, value);
     engine().time().SetTimeScale(1);
     PlayButtonSound();

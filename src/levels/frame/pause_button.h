@@ -9,11 +9,12 @@ class Button;
 
 namespace levels {
 
-// On the level's pause button: the pause menu (time stops while it shows), the back key while
-// driving, and the bindings of every button of the pause and completed panels. A spin-wheel ride
-// (read once, on creation) offers only the menu buttons, which lead back to the car select.
+// On the level's pause button: the pause menu (time stops while it shows), the back key and a
+// gamepad's start button while driving, the pause when the game goes to the background, and the bindings of
+// every button of the pause and completed panels. A spin-wheel ride (read once, on creation) offers only the
+// menu buttons, which lead back to the car select.
 class PauseButton : public platform::Component {
-public:
+  public:
     platform::Handle<platform::SceneObject> panelOverlay;
     platform::Handle<platform::SceneObject> panelPause;
     platform::Handle<platform::SceneObject> buttonMenu;
@@ -25,13 +26,16 @@ public:
 
     void Awake() override;
     void Update() override;
+    // A child who turns away (or whose window is hidden) finds the level paused on return.
+    void OnApplicationPause(bool inBackground) override;
 
     // Shows the pause menu and stops time, or hides it and lets time run again.
     void Toggle();
+    bool paused() const;
     // At the finish: the back key and the pause button stop working.
     void SwitchOff();
 
-private:
+  private:
     void BindNormalLevel();
     void BindSpinWheelRide();
     void SendEvent(const char* parameter, const char* value);

@@ -3,8 +3,8 @@
 #include "levels/car/car_input.h"
 #include "levels/collect/bone_manager.h"
 #include "levels/collect/ui_pieces.h"
-#include "levels/frame/pause_button.h"
 #include "levels/frame/panel_completed_menu_button.h"
+#include "levels/frame/pause_button.h"
 #include "levels/scene/level_parts.h"
 #include "platform/input/input.h"
 #include "platform/motion/animator.h"
@@ -15,6 +15,7 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/selectable.h"
 #include "platform/ui/text.h"
+#include "platform/ui/touch_controls.h"
 
 namespace levels {
 
@@ -33,8 +34,8 @@ constexpr float kPanelButtonSize = 200;
 constexpr int kFireworkCount = 3;
 constexpr float kCanvasMiddleX = 960;
 
-platform::SceneObject& UiObject(platform::Engine& engine, std::string name, platform::Transform& parent, Vector2 anchor,
-                                Vector2 position, Vector2 size, Vector2 pivot) {
+platform::SceneObject& UiObject(platform::Engine& engine, std::string name, platform::Transform& parent,
+                                Vector2 anchor, Vector2 position, Vector2 size, Vector2 pivot) {
     platform::SceneObject& object = engine.CreateObject(std::move(name), &parent);
     platform::RectTransform::Of(object).Place(anchor, anchor, position, size, pivot);
     return object;
@@ -48,42 +49,61 @@ platform::Image& AddImage(platform::SceneObject& object, std::string_view sprite
 }
 
 platform::SceneObject& ImageButton(platform::Engine& engine, std::string name, platform::Transform& parent,
-                                   Vector2 anchor, Vector2 position, float size, Vector2 pivot, std::string_view sprite) {
-    platform::SceneObject& object = UiObject(engine, std::move(name), parent, anchor, position, {size, size}, pivot);
+                                   Vector2 anchor, Vector2 position, float size, Vector2 pivot,
+                                   std::string_view sprite) {
+    platform::SceneObject& object =
+        UiObject(engine, std::move(name), parent, anchor, position, {size, size}, pivot);
     AddImage(object, sprite);
     object.AddComponent<platform::Button>();
     return object;
 }
 
-platform::SceneObject& Pedal(platform::Engine& engine, std::string name, platform::Transform& canvas, Vector2 anchor,
-                             Vector2 position, float size, Vector2 pivot, std::string_view sprite) {
-    platform::SceneObject& pedal = ImageButton(engine, std::move(name), canvas, anchor, position, size, pivot, sprite);
+platform::SceneObject& Pedal(platform::Engine& engine, std::string name, platform::Transform& canvas,
+                             Vector2 anchor, Vector2 position, float size, Vector2 pivot,
+                             std::string_view sprite) {
+    platform::SceneObject& pedal =
+        ImageButton(engine, std::move(name), canvas, anchor, position, size, pivot, sprite);
     pedal.SetTag("ButtonGameplay");
+    // A gamepad drives with its own stick and buttons: the pedals make way for the road.
+    pedal.GetComponent<platform::Button>()->navigable = false;
+    pedal.AddComponent<platform::TouchControls>();
     return pedal;
 }
 
-void BindPedals(CarInput& input, platform::SceneObject& gas, platform::SceneObject& brake, platform::SceneObject& jump) {
+void BindPedals(CarInput& input, platform::SceneObject& gas, platform::SceneObject& brake,
+                platform::SceneObject& jump) {
     const platform::Handle<CarInput> target(input);
     auto& gasButton = *gas.GetComponent<platform::Button>();
-    gasButton.onPress.AddListener([target] { if (target) target->Gas(); });
-    gasButton.onRelease.AddListener([target] { if (target) target->ReleaseGasBrake(); });
+    gasButton.onPress.AddListener([target] {
+        if (target) target->Gas();
+    });
+    gasButton.onRelease.AddListener([target] {
+        if (target) target->ReleaseGasBrake();
+    });
     auto& brakeButton = *brake.GetComponent<platform::Button>();
-    brakeButton.onPress.AddListener([target] { if (target) target->Brake(); });
-    brakeButton.onRelease.AddListener([target] { if (target) target->ReleaseGasBrake(); });
-    jump.GetComponent<platform::Button>()->onPress.AddListener([target] { if (target) target->Jump(); });
+    brakeButton.onPress.AddListener([target] {
+        if (target) target->Brake();
+    });
+    brakeButton.onRelease.AddListener([target] {
+        if (target) target->ReleaseGasBrake();
+    });
+    jump.GetComponent<platform::Button>()->onPress.AddListener([target] {
+        if (target) target->Jump();
+    });
 }
 
 platform::SceneObject& Panel(platform::Engine& engine, std::string name, platform::Transform& canvas,
                              std::string_view sprite) {
-    platform::SceneObject& panel = UiObject(engine, std::move(name), canvas, {0.5f, 0.5f}, {0, 0}, kPanelSize, {0.5f, 0.5f});
+    platform::SceneObject& panel =
+        UiObject(engine, std::move(name), canvas, {0.5f, 0.5f}, {0, 0}, kPanelSize, {0.5f, 0.5f});
     AddImage(panel, sprite);
     panel.AddComponent<platform::Animator>().controller = "PanelPop";
     return panel;
 }
 
 // Three buttons in a row along the panel's bottom.
-platform::SceneObject& PanelButton(platform::Engine& engine, std::string name, platform::SceneObject& panel, int slot,
-                                   std::string_view sprite) {
+platform::SceneObject& PanelButton(platform::Engine& engine, std::string name, platform::SceneObject& panel,
+                                   int slot, std::string_view sprite) {
     constexpr float kSpacing = 280;
     return ImageButton(engine, std::move(name), panel.transform(), {0.5f, 0}, {(slot - 1) * kSpacing, 60},
                        kPanelButtonSize, {0.5f, 0}, sprite);
@@ -94,7 +114,8 @@ platform::SceneObject& BuildFireworks(platform::Engine& engine, platform::Vector
     platform::SceneObject& fireworks = engine.CreateObject("Fireworks");
     fireworks.transform().SetLocalPosition(at);
     for (int i = 0; i < kFireworkCount; ++i) {
-        platform::SceneObject& burst = engine.CreateObject("Firework" + std::to_string(i + 1), &fireworks.transform());
+        platform::SceneObject& burst =
+            engine.CreateObject("Firework" + std::to_string(i + 1), &fireworks.transform());
         burst.transform().SetLocalPosition({(i - 1) * 4.0f, 4.0f + (i % 2) * 1.5f, 0});
         auto& particles = burst.AddComponent<platform::ParticleSystem>();
         particles.SetSprite(i % 2 == 0 ? "Effects/Spark" : "Effects/Star");
@@ -134,10 +155,11 @@ LevelUi BuildLevelUi(platform::Engine& engine, platform::Vector3 fireworksAt) {
     auto& input = canvasObject.AddComponent<CarInput>();
     platform::SceneObject& gas =
         Pedal(engine, "ButtonGas", canvas, {1, 0}, {-kMargin, kMargin}, kPedalSize, {1, 0}, "UI/Buttons/Gas");
-    platform::SceneObject& brake =
-        Pedal(engine, "ButtonBrake", canvas, {0, 0}, {kMargin, kMargin}, kPedalSize, {0, 0}, "UI/Buttons/Brake");
-    platform::SceneObject& jump = Pedal(engine, "ButtonJump", canvas, {1, 0}, {-kMargin, 2 * kMargin + kPedalSize},
-                                        kJumpSize, {1, 0}, "UI/Buttons/Jump");
+    platform::SceneObject& brake = Pedal(engine, "ButtonBrake", canvas, {0, 0}, {kMargin, kMargin},
+                                         kPedalSize, {0, 0}, "UI/Buttons/Brake");
+    platform::SceneObject& jump =
+        Pedal(engine, "ButtonJump", canvas, {1, 0}, {-kMargin, 2 * kMargin + kPedalSize}, kJumpSize, {1, 0},
+              "UI/Buttons/Jump");
     BindPedals(input, gas, brake, jump);
 
     platform::SceneObject& counter = BuildBoneCounter(engine, canvas);
@@ -155,8 +177,10 @@ LevelUi BuildLevelUi(platform::Engine& engine, platform::Vector3 fireworksAt) {
     captionText.outline = true;
     captionText.raycastTarget = false;
 
-    platform::SceneObject& pause = ImageButton(engine, "ButtonPause", canvas, {0, 1}, {kMargin, -kMargin}, kPauseSize,
-                                               {0, 1}, "UI/Buttons/Pause");
+    platform::SceneObject& pause = ImageButton(engine, "ButtonPause", canvas, {0, 1}, {kMargin, -kMargin},
+                                               kPauseSize, {0, 1}, "UI/Buttons/Pause");
+    // A gamepad pauses with its start button; its face buttons jump.
+    pause.GetComponent<platform::Button>()->navigable = false;
 
     platform::SceneObject& overlay = engine.CreateObject("PanelOverlay", &canvas);
     overlay.SetTag("PanelOverlay");
@@ -170,12 +194,13 @@ LevelUi BuildLevelUi(platform::Engine& engine, platform::Vector3 fireworksAt) {
     pauseButton.buttonMenu = PanelButton(engine, "ButtonMenu", pausePanel, 0, "UI/Buttons/Menu");
     pauseButton.buttonReplay = PanelButton(engine, "ButtonReplay", pausePanel, 1, "UI/Buttons/Replay");
     pauseButton.buttonContinue = PanelButton(engine, "ButtonContinue", pausePanel, 2, "UI/Buttons/Continue");
+    pauseButton.buttonContinue->GetComponent<platform::Button>()->preferredFocus = true;
 
     platform::SceneObject& completed = Panel(engine, "PanelCompleted", canvas, "UI/Panels/Completed");
     completed.SetTag("PanelCompleted");
     completed.AddComponent<PanelCompletedMenuButton>();
-    platform::SceneObject& coins = UiObject(engine, "CoinsText", completed.transform(), {0.5f, 0.5f}, {155, 8},
-                                            {360, 160}, {0.5f, 0.5f});
+    platform::SceneObject& coins = UiObject(engine, "CoinsText", completed.transform(), {0.5f, 0.5f},
+                                            {155, 8}, {360, 160}, {0.5f, 0.5f});
     auto& coinsText = coins.AddComponent<platform::Text>();
     coinsText.text = "x 0";
     coinsText.fontSize = 110;
@@ -188,6 +213,7 @@ LevelUi BuildLevelUi(platform::Engine& engine, platform::Vector3 fireworksAt) {
     pauseButton.completedMenu = PanelButton(engine, "ButtonMenu", completed, 0, "UI/Buttons/Menu");
     pauseButton.completedReplay = PanelButton(engine, "ButtonReplay", completed, 1, "UI/Buttons/Replay");
     pauseButton.completedNext = PanelButton(engine, "ButtonNext", completed, 2, "UI/Buttons/Next");
+    pauseButton.completedNext->GetComponent<platform::Button>()->preferredFocus = true;
 
     // Built inactive: it launches its balloons when the finish shows it, with its origin at the
     // canvas's bottom-left corner, so the balloons are moved to rise across the middle.

@@ -16,6 +16,8 @@ namespace {
 constexpr float kFooterSize = 180;
 // What the rate star's gate leads to: this game's page in the store.
 constexpr const char* kStorePageTarget = "StorePage";
+// The four games' tiles, top row below the coin badge at every screen shape.
+constexpr float kMinigameSize = 400;
 
 }  // namespace
 
@@ -24,30 +26,36 @@ void BuildMainMenu(platform::Engine& engine) {
     AddImage(canvas, "Logo", "UI/Logo", {960, 760}, {900, 500})
         .GetComponent<platform::Image>()
         ->raycastTarget = false;
-    AddManagerButton(canvas, "Play", "UI/Buttons/Play", {960, 300}, 360, manager, &UIManager::LoadCarSelect);
-    AddManagerButton(canvas, "Minigames", "UI/Buttons/Minigames", {470, 300}, 260, manager,
+    // The big row stands clear above the footer at every screen shape.
+    AddManagerButton(canvas, "Play", "UI/Buttons/Play", {960, 330}, 360, manager, &UIManager::LoadCarSelect)
+        .preferredFocus = true;
+    AddManagerButton(canvas, "Minigames", "UI/Buttons/Minigames", {470, 330}, 260, manager,
                      &UIManager::LoadMinigamesPage);
-    AddManagerButton(canvas, "DailySpin", "UI/Buttons/DailySpin", {1450, 300}, 260, manager,
+    AddManagerButton(canvas, "DailySpin", "UI/Buttons/DailySpin", {1450, 330}, 260, manager,
                      &UIManager::LoadDailySpin);
     AddCoinBadge(canvas, manager, kBadgeCentre);
 
-    // Each way out of the child's part of the game passes the grown-ups' gate first.
+    // Each way out of the child's part of the game passes the grown-ups' gate first. The footer keeps
+    // to its corners, so its buttons never close up on a narrow screen.
     struct GatedButton {
         const char* name;
         const char* sprite;
         platform::Vector2 centre;
+        platform::Vector2 corner;
         const char* target;
         void (UIManager::*operation)();
     };
     constexpr GatedButton kGated[] = {
-        {"Parents", "UI/Buttons/Parents", {130, 110}, "ParentsPage", &UIManager::LoadParentsPage},
-        {"MoreApps", "UI/Buttons/MoreApps", {1590, 110}, "MoreApps", &UIManager::LoadMoreApps},
-        {"Rate", "UI/Buttons/Rate", {1790, 110}, kStorePageTarget, &UIManager::RateApp},
+        {"Parents", "UI/Buttons/Parents", {130, 110}, {0, 0}, "ParentsPage", &UIManager::LoadParentsPage},
+        {"MoreApps", "UI/Buttons/MoreApps", {1590, 110}, {1, 0}, "MoreApps", &UIManager::LoadMoreApps},
+        {"Rate", "UI/Buttons/Rate", {1790, 110}, {1, 0}, kStorePageTarget, &UIManager::RateApp},
     };
     ParentalGate& gate = AddParentalGatePanel(canvas);
     for (const GatedButton& gated : kGated) {
         gate.targets[gated.target] = Calls(manager, gated.operation);
-        AddButton(canvas, gated.name, gated.sprite, gated.centre, kFooterSize, OpensGate(gate, gated.target));
+        auto& button = AddButton(canvas, gated.name, gated.sprite, gated.centre, kFooterSize,
+                                 OpensGate(gate, gated.target));
+        PinToCorner(button.gameObject(), gated.corner, gated.centre, {kFooterSize, kFooterSize});
     }
     gate.transform().SetAsLastSibling();
     manager.parentalGate = gate;
@@ -62,13 +70,13 @@ void BuildMinigamesPage(platform::Engine& engine) {
         platform::Vector2 centre;
     };
     constexpr Game kGames[] = {
-        {"Race", "UI/Minigames/Race", "RaceScene", {700, 750}},
-        {"Run", "UI/Minigames/Run", "RunScene", {1220, 750}},
-        {"Wash", "UI/Minigames/Wash", "WashingScene", {700, 290}},
-        {"Memory", "UI/Minigames/Memory", "MemoryScene", {1220, 290}},
+        {"Race", "UI/Minigames/Race", "RaceScene", {700, 705}},
+        {"Run", "UI/Minigames/Run", "RunScene", {1220, 705}},
+        {"Wash", "UI/Minigames/Wash", "WashingScene", {700, 285}},
+        {"Memory", "UI/Minigames/Memory", "MemoryScene", {1220, 285}},
     };
     for (const Game& game : kGames) {
-        AddButton(canvas, game.name, game.sprite, game.centre, 420,
+        AddButton(canvas, game.name, game.sprite, game.centre, kMinigameSize,
                   [target = platform::Handle<UIManager>(manager), scene = std::string(game.scene)] {
                       if (auto* m = target.get()) m->LoadMinigame(scene);
                   });

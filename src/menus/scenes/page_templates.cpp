@@ -21,8 +21,11 @@ constexpr platform::Vector2 kCarIconCentre{960, 450};
 constexpr platform::Vector2 kCarIconSize{800, 600};
 constexpr platform::Vector2 kCarSelectCentre{1640, 260};
 
-constexpr platform::Vector2 kThemePictureCentre{960, 590};
-constexpr platform::Vector2 kThemePictureSize{1152, 648};
+// The framed picture's top edge stays below the back button and the coin badge, which move in from
+// the corners on a narrow screen (at 4:3 they would cover its corners); its bottom edge passes
+// under the select button, which is drawn over it.
+constexpr platform::Vector2 kThemePictureCentre{960, 524};
+constexpr platform::Vector2 kThemePictureSize{960, 540};
 constexpr float kThemeFrameBorder = 24;
 constexpr platform::Vector2 kThemeSelectCentre{960, 150};
 
@@ -34,6 +37,7 @@ platform::SceneObject& CarContent(platform::Engine& engine, int car) {
     icon.GetComponent<platform::Image>()->raycastTarget = false;
     icon.AddComponent<IconBounce>();
     auto& select = AddButton(root, "Select", "UI/Buttons/Select", kCarSelectCentre, kSelectSize, nullptr);
+    select.preferredFocus = true;
     root.AddComponent<CarSelectionManager>().selectButton = select;
     return root;
 }
@@ -52,6 +56,7 @@ platform::SceneObject& ThemeContent(platform::Engine& engine, std::string_view t
     picture.GetComponent<platform::Image>()->raycastTarget = false;
     picture.AddComponent<IconBounce>().amount = 0.02f;
     auto& select = AddButton(root, "Select", "UI/Buttons/Select", kThemeSelectCentre, kSelectSize, nullptr);
+    select.preferredFocus = true;
     root.AddComponent<ThemeSelectionManager>().selectButton = select;
     return root;
 }

@@ -71,6 +71,12 @@ platform::SceneObject& AddElement(platform::SceneObject& parent, std::string_vie
     return object;
 }
 
+void PinToCorner(platform::SceneObject& element, platform::Vector2 corner, platform::Vector2 centre,
+                 platform::Vector2 size) {
+    const platform::Vector2 cornerPoint{corner.x * kLayoutSize.x, corner.y * kLayoutSize.y};
+    platform::RectTransform::Of(element).Place(corner, corner, centre - cornerPoint, size);
+}
+
 platform::SceneObject& AddFill(platform::SceneObject& parent, std::string_view name) {
     auto& object = parent.engine().CreateObject(std::string(name), &parent.transform());
     platform::RectTransform::Of(object).Place({0, 0}, {1, 1}, {0, 0}, {0, 0});
@@ -164,6 +170,8 @@ UIManager& AddUIManager(platform::Engine& engine) {
 
 void AddCoinBadge(platform::SceneObject& canvas, UIManager& manager, platform::Vector2 centre) {
     auto& badge = AddImage(canvas, "CoinBadge", "UI/CoinBadge", centre, kBadgeSize);
+    // Wide as it is, a 4:3 screen would cut its end off if it kept its share of the width.
+    PinToCorner(badge, {1, 1}, centre, kBadgeSize);
     manager.coins = AddText(badge, "Coins", kBadgeNumberCentre, {220, 100}, 64, kBadgeSize);
 }
 

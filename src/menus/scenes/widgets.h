@@ -26,7 +26,7 @@ inline constexpr platform::Color kInkColor = platform::Color::Hex(0x2b2b3a);
 
 inline constexpr platform::Vector2 kBackCentre{140, 940};
 inline constexpr float kBackSize = 200;
-inline constexpr platform::Vector2 kBadgeCentre{1700, 975};
+inline constexpr platform::Vector2 kBadgeCentre{1720, 975};
 
 struct HubScene {
     platform::SceneObject& canvas;
@@ -46,6 +46,11 @@ platform::SceneObject& AddCanvas(platform::Engine& engine);
 platform::SceneObject& AddElement(platform::SceneObject& parent, std::string_view name,
                                   platform::Vector2 centre, platform::Vector2 size,
                                   platform::Vector2 parentSize = kLayoutSize);
+// Keeps a canvas element at its distance from one corner of the screen (`corner` 0 or 1 on each
+// axis, as anchors) instead of at its share of the width: for what sits near an edge and must not
+// run into its neighbours on a narrow screen. `centre` and `size` are of the 1920 × 1080 layout.
+void PinToCorner(platform::SceneObject& element, platform::Vector2 corner, platform::Vector2 centre,
+                 platform::Vector2 size);
 // An element covering its whole parent.
 platform::SceneObject& AddFill(platform::SceneObject& parent, std::string_view name);
 platform::SceneObject& AddImage(platform::SceneObject& parent, std::string_view name, std::string_view sprite,
@@ -73,7 +78,8 @@ platform::SceneObject& AddPageDots(platform::SceneObject& parent, platform::Page
                                    platform::Vector2 parentSize = kLayoutSize);
 // The object tagged "UIManager" with its UIManager.
 UIManager& AddUIManager(platform::Engine& engine);
-// The coin badge, whose number the UIManager shows.
+// The coin badge, whose number the UIManager shows; `centre` is its place on the 1920 × 1080 layout,
+// kept as a distance from the top-right corner on screens of other shapes.
 void AddCoinBadge(platform::SceneObject& canvas, UIManager& manager, platform::Vector2 centre);
 // A button that calls an operation of the scene's UIManager.
 platform::Button& AddManagerButton(platform::SceneObject& parent, std::string_view name,

@@ -29,12 +29,17 @@ void LevelSelectManager::Awake() {
             continue;
         }
         const std::string* look = &levelPending;
-        if (!flag) {
+        const bool next = !flag;
+        if (next) {
             look = &levelNext;
             flag = true;
         }
         if (image) image->SetSprite(*look);
-        if (auto* clickable = button->GetComponent<platform::Button>()) clickable->interactable = true;
+        if (auto* clickable = button->GetComponent<platform::Button>()) {
+            clickable->interactable = true;
+            // A gamepad's focus starts on the level to play next.
+            clickable->preferredFocus = next;
+        }
     }
 }
 

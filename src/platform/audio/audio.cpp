@@ -87,6 +87,10 @@ void Audio::AfterLateUpdate(Engine&, float) {
     }
 }
 
+void Audio::OnApplicationPause(Engine&, bool paused) {
+    backend_->SetSilenced(paused);
+}
+
 void Audio::ReleaseUnusedResources() {
     std::erase_if(clips_, [](const auto& entry) { return entry.second.use_count() == 1; });
     backend_->ReleaseUnused();

@@ -46,6 +46,8 @@ class Audio final : public System {
     void BeginFrame(Engine& engine) override;
     void AfterLateUpdate(Engine& engine, float dt) override;
     void ReleaseUnusedResources() override;
+    // Away from the game: sounds stop at once, the music holds until the game is back.
+    void OnApplicationPause(Engine& engine, bool paused) override;
 
   private:
     friend class AudioSource;

@@ -52,6 +52,10 @@ class AudioBackend {
     virtual void Update(double now) = 0;
     // Frees device memory of clips nothing else holds.
     virtual void ReleaseUnused() {}
+    // While the game is in the background: one-shots stop at once and new ones are not started,
+    // looping sounds (music, engines) hold where they are and go on when it is lifted. A looping
+    // voice that holds still counts as playing, so nobody starts it a second time.
+    virtual void SetSilenced(bool silenced) = 0;
 };
 
 }  // namespace platform

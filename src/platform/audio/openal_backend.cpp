@@ -1,18 +1,59 @@
 #include "platform/audio/openal_backend.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include "platform/base/log.h"
 
+#if defined(__unix__)
+#include <fcntl.h>
+#include <unistd.h>
+#endif
+
 namespace platform {
 
+namespace {
+
+// While a device is looked for, the sound libraries underneath (ALSA, JACK, OpenAL Soft itself)
+// print their own complaints straight to stderr; on a machine without a sound card that is a screen
+// of lines for what our log says once. Their stderr goes nowhere for that moment.
+class QuietStderr {
+  public:
+#if defined(__unix__)
+    QuietStderr() {
+        const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (nowhere < 0) return;
+        std::fflush(stderr);
+        saved_ = dup(STDERR_FILENO);
+        if (saved_ >= 0) dup2(nowhere, STDERR_FILENO);
+        close(nowhere);
+    }
+    ~QuietStderr() {
+        if (saved_ < 0) return;
+        std::fflush(stderr);
+        dup2(saved_, STDERR_FILENO);
+        close(saved_);
+    }
+
+  private:
+    int saved_ = -1;
+#endif
+};
+
+}  // namespace
+
 std::unique_ptr<OpenAlBackend> OpenAlBackend::Open() {
-    ALCdevice* device = alcOpenDevice(nullptr);
+    ALCdevice* device = nullptr;
+    ALCcontext* context = nullptr;
+    {
+        const QuietStderr quiet;
+        device = alcOpenDevice(nullptr);
+        if (device) context = alcCreateContext(device, nullptr);
+    }
     if (!device) {
-        log::Write("Audio: no OpenAL sound device opened; sounds are silent");
+        log::Write("Audio: no sound device was found; sound is off");
         return nullptr;
     }
-    ALCcontext* context = alcCreateContext(device, nullptr);
     if (!context || !alcMakeContextCurrent(context)) {
         log::Write("Audio: the OpenAL device gave no context; sounds are silent");
         if (context) alcDestroyContext(context);
@@ -78,6 +119,7 @@ void OpenAlBackend::Free(Voice& voice) {
 
 VoiceId OpenAlBackend::Start(const VoiceStart& start) {
     if (!start.clip || start.clip->empty()) return kNoVoice;
+    if (silenced_ && !start.loop) return kNoVoice;
     auto free = std::find_if(voices_.begin(), voices_.end(), [](const Voice& v) { return !v.active; });
     if (free == voices_.end()) {
         // The oldest one-shot gives way; looping sounds (music, engines) are never cut.
@@ -103,7 +145,7 @@ VoiceId OpenAlBackend::Start(const VoiceStart& start) {
     alSourcei(v.source, AL_LOOPING, start.loop ? AL_TRUE : AL_FALSE);
     alSourcei(v.source, AL_SOURCE_RELATIVE, AL_TRUE);
     alSource3f(v.source, AL_POSITION, 0, 0, 0);
-    alSourcePlay(v.source);
+    if (!silenced_) alSourcePlay(v.source);
     return MakeVoiceId(static_cast<int>(free - voices_.begin()), v.generation);
 }
 
@@ -116,7 +158,7 @@ bool OpenAlBackend::IsPlaying(VoiceId voice) const {
     if (!v) return false;
     ALint state = AL_STOPPED;
     alGetSourcei(v->source, AL_SOURCE_STATE, &state);
-    return state == AL_PLAYING || state == AL_INITIAL;
+    return state == AL_PLAYING || state == AL_INITIAL || state == AL_PAUSED;
 }
 
 void OpenAlBackend::SetParameters(VoiceId voice, float gain, float pitch, bool loop) {
@@ -140,6 +182,21 @@ void OpenAlBackend::Update(double) {
         ALint state = AL_STOPPED;
         alGetSourcei(v.source, AL_SOURCE_STATE, &state);
         if (state == AL_STOPPED) Free(v);
+    }
+}
+
+void OpenAlBackend::SetSilenced(bool silenced) {
+    if (silenced == silenced_) return;
+    silenced_ = silenced;
+    for (Voice& v : voices_) {
+        if (!v.active) continue;
+        if (!v.loop) {
+            if (silenced) Free(v);
+        } else if (silenced) {
+            alSourcePause(v.source);
+        } else {
+            alSourcePlay(v.source);
+        }
     }
 }
 

@@ -31,6 +31,7 @@ class OpenAlBackend final : public AudioBackend {
     void StopSource(std::uint64_t source) override;
     void Update(double now) override;
     void ReleaseUnused() override;
+    void SetSilenced(bool silenced) override;
 
   private:
     OpenAlBackend(ALCdevice* device, ALCcontext* context);
@@ -52,6 +53,7 @@ class OpenAlBackend final : public AudioBackend {
     ALCcontext* context_;
     std::array<Voice, kVoices> voices_{};
     std::uint64_t startSerial_ = 0;
+    bool silenced_ = false;
     struct Buffer {
         std::weak_ptr<const AudioClip> clip;
         ALuint buffer = 0;

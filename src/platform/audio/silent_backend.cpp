@@ -22,6 +22,7 @@ void SilentBackend::Free(Voice& voice) {
 
 VoiceId SilentBackend::Start(const VoiceStart& start) {
     if (!start.clip || start.clip->empty()) return kNoVoice;
+    if (silenced_ && !start.loop) return kNoVoice;
     plays_.push_back({start.clip->name(), start.volumeScale, start.gain, start.pitch, start.loop,
                       start.oneShot, start.time, start.source, start.sourceName});
     auto free = std::find_if(voices_.begin(), voices_.end(), [](const Voice& v) { return !v.active; });
@@ -69,6 +70,17 @@ void SilentBackend::SetParameters(VoiceId voice, float gain, float pitch, bool l
 void SilentBackend::StopSource(std::uint64_t source) {
     for (Voice& v : voices_) {
         if (v.active && v.source == source) {
+            Free(v);
+            ++stops_;
+        }
+    }
+}
+
+void SilentBackend::SetSilenced(bool silenced) {
+    silenced_ = silenced;
+    if (!silenced) return;
+    for (Voice& v : voices_) {
+        if (v.active && !v.loop) {
             Free(v);
             ++stops_;
         }

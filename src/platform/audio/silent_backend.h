@@ -21,8 +21,9 @@ struct PlayRecord {
     std::string sourceName;    // name of that source's object
 };
 
-// Plays nothing and records every play. Voices "sound" for the clip's length divided by the pitch of
-// unscaled time (forever when looping), so playing-or-not questions answer as they would with a device.
+// Plays nothing and records every play (none while silenced, when nothing would be heard). Voices "sound" for
+// the clip's length divided by the pitch of unscaled time (forever when looping), so playing-or-not questions
+// answer as they would with a device.
 class SilentBackend final : public AudioBackend {
   public:
     static constexpr int kVoices = 64;
@@ -34,6 +35,8 @@ class SilentBackend final : public AudioBackend {
     void SetParameters(VoiceId voice, float gain, float pitch, bool loop) override;
     void StopSource(std::uint64_t source) override;
     void Update(double now) override;
+    void SetSilenced(bool silenced) override;
+    bool silenced() const { return silenced_; }
 
     const std::vector<PlayRecord>& plays() const { return plays_; }
     // Plays of one clip, in order.
@@ -60,6 +63,7 @@ class SilentBackend final : public AudioBackend {
     std::vector<PlayRecord> plays_;
     double now_ = 0;
     int stops_ = 0;
+    bool silenced_ = false;
 };
 
 }  // namespace platform

@@ -38,7 +38,10 @@ Input::Input() {
     released_.reserve(16);
 }
 
-Input::~Input() = default;
+Input::~Input() {
+    for (SDL_GameController* pad : pads_) SDL_GameControllerClose(pad);
+    if (gamepadsEnabled_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+}
 
 int Input::AddEventListener(EventListener listener) {
     listeners_.emplace_back(nextListenerId_, std::move(listener));
@@ -68,9 +71,11 @@ void Input::BeginFrame(Engine& engine) {
     }
     pressed_.clear();
     released_.clear();
+    padButtonsPressed_ = 0;
 
     queue_.swap(deferred_);
     deferred_.clear();
+    MoveStickPointer(engine.time().unscaledDeltaTime());
     if (script_) script_->Feed(engine, *this);
     queue_.insert(queue_.end(), pending_.begin(), pending_.end());
     pending_.clear();
@@ -86,6 +91,7 @@ void Input::BeginFrame(Engine& engine) {
     for (const RawEvent& event : queue_) Process(event);
     queue_.clear();
     BuildTouches();
+    UpdateActions();
     NotifyColliders();
 }
 
@@ -129,28 +135,29 @@ void Input::Translate(Engine& engine, const SDL_Event& event) {
                               event.key.keysym.sym});
             break;
         default:
+            TranslateGamepad(event);
             break;
     }
 }
 
 void Input::Process(const RawEvent& event) {
-    if (event.kind == RawKind::KeyDown || event.kind == RawKind::KeyUp) {
+    if (IsKey(event.kind)) {
         ProcessKey(event);
-    } else {
+    } else if (IsPointer(event.kind)) {
         ProcessPointer(event);
+    } else {
+        ProcessPad(event);
     }
 }
 
 bool Input::HasDeferred(Source source) const {
-    return std::any_of(deferred_.begin(), deferred_.end(), [&](const RawEvent& e) {
-        return e.kind != RawKind::KeyDown && e.kind != RawKind::KeyUp && e.source == source;
-    });
+    return std::any_of(deferred_.begin(), deferred_.end(),
+                       [&](const RawEvent& e) { return IsPointer(e.kind) && e.source == source; });
 }
 
 bool Input::HasDeferredKey(SDL_Keycode key) const {
-    return std::any_of(deferred_.begin(), deferred_.end(), [&](const RawEvent& e) {
-        return (e.kind == RawKind::KeyDown || e.kind == RawKind::KeyUp) && e.key == key;
-    });
+    return std::any_of(deferred_.begin(), deferred_.end(),
+                       [&](const RawEvent& e) { return IsKey(e.kind) && e.key == key; });
 }
 
 int Input::FreeSlot(int preferred) const {
@@ -193,6 +200,8 @@ void Input::ProcessPointer(const RawEvent& event) {
                 ignored_.push_back(event.source);
                 return;
             }
+            // A finger on the screen puts the gamepad aside (the stick's own pointer does not).
+            if (event.source.kind != SourceKind::Stick) gamepadInUse_ = false;
             Finger& added = fingers_[slot];
             added = Finger{};
             added.active = added.began = true;
@@ -311,12 +320,21 @@ bool Input::backKeyDown() const {
 }
 
 float Input::GetAxis(std::string_view name) const {
+    const auto pressed = [](bool held) { return held ? 1.0f : 0.0f; };
     if (name == "Horizontal") {
-        const bool right = GetKey(SDLK_RIGHT) || GetKey(SDLK_d);
-        const bool left = GetKey(SDLK_LEFT) || GetKey(SDLK_a);
-        return (right ? 1.0f : 0.0f) - (left ? 1.0f : 0.0f);
+        const bool right =
+            GetKey(SDLK_RIGHT) || GetKey(SDLK_d) || GetGamepadButton(SDL_CONTROLLER_BUTTON_DPAD_RIGHT);
+        const bool left =
+            GetKey(SDLK_LEFT) || GetKey(SDLK_a) || GetGamepadButton(SDL_CONTROLLER_BUTTON_DPAD_LEFT);
+        return std::clamp(pressed(right) - pressed(left) + leftStick().x, -1.0f, 1.0f);
     }
-    if (name == "Jump") return GetKey(SDLK_SPACE) ? 1.0f : 0.0f;
+    if (name == "Vertical") {
+        const bool up = GetKey(SDLK_UP) || GetKey(SDLK_w) || GetGamepadButton(SDL_CONTROLLER_BUTTON_DPAD_UP);
+        const bool down =
+            GetKey(SDLK_DOWN) || GetKey(SDLK_s) || GetGamepadButton(SDL_CONTROLLER_BUTTON_DPAD_DOWN);
+        return std::clamp(pressed(up) - pressed(down) + leftStick().y, -1.0f, 1.0f);
+    }
+    if (name == "Jump") return pressed(GetKey(SDLK_SPACE) || FaceButtonHeld());
     return 0;
 }
 

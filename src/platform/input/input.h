@@ -22,10 +22,16 @@ class ScriptPlayer;
 // A key by the name SDL gives it ("Escape", "X", "Left", "Space"; any case); SDLK_UNKNOWN otherwise.
 SDL_Keycode KeyFromName(std::string_view name);
 
+// What the player asks for, whichever device they hold. The directions come from a gamepad's
+// d-pad, a flick of its left stick or the arrow keys; Press from any of the gamepad's four face
+// buttons (a small child cannot tell them apart) or Return; Pause from its start button. Menus move
+// their focus and press with them; a game may read them as a tap or a lane change.
+enum class InputAction : std::uint8_t { Up, Down, Left, Right, Press, Pause };
+
 // The frame's input, gathered first in every frame. Every SDL event goes to the registered listeners
 // first (the display watches window events); mouse and touch events become touches, key events the
-// key state. Injected input (tests, scripts) goes through the same path one frame later than it was
-// injected, at the next BeginFrame.
+// key state, game controller events the gamepad state (every connected gamepad counts as one). Injected input
+// (tests, scripts) goes through the same path one frame later than it was injected, at the next BeginFrame.
 //
 // Coordinates are screen pixels, origin at the window's top-left, y down. The mouse is finger 0; touch
 // fingers take the lowest free finger id. A press and release arriving within one frame are seen as
@@ -70,14 +76,44 @@ class Input final : public System {
     bool GetKey(std::string_view name) const;
     // Escape, or the Android back key, went down this frame.
     bool backKeyDown() const;
-    // "Horizontal": arrows and A/D, −1, 0 or 1 at once (no smoothing). "Jump": space, 0 or 1. Other
-    // names read 0.
+    // "Horizontal": arrows and A/D, the d-pad and the left stick, −1 to 1 (keys at once, no
+    // smoothing). "Vertical": the same up and down, up positive. "Jump": space or a gamepad face
+    // button, 0 or 1. Other names read 0.
     float GetAxis(std::string_view name) const;
+
+    // --- actions (see InputAction): went down this frame, held, went up this frame
+    bool ActionDown(InputAction action) const { return (actionsDown_ & Bit(action)) != 0; }
+    bool Action(InputAction action) const { return (actionsHeld_ & Bit(action)) != 0; }
+    bool ActionUp(InputAction action) const { return (actionsUp_ & Bit(action)) != 0; }
+
+    // --- gamepads (SDL game controllers). Off until enabled: headless runs and tests stay free of
+    // whatever is plugged into the machine. Plugging in and out is followed as it happens.
+    void EnableGamepads();
+    int gamepadCount() const { return static_cast<int>(pads_.size()); }
+    // The player's last input came from a gamepad; a touch or a click ends it, and so does pulling
+    // out the last gamepad. On-screen controls meant for fingers hide meanwhile.
+    bool gamepadInUse() const { return gamepadInUse_; }
+    bool GetGamepadButton(SDL_GameControllerButton button) const;
+    // The left stick, each axis −1 to 1 (y up), zero inside the dead zone.
+    Vector2 leftStick() const;
+
+    // A held pointer the left stick moves: a finger that goes down at `screenPosition` and travels
+    // with the stick until released, for games where the child drags something. It is a touch like
+    // any other (same phases, same widgets and colliders); its finger id is stickPointerFinger().
+    void HoldStickPointer(Vector2 screenPosition);
+    void ReleaseStickPointer();
+    bool stickPointerHeld() const { return stickPointer_.held; }
+    int stickPointerFinger() const;
 
     // --- injected input, handled at the next BeginFrame exactly like SDL's
     void InjectTouch(int fingerId, TouchPhase phase, Vector2 screenPosition);
     void InjectKeyDown(SDL_Keycode key);
     void InjectKeyUp(SDL_Keycode key);
+    void InjectGamepadButton(SDL_GameControllerButton button, bool down);
+    // `value` −1 to 1; the sticks' y grows downwards, as SDL reports it.
+    void InjectGamepadAxis(SDL_GameControllerAxis axis, float value);
+    // As if the last gamepad were pulled out: nothing it held stays held.
+    void InjectGamepadRemoved();
 
     // --- objects under the pointer. The picker answers which scene object's collider lies under a
     // screen point (physics provides it); a press beginning there calls OnPointerDown on that object's
@@ -89,19 +125,44 @@ class Input final : public System {
     void PlayScript(std::unique_ptr<ScriptPlayer> player);
     ScriptPlayer* scriptPlayer() const { return script_.get(); }
 
+    // How far the stick pointer travels at full tilt, in screen heights per second.
+    static constexpr float kStickPointerSpeed = 0.9f;
+
   private:
-    enum class SourceKind : std::uint8_t { Mouse, Finger, Injected };
+    enum class SourceKind : std::uint8_t { Mouse, Finger, Injected, Stick };
     struct Source {
         SourceKind kind = SourceKind::Mouse;
         std::int64_t id = 0;
         bool operator==(const Source&) const = default;
     };
-    enum class RawKind : std::uint8_t { PointerDown, PointerMove, PointerUp, KeyDown, KeyUp };
+    enum class RawKind : std::uint8_t {
+        PointerDown,
+        PointerMove,
+        PointerUp,
+        KeyDown,
+        KeyUp,
+        PadButtonDown,
+        PadButtonUp,
+        PadAxis,
+        PadAdded,
+        PadRemoved
+    };
     struct RawEvent {
         RawKind kind;
         Source source;
         Vector2 position;
         SDL_Keycode key = SDLK_UNKNOWN;
+        int pad = 0;      // button or axis; the device index (added) or instance id (removed)
+        float value = 0;  // axis position, −1 to 1
+    };
+    static bool IsKey(RawKind kind) { return kind == RawKind::KeyDown || kind == RawKind::KeyUp; }
+    static bool IsPointer(RawKind kind) { return kind <= RawKind::PointerUp; }
+    static constexpr std::uint8_t Bit(InputAction action) {
+        return static_cast<std::uint8_t>(1u << static_cast<unsigned>(action));
+    }
+    struct StickPointer {
+        bool held = false;
+        Vector2 position;
     };
     struct Finger {
         bool active = false;
@@ -112,7 +173,14 @@ class Input final : public System {
     };
 
     void Translate(Engine& engine, const SDL_Event& event);
+    void TranslateGamepad(const SDL_Event& event);
     void Process(const RawEvent& event);
+    void ProcessPad(const RawEvent& event);
+    void ClearGamepadState();
+    void MoveStickPointer(float seconds);
+    void UpdateActions();
+    bool HasDeferredPadButton(int button) const;
+    bool FaceButtonHeld() const;
     void ProcessPointer(const RawEvent& event);
     void ProcessKey(const RawEvent& event);
     Finger* FindFinger(Source source);
@@ -134,6 +202,16 @@ class Input final : public System {
     Vector2 pointerPosition_;
 
     std::vector<SDL_Keycode> held_, pressed_, released_;
+
+    bool gamepadsEnabled_ = false;
+    std::vector<SDL_GameController*> pads_;
+    std::uint32_t padButtonsHeld_ = 0, padButtonsPressed_ = 0;  // bit per SDL_GameControllerButton
+    std::array<float, SDL_CONTROLLER_AXIS_MAX> padAxes_{};
+    std::array<bool, 4> stickFlicked_{};  // the left stick pushed past the flick line, per direction
+    bool gamepadInUse_ = false;
+    StickPointer stickPointer_;
+    std::uint8_t actionsHeld_ = 0, actionsDown_ = 0, actionsUp_ = 0;
+
     ColliderPicker picker_;
     std::unique_ptr<ScriptPlayer> script_;
 };

@@ -91,6 +91,25 @@ std::variant<ScriptAction, std::string> ParseLine(const std::vector<std::string_
         return action;
     }
 
+    if (name == "pad" || name == "paddown" || name == "padup") {
+        if (argc != 1) return fmt::format("'{}' takes one gamepad button name, got {} words", name, argc);
+        action.kind = name == "pad" ? Kind::Pad : name == "paddown" ? Kind::PadDown : Kind::PadUp;
+        const std::string button(words[3]);
+        action.button = SDL_GameControllerGetButtonFromString(button.c_str());
+        if (action.button == SDL_CONTROLLER_BUTTON_INVALID)
+            return fmt::format("unknown gamepad button '{}'", button);
+        return action;
+    }
+
+    if (name == "stick") {
+        if (argc != 2) return fmt::format("'stick' takes 2 numbers, got {}", argc);
+        const auto x = Number(words[3]), y = Number(words[4]);
+        if (!x || !y || std::abs(*x) > 1 || std::abs(*y) > 1) return "'stick' wants two numbers from -1 to 1";
+        action.kind = Kind::Stick;
+        action.from = {static_cast<float>(*x), static_cast<float>(*y)};
+        return action;
+    }
+
     if (name == "key" || name == "keydown" || name == "keyup") {
         if (argc != 1) return fmt::format("'{}' takes one key name, got {} words", name, argc);
         action.kind = name == "key" ? Kind::Key : name == "keydown" ? Kind::KeyDown : Kind::KeyUp;

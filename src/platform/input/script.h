@@ -15,15 +15,34 @@ namespace platform {
 // One timed line of an input script:
 //   at SECONDS tap X Y | press X Y | release X Y | hold X Y SECONDS | swipe X1 Y1 X2 Y2 SECONDS
 //   at SECONDS key NAME | keydown NAME | keyup NAME | shot FILE.png | quit
-// Points are canvas reference units (1920 × 1080 at 16:9, origin top-left, y down).
+//   at SECONDS pad BUTTON | paddown BUTTON | padup BUTTON | stick X Y
+// Points are canvas reference units (1920 × 1080 at 16:9, origin top-left, y down). Gamepad buttons
+// go by SDL's names ("a", "b", "x", "y", "start", "dpup", "dpdown", "dpleft", "dpright"...); the
+// stick line sets the left stick, each axis −1 to 1 (y up), until the next one.
 struct ScriptAction {
-    enum class Kind { Tap, Press, Release, Hold, Swipe, Key, KeyDown, KeyUp, Shot, Quit };
+    enum class Kind {
+        Tap,
+        Press,
+        Release,
+        Hold,
+        Swipe,
+        Key,
+        KeyDown,
+        KeyUp,
+        Pad,
+        PadDown,
+        PadUp,
+        Stick,
+        Shot,
+        Quit
+    };
     int line = 0;
     double time = 0;  // unscaled seconds since the start
     Kind kind = Kind::Tap;
-    Vector2 from, to;     // `to` only for swipes
+    Vector2 from, to;     // `to` only for swipes; `from` is the stick's place for sticks
     double duration = 0;  // holds and swipes
     SDL_Keycode key = SDLK_UNKNOWN;
+    SDL_GameControllerButton button = SDL_CONTROLLER_BUTTON_INVALID;
     std::string file;  // shots: a plain relative name ending in .png
 };
 

@@ -88,6 +88,20 @@ void ScriptPlayer::Run(const ScriptAction& action, Engine& engine, Input& input)
         case Kind::KeyUp:
             input.InjectKeyUp(action.key);
             break;
+        case Kind::Pad:
+            input.InjectGamepadButton(action.button, true);
+            input.InjectGamepadButton(action.button, false);
+            break;
+        case Kind::PadDown:
+            input.InjectGamepadButton(action.button, true);
+            break;
+        case Kind::PadUp:
+            input.InjectGamepadButton(action.button, false);
+            break;
+        case Kind::Stick:
+            input.InjectGamepadAxis(SDL_CONTROLLER_AXIS_LEFTX, action.from.x);
+            input.InjectGamepadAxis(SDL_CONTROLLER_AXIS_LEFTY, -action.from.y);
+            break;
         case Kind::Shot:
             engine.app().CaptureScreenshot(shotFolder_ / action.file);
             break;

@@ -86,7 +86,6 @@ void Display::HandleEvent(const SDL_Event& event) {
             case SDL_WINDOWEVENT_MINIMIZED:
             case SDL_WINDOWEVENT_HIDDEN:
                 hidden_ = true;
-                engine_.app().SetInForeground(false);
                 break;
             case SDL_WINDOWEVENT_RESTORED:
             case SDL_WINDOWEVENT_MAXIMIZED:
@@ -95,18 +94,19 @@ void Display::HandleEvent(const SDL_Event& event) {
                 hidden_ = false;
                 break;
             case SDL_WINDOWEVENT_FOCUS_LOST:
-                engine_.app().SetInForeground(false);
+                unfocused_ = true;
                 break;
             case SDL_WINDOWEVENT_FOCUS_GAINED:
-                engine_.app().SetInForeground(true);
+                unfocused_ = false;
                 break;
             default:
                 break;
         }
-    } else if (event.type == SDL_APP_WILLENTERBACKGROUND) {
-        engine_.app().SetInForeground(false);
-    } else if (event.type == SDL_APP_DIDENTERFOREGROUND) {
-        engine_.app().SetInForeground(true);
+        engine_.app().SetInBackground(hidden_ || unfocused_);
+    } else if (event.type == SDL_APP_WILLENTERBACKGROUND || event.type == SDL_APP_DIDENTERFOREGROUND) {
+        // Phones and tablets say it this way.
+        hidden_ = event.type == SDL_APP_WILLENTERBACKGROUND;
+        engine_.app().SetInBackground(hidden_ || unfocused_);
     } else if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F11 && !event.key.repeat) {
         ToggleFullscreen();
     }

@@ -85,6 +85,7 @@ class Display final : public System {
     bool fullscreen_ = false;
     bool vsync_ = false;
     bool hidden_ = false;
+    bool unfocused_ = false;   // another window has the keyboard: the player has turned away
     bool watchStill_ = false;  // a software-drawn window, whose pixels are cheap to read
     bool videoStarted_ = false;
 };

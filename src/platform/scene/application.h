@@ -11,7 +11,7 @@ namespace platform {
 // whether the game is in front of the user, and screen captures (written by the drawing system after
 // the frame is drawn).
 class Application {
-public:
+  public:
     void Quit() { quitRequested_ = true; }
     bool quitRequested() const { return quitRequested_; }
 
@@ -21,19 +21,19 @@ public:
 
     const std::string& version() const;
 
-    // False while the window is minimised, hidden or without the keyboard focus, or the app is in the
-    // background on a phone; the display keeps it up to date. Always true without a window.
-    bool inForeground() const { return inForeground_; }
-    void SetInForeground(bool inForeground) { inForeground_ = inForeground; }
+    // Away and back: whoever sees the window (the display, a browser page's visibility) says when
+    // the player can no longer see it. The engine tells systems and components at the next frame.
+    bool inBackground() const { return inBackground_; }
+    void SetInBackground(bool inBackground) { inBackground_ = inBackground; }
 
     // Asks for the next drawn frame to be written to a PNG file.
     void CaptureScreenshot(std::filesystem::path file) { pendingCaptures_.push_back(std::move(file)); }
     std::vector<std::filesystem::path> TakePendingCaptures() { return std::exchange(pendingCaptures_, {}); }
 
-private:
+  private:
     bool quitRequested_ = false;
+    bool inBackground_ = false;
     int targetFrameRate_ = 60;
-    bool inForeground_ = true;
     std::vector<std::filesystem::path> pendingCaptures_;
 };
 

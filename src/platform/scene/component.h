@@ -13,6 +13,9 @@ struct Collision;
 
 // Base of all behaviour. Each hook is optional; the engine calls them in this order within a frame:
 //   input events
+//   OnApplicationPause
+//                    when the game has gone to the background (window minimised, hidden or out
+//                    of focus) or come back since the last frame; the frame still runs
 //   Start            once, before the component's first Update (at the start of the next frame
 //                    after it was created); only while active and enabled
 //   FixedUpdate      before each physics step (0.02 s); Time::deltaTime() reads the step
@@ -31,7 +34,7 @@ struct Collision;
 // when it was created inactive. OnEnable/OnDisable follow the component's enabled flag and its
 // object's activity. Inactive objects and disabled components get no frame hooks.
 class Component : public Tracked {
-public:
+  public:
     Component() = default;
     virtual ~Component() = default;
 
@@ -57,6 +60,8 @@ public:
     virtual void OnPointerDown() {}
     virtual void OnPointerUp() {}
     virtual void OnBecameInvisible() {}
+    // `paused`: the player can no longer see or hear the game; false when it is back.
+    virtual void OnApplicationPause(bool paused) {}
     virtual void OnDestroy() {}
 
     // Starts a routine owned by this component: it runs at once up to its first wait, then resumes
@@ -69,7 +74,7 @@ public:
     template <typename T>
     T* GetComponent() const;
 
-private:
+  private:
     friend class Engine;
     friend class SceneObject;
     SceneObject* owner_ = nullptr;

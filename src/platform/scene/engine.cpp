@@ -251,6 +251,9 @@ void Engine::PerformSceneLoad(int buildIndex) {
     for (auto& s : systems_) s->OnSceneUnloaded(*this);
     sceneName_ = sceneTable_.NameAt(buildIndex);
     sceneBuildIndex_ = buildIndex;
+    ++sceneLoadCount_;
+    if (visited_.size() <= static_cast<std::size_t>(buildIndex)) visited_.resize(buildIndex + 1);
+    visited_[buildIndex] = true;
     fixedAccumulator_ = 0;
     for (auto& s : systems_) s->OnSceneLoading(*this);
     BeginBuild();
@@ -263,6 +266,14 @@ void Engine::PerformSceneLoad(int buildIndex) {
 
 void Engine::ReleaseUnusedResources() {
     for (auto& s : systems_) s->ReleaseUnusedResources();
+}
+
+void Engine::NoticeBackground() {
+    const bool inBackground = app_.inBackground();
+    if (inBackground == backgroundNoticed_) return;
+    backgroundNoticed_ = inBackground;
+    for (auto& s : systems_) s->OnApplicationPause(*this, inBackground);
+    ForEachLiveComponent([inBackground](Component& c) { c.OnApplicationPause(inBackground); });
 }
 
 template <typename Hook>
@@ -282,10 +293,12 @@ void Engine::RunFrame(float unscaledSeconds) {
     routines_.SetFrame(time_.frameCount_);
 
     for (auto& s : systems_) s->BeginFrame(*this);
+    NoticeBackground();
 
     for (std::size_t i = 0; i < components_.size(); ++i) {
         Component* c = components_[i];
-        if (c->awoken_ && !c->started_ && c->enabled_ && !c->destroyPending_ && c->owner_->activeInHierarchy_) {
+        if (c->awoken_ && !c->started_ && c->enabled_ && !c->destroyPending_ &&
+            c->owner_->activeInHierarchy_) {
             c->started_ = true;
             c->Start();
         }

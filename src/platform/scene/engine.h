@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -29,7 +30,7 @@ struct EngineConfig {
 
 // Owns the scene's objects and runs the frame (see Component for the order of hooks).
 class Engine {
-public:
+  public:
     explicit Engine(EngineConfig config = {});
     ~Engine();
     Engine(const Engine&) = delete;
@@ -86,6 +87,9 @@ public:
     bool LoadSceneNow(std::string_view name);
     const std::string& sceneName() const { return sceneName_; }
     int sceneBuildIndex() const { return sceneBuildIndex_; }
+    // Scene loads since the engine started, and how many different scenes they were.
+    int sceneLoadCount() const { return sceneLoadCount_; }
+    int scenesVisited() const { return static_cast<int>(std::count(visited_.begin(), visited_.end(), true)); }
 
     // --- the frame
     void RunFrame(float unscaledSeconds);
@@ -128,7 +132,7 @@ public:
         return *found;
     }
 
-private:
+  private:
     friend class SceneObject;
     friend class Component;
     friend class Transform;
@@ -144,6 +148,8 @@ private:
     void FlushDestroyed();
     void DestroyEverything(bool keepKept);
     void PerformSceneLoad(int buildIndex);
+    // Tells systems and components when the application went to the background or came back.
+    void NoticeBackground();
     template <typename Hook>
     void ForEachLiveComponent(Hook hook);
 
@@ -166,6 +172,9 @@ private:
     std::string sceneName_;
     int sceneBuildIndex_ = -1;
     int pendingScene_ = -1;
+    bool backgroundNoticed_ = false;
+    int sceneLoadCount_ = 0;
+    std::vector<bool> visited_;  // by build index
 
     std::vector<std::unique_ptr<System>> systems_;
     std::vector<std::shared_ptr<void>> ownedServices_;

@@ -20,6 +20,11 @@ class Selectable : public Component {
     static constexpr Color kPressedTint{0.75f, 0.75f, 0.75f, 1};
 
     bool interactable = true;
+    // A gamepad's focus may rest here. Off for on-screen controls a gamepad replaces with its own
+    // buttons (driving pedals, a pause button).
+    bool navigable = true;
+    // Where the focus starts on a screen, before the player has moved it.
+    bool preferredFocus = false;
     // Fired when the pointer goes down on the widget and when that press ends (released anywhere, or
     // taken over by a scroll view).
     Listeners<> onPress;

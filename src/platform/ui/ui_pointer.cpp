@@ -26,6 +26,7 @@ T* FindUp(SceneObject* object) {
 void UiSystem::BeginFrame(Engine&) {
     LayOutAll();
     for (const Touch& touch : input_.touches()) HandleTouch(touch);
+    NavigateFocus();
 }
 
 Selectable* UiSystem::SelectableUnder(Vector2 screenPoint) const {

@@ -4,8 +4,8 @@
 
 #include "platform/scene/engine.h"
 #include "platform/ui/canvas.h"
-#include "platform/ui/font_library.h"
 #include "platform/ui/canvas_drawable.h"
+#include "platform/ui/font_library.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/paged_scroll_view.h"
 #include "platform/ui/rect_transform.h"
@@ -53,6 +53,7 @@ UiSystem::UiSystem(Engine& engine)
     : engine_(engine), input_(engine.Get<Input>()), world_(RenderWorld::Of(engine)) {
     canvases_.reserve(8);
     hits_.reserve(32);
+    focusable_.reserve(32);
     world_.AddOverlay(*this, kOverlayOrder);
     input_.SetScreenSize(world_.screenWidth(), world_.screenHeight());
 }
@@ -141,6 +142,7 @@ void UiSystem::DrawOverlay(Renderer& renderer) {
     paint.clipped = SDL_RenderIsClipEnabled(renderer.sdl());
     if (paint.clipped) SDL_RenderGetClipRect(renderer.sdl(), &paint.clip);
     for (Canvas* canvas : canvases_) PaintTree(canvas->gameObject(), paint);
+    PaintFocusRing(paint);
 }
 
 void UiSystem::PaintTree(SceneObject& object, UiPaint paint) {

@@ -7,6 +7,7 @@
 #include "platform/base/math.h"
 #include "platform/input/input.h"
 #include "platform/render/render_world.h"
+#include "platform/render/sprite.h"
 #include "platform/scene/handle.h"
 #include "platform/scene/system.h"
 
@@ -62,6 +63,15 @@ class UiSystem final : public System, public OverlayPass {
     void Unregister(Canvas& canvas);
     FontLibrary& fonts();
 
+    // --- the focus of a gamepad (or the arrow keys). The directions move it between the widgets a
+    // child could tap (navigable, interactable, and on top where they are drawn); Press presses the
+    // focused one as a finger would, click on release. Left and right inside a paged view turn its
+    // pages. It shows as a ring from the first move or press until the next touch.
+    Selectable* focused() const;
+    bool focusShown() const { return focusShown_ && focused(); }
+    // The widgets the focus may go to now, in drawing order.
+    const std::vector<Selectable*>& FocusCandidates();
+
   private:
     struct Pointer {
         Handle<Selectable> press;
@@ -74,6 +84,12 @@ class UiSystem final : public System, public OverlayPass {
     void HandleTouch(const Touch& touch);
     Selectable* SelectableUnder(Vector2 screenPoint) const;
     void PaintTree(SceneObject& object, UiPaint paint);
+    void NavigateFocus();
+    void MoveFocus(InputAction direction);
+    void ReleasePadPress(bool over);
+    void CollectFocusable(SceneObject& object);
+    bool Reachable(Selectable& selectable) const;
+    void PaintFocusRing(UiPaint& paint);
 
     Engine& engine_;
     Input& input_;
@@ -81,6 +97,11 @@ class UiSystem final : public System, public OverlayPass {
     std::vector<Canvas*> canvases_;
     std::array<Pointer, Input::kMaxFingers> pointers_;
     mutable std::vector<SceneObject*> hits_;  // reused by every raycast of the pointer handling
+    std::vector<Selectable*> focusable_;      // reused by every look for the focus's next place
+    Handle<Selectable> focus_;
+    Handle<Selectable> padPress_;  // pressed with the gamepad, clicked when the button comes up
+    bool focusShown_ = false;
+    SpriteHandle focusRing_;
     std::unique_ptr<FontLibrary> fonts_;
 };
 

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <filesystem>
+
+namespace app {
+
+// Where the game's pictures, sounds and levels are: beside the executable as `cmake --install`
+// lays them out (PREFIX/share/hillhop/assets for PREFIX/bin/hillhop), so an installed game never
+// reaches back into the folder it was built from; else the source tree's, for a game run from its
+// build folder.
+std::filesystem::path AssetFolder();
+
+}  // namespace app

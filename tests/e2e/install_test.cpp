@@ -1,0 +1,88 @@
+// `cmake --install` into a fresh prefix gives a game that starts from there with its own assets,
+// and desktop files that a desktop's menu and software centre accept.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "run_command.h"
+#include "temp_dir.h"
+#include "wav_reader.h"
+
+namespace {
+
+constexpr const char* kAppId = "org.hillhop.Hillhop";
+
+bool HaveTool(const char* tool) {
+    return testing_support::RunCommand(std::string("command -v ") + tool + " >/dev/null").exitCode == 0;
+}
+
+class Installed : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() {
+        work_ = new testing_support::TempDir;
+        const auto installed =
+            testing_support::RunCommand("cmake --install " + testing_support::ShellQuoted(HILLHOP_BUILD_DIR) +
+                                        " --prefix " + testing_support::ShellQuoted(prefix()) + " 2>&1");
+        ASSERT_EQ(installed.exitCode, 0) << installed.output;
+    }
+    static void TearDownTestSuite() {
+        delete work_;
+        work_ = nullptr;
+    }
+    static std::filesystem::path prefix() { return work_->path() / "prefix"; }
+    static std::filesystem::path share() { return prefix() / "share"; }
+
+    static testing_support::TempDir* work_;
+};
+
+testing_support::TempDir* Installed::work_ = nullptr;
+
+TEST_F(Installed, TheGameStartsFromThePrefixWithItsOwnAssets) {
+    const auto game = prefix() / "bin" / "hillhop";
+    ASSERT_TRUE(std::filesystem::exists(game));
+    const auto version = testing_support::RunCommand(testing_support::ShellQuoted(game) + " --version");
+    EXPECT_NE(version.output.find("assets " + (share() / "hillhop" / "assets").string() + "\n"),
+              std::string::npos)
+        << version.output;
+
+    const auto data = work_->path() / "data";
+    const auto shot = work_->path() / "menu.png";
+    const auto run = testing_support::RunCommand(
+        testing_support::ShellQuoted(game) + " --headless --scene MainMenu --frames 60 --data-dir " +
+        testing_support::ShellQuoted(data) + " --screenshot " + testing_support::ShellQuoted(shot) + " 2>&1");
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_TRUE(std::filesystem::exists(shot));
+    // A missing picture or sound would have said so in the log.
+    const auto log = testing_support::ReadFileBytes(data / "hillhop.log");
+    EXPECT_EQ(std::string(log.begin(), log.end()).find("no "), std::string::npos)
+        << std::string(log.begin(), log.end());
+}
+
+TEST_F(Installed, IconsSitWhereTheIconThemeLooksForThem) {
+    const auto icons = share() / "icons" / "hicolor";
+    EXPECT_TRUE(std::filesystem::exists(icons / "scalable" / "apps" / (std::string(kAppId) + ".svg")));
+    for (const char* size : {"48x48", "128x128", "256x256", "512x512"}) {
+        EXPECT_TRUE(std::filesystem::exists(icons / size / "apps" / (std::string(kAppId) + ".png"))) << size;
+    }
+}
+
+TEST_F(Installed, TheMenuEntryAndTheSoftwareCentreDescriptionValidate) {
+    const auto entry = share() / "applications" / (std::string(kAppId) + ".desktop");
+    const auto metainfo = share() / "metainfo" / (std::string(kAppId) + ".metainfo.xml");
+    ASSERT_TRUE(std::filesystem::exists(entry));
+    ASSERT_TRUE(std::filesystem::exists(metainfo));
+    if (!HaveTool("desktop-file-validate") || !HaveTool("appstreamcli")) {
+        GTEST_SKIP()
+            << "desktop-file-validate or appstreamcli is not installed (scripts/setup.sh --test adds them)";
+    }
+    const auto desktop =
+        testing_support::RunCommand("desktop-file-validate " + testing_support::ShellQuoted(entry) + " 2>&1");
+    EXPECT_EQ(desktop.exitCode, 0) << desktop.output;
+    EXPECT_EQ(desktop.output, "");
+    const auto appstream = testing_support::RunCommand("appstreamcli validate --no-net " +
+                                                       testing_support::ShellQuoted(metainfo) + " 2>&1");
+    EXPECT_EQ(appstream.exitCode, 0) << appstream.output;
+}
+
+}  // namespace
