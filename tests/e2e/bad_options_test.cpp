@@ -32,9 +32,9 @@ TEST(BadOptions, EachGetsOneLineNamingWhatWasWantedAndExitCodeTwo) {
     for (const BadOption& bad : cases) {
         const std::string dataDir = bad.arguments == std::string("--data-dir /etc/hostname")
                                         ? ""
-                                        : " --data-dir '" + (work.path() / "data").string() + "'";
+                                        : " --data-dir " + testing_support::ShellQuoted(work.path() / "data");
         const auto result =
-            testing_support::RunCommand("'" + std::string(HILLHOP_EXECUTABLE) + "' --headless " +
+            testing_support::RunCommand(testing_support::ShellQuoted(HILLHOP_EXECUTABLE) + " --headless " +
                                         bad.arguments + dataDir + " --frames 3 2>&1 >/dev/null");
         EXPECT_EQ(result.exitCode, 2) << bad.arguments;
         EXPECT_NE(result.output.find(bad.says), std::string::npos) << bad.arguments << ": " << result.output;

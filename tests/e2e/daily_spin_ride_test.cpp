@@ -17,9 +17,10 @@ namespace {
 std::string RunWheel(const std::filesystem::path& data, const std::string& bound) {
     // A small picture keeps the drawing cheap; the seed fixes the prize and the ride, and 150 s are
     // enough for the spin, the longest level and its celebration.
-    return testing_support::RunCommand("'" + std::string(HILLHOP_EXECUTABLE) +
-                                       "' --headless --size 480x360 --seed 5 --scene DailySpin --autopilot " +
-                                       bound + " --data-dir '" + data.string() + "' 2>/dev/null")
+    return testing_support::RunCommand(testing_support::ShellQuoted(HILLHOP_EXECUTABLE) +
+                                       " --headless --size 480x360 --seed 5 --scene DailySpin --autopilot " +
+                                       bound + " --data-dir " + testing_support::ShellQuoted(data) +
+                                       " 2>/dev/null")
         .output;
 }
 

@@ -31,9 +31,9 @@ TEST(DirectLevelStart, TheFinishIsRecordedUnderItsWorldBesideEarlierProgress) {
     // About 35 s of driving and the 14 s celebration; a small picture keeps the drawing cheap.
     const std::string report =
         testing_support::RunCommand(
-            "'" + std::string(HILLHOP_EXECUTABLE) +
-            "' --headless --size 480x360 --scene KidsRoomLevel1 --autopilot --seconds 70 --data-dir '" +
-            data.string() + "' 2>/dev/null")
+            testing_support::ShellQuoted(HILLHOP_EXECUTABLE) +
+            " --headless --size 480x360 --scene KidsRoomLevel1 --autopilot --seconds 70 --data-dir " +
+            testing_support::ShellQuoted(data) + " 2>/dev/null")
             .output;
     std::smatch found;
     ASSERT_TRUE(std::regex_search(report, found,

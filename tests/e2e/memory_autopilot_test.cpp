@@ -22,13 +22,12 @@ TEST(MemoryAutopilot, TwoMinutesWinAGameOfFiftyCoinsAndDealTheNext) {
         settings.SetInt("CoinCount", 40);
     }
     // A small picture keeps the drawing cheap.
-    const std::string report =
-        testing_support::RunCommand(
-            "'" + std::string(HILLHOP_EXECUTABLE) +
-            "' --headless --size 480x360 --scene MemoryScene --autopilot --seconds 120 "
-            "--seed 3 --data-dir '" +
-            data.string() + "' 2>/dev/null")
-            .output;
+    const std::string report = testing_support::RunCommand(
+                                   testing_support::ShellQuoted(HILLHOP_EXECUTABLE) +
+                                   " --headless --size 480x360 --scene MemoryScene --autopilot --seconds 120 "
+                                   "--seed 3 --data-dir " +
+                                   testing_support::ShellQuoted(data) + " 2>/dev/null")
+                                   .output;
     std::smatch found;
     ASSERT_TRUE(std::regex_search(
         report, found,

@@ -42,10 +42,11 @@ TEST(MenuMusicWave, TheMainMenuPlaysTheMenuMusicThroughOpenAl) {
     const auto wave = work.path() / "out.wav";
     std::ofstream(work.path() / "alsoft.conf")
         << "drivers = wave\n\n[wave]\nfile = " << wave.string() << "\n";
-    const std::string command =
-        "ALSOFT_CONF='" + (work.path() / "alsoft.conf").string() + "' '" + HILLHOP_EXECUTABLE +
-        "' --headless --audio openal --scene MainMenu --seconds " + std::to_string(kRunSeconds) +
-        " --data-dir '" + (work.path() / "data").string() + "' >/dev/null 2>&1";
+    const std::string command = "ALSOFT_CONF=" + testing_support::ShellQuoted(work.path() / "alsoft.conf") +
+                                " " + testing_support::ShellQuoted(HILLHOP_EXECUTABLE) +
+                                " --headless --audio openal --scene MainMenu --seconds " +
+                                std::to_string(kRunSeconds) + " --data-dir " +
+                                testing_support::ShellQuoted(work.path() / "data") + " >/dev/null 2>&1";
     ASSERT_EQ(testing_support::RunCommand(command).exitCode, 0) << command;
 
     const auto captured = testing_support::ParseWav(testing_support::ReadFileBytes(wave));

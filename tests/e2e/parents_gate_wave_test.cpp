@@ -36,10 +36,12 @@ class ParentsGateWave : public ::testing::Test {
                                  const std::string& environment = "", const std::string& audio = "silent") {
         const auto data = work.path() / name;
         std::ofstream(work.path() / (name + ".txt")) << script;
-        const std::string command =
-            environment + "'" + HILLHOP_EXECUTABLE + "' --headless --audio " + audio + " --seed " + kSeed +
-            " --scene MainMenu --script '" + (work.path() / (name + ".txt")).string() + "' --seconds " +
-            std::to_string(seconds) + " --data-dir '" + data.string() + "' >/dev/null 2>&1";
+        const std::string command = environment + testing_support::ShellQuoted(HILLHOP_EXECUTABLE) +
+                                    " --headless --audio " + audio + " --seed " + kSeed +
+                                    " --scene MainMenu --script " +
+                                    testing_support::ShellQuoted(work.path() / (name + ".txt")) +
+                                    " --seconds " + std::to_string(seconds) + " --data-dir " +
+                                    testing_support::ShellQuoted(data) + " >/dev/null 2>&1";
         EXPECT_EQ(testing_support::RunCommand(command).exitCode, 0) << command;
         std::ifstream log(data / "hillhop.log");
         std::vector<std::string> lines;
@@ -83,8 +85,9 @@ TEST_F(ParentsGateWave, TheGateOpensTheParentsPageWhereTheMusicSwitchSilencesThe
     const std::string script = open + Tap(1.5, wrong) + Tap(2.0, second[1]) + "at 3.0 tap " + kSoundTab +
                                "\nat 3.5 tap " + kMusicSwitch + "\nat 4.5 tap " + kBack + "\n";
     const double seconds = 7;
-    const std::vector<std::string> log = Run(
-        "played", script, seconds, "ALSOFT_CONF='" + (work.path() / "alsoft.conf").string() + "' ", "openal");
+    const std::vector<std::string> log =
+        Run("played", script, seconds,
+            "ALSOFT_CONF=" + testing_support::ShellQuoted(work.path() / "alsoft.conf") + " ", "openal");
     EXPECT_EQ(Count(log, "Wrong Answer"), 1u);
     EXPECT_EQ(Count(log, "Correct Answer"), 1u);
     EXPECT_EQ(Answers(log), second) << "the scripted run asked other questions";

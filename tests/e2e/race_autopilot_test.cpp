@@ -32,13 +32,13 @@ TEST_P(RaceAutopilotRun, TheRaceReachesThePodiumAndBanksItsPlacesReward) {
         settings.SetInt("CoinCount", 31);
         settings.SetInt("SelectedCar", 6);
     }
-    std::string command = "'" + std::string(HILLHOP_EXECUTABLE) +
-                          "' --headless --size 480x360 --autopilot --scene " + start.scene +
-                          " --seconds 120 --data-dir '" + data.string() + "'";
+    std::string command = testing_support::ShellQuoted(HILLHOP_EXECUTABLE) +
+                          " --headless --size 480x360 --autopilot --scene " + start.scene +
+                          " --seconds 120 --data-dir " + testing_support::ShellQuoted(data);
     if (*start.script) {
         const auto script = work.path() / "script.txt";
         std::ofstream(script) << start.script;
-        command += " --script '" + script.string() + "'";
+        command += " --script " + testing_support::ShellQuoted(script);
     }
     const std::string report = testing_support::RunCommand(command + " 2>/dev/null").output;
 

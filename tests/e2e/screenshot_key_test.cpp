@@ -23,10 +23,10 @@ std::pair<int, int> PngSize(const std::filesystem::path& file) {
 
 int RunGame(const testing_support::TempDir& work, const std::string& script) {
     std::ofstream(work.path() / "script.txt") << script;
-    const std::string command = "'" + std::string(HILLHOP_EXECUTABLE) +
-                                "' --headless --size 1024x768 --script '" +
-                                (work.path() / "script.txt").string() + "' --data-dir '" +
-                                (work.path() / "data").string() + "' >/dev/null 2>&1";
+    const std::string command = testing_support::ShellQuoted(HILLHOP_EXECUTABLE) +
+                                " --headless --size 1024x768 --script " +
+                                testing_support::ShellQuoted(work.path() / "script.txt") + " --data-dir " +
+                                testing_support::ShellQuoted(work.path() / "data") + " >/dev/null 2>&1";
     return testing_support::RunCommand(command).exitCode;
 }
 

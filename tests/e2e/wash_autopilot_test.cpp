@@ -23,10 +23,10 @@ TEST(WashAutopilot, AHeadlessRunWashesOneCarAndTheNextVisitBringsAnother) {
     // A small picture keeps the drawing cheap; 240 s hold the wash, its finale and the next car.
     const std::string report =
         testing_support::RunCommand(
-            "'" + std::string(HILLHOP_EXECUTABLE) +
-            "' --headless --size 320x240 --scene WashingScene --autopilot --seconds 240 "
-            "--data-dir '" +
-            data.string() + "' 2>/dev/null")
+            testing_support::ShellQuoted(HILLHOP_EXECUTABLE) +
+            " --headless --size 320x240 --scene WashingScene --autopilot --seconds 240 "
+            "--data-dir " +
+            testing_support::ShellQuoted(data) + " 2>/dev/null")
             .output;
     std::smatch found;
     ASSERT_TRUE(std::regex_search(

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "core/playtime/play_time.h"
 #include "core/settings/keys.h"
 #include "core/sound/sound_manager.h"
 #include "core/sound/sound_manager_memory.h"
@@ -278,6 +279,8 @@ Routine MemoryGameplayManager::CheckForMatches(Handle<MemoryBlock> clickedBlock)
 }
 
 void MemoryGameplayManager::StartNextGame() {
+    // A won game is a natural break, where a day's play that has reached its limit ends.
+    if (core::ShowRestScreenIfTimeIsUp(engine())) return;
     engine().LoadScene(engine().sceneBuildIndex());
 }
 

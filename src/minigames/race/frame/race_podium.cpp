@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "core/playtime/play_time.h"
 #include "core/settings/keys.h"
 #include "core/sound/sound_manager.h"
 #include "core/sound/sound_manager_race.h"
@@ -77,6 +78,8 @@ platform::Routine RaceGameplayController::ShowEndDialog() {
             count->text = std::to_string(total);
     }
     ShowButtons(true);
+    // The reward has landed: a natural break, where a day's play that has reached its limit ends.
+    core::ShowRestScreenIfTimeIsUp(engine());
 }
 
 void RaceGameplayController::ShowEndPanel() {

@@ -1,5 +1,6 @@
 #include "minigames/wash/frame/washing_controller.h"
 
+#include "core/playtime/play_time.h"
 #include "core/settings/keys.h"
 #include "core/sound/sound_manager.h"
 #include "core/sound/sound_manager_washing.h"
@@ -253,7 +254,9 @@ platform::Routine WashingController::AllStatesFinished() {
 }
 
 void WashingController::StartNextVisit() {
-    // The car is clean and gone and the next one has not come yet: the wash's natural break.
+    // The car is clean and gone and the next one has not come yet: the wash's natural break, where a
+    // day's play that has reached its limit ends.
+    if (core::ShowRestScreenIfTimeIsUp(engine())) return;
     engine().LoadScene(kThisScene);
 }
 
