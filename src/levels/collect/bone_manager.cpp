@@ -17,19 +17,6 @@ namespace {
 
 constexpr std::string_view kCoinTemplateFolder = "Prefabs/Coins/";
 
-struct FlightLook {
-    bool rescale = false;
-    platform::Vector3 startScale = platform::Vector3::One();
-    platform::Vector3 endScale;
-    bool bigCoin = false;
-};
-
-FlightLook LookOf(std::string_view tag) {
-    if (tag == "Coin2") return {true, {1.5f, 1.5f, 1}, {0.8f, 0.8f, 1}, false};
-    if (tag == "Coin10") return {true, {2, 2, 1}, {0.8f, 0.8f, 1}, true};
-    return {false, platform::Vector3::One(), {0.5f, 0.5f, 1}, false};
-}
-
 // A flight starts as the canvas's last child, in front of everything. It moves behind the panels'
 // shade instead, so a bone caught just as the game pauses waits under the pause panel, not on it.
 void KeepUnderThePanels(platform::Transform& picture, const platform::Transform& canvas) {
@@ -71,7 +58,7 @@ void BoneManager::BoneCollected(platform::Vector2, std::string_view tag) {
     if (!picture) return;
     if (canvasTransform) KeepUnderThePanels(picture->transform(), *canvasTransform);
 
-    const FlightLook look = LookOf(picture->tag());
+    const CoinFlightLook look = CoinFlightLookOf(picture->tag());
     if (look.rescale) picture->transform().SetLocalScale(look.startScale);
     if (auto* sounds = core::SoundManager::instance.get()) {
         if (look.bigCoin) {

@@ -19,4 +19,10 @@ void StartCoinFlight(platform::SceneObject& picture, platform::Vector3 target, p
     }
 }
 
+CoinFlightLook CoinFlightLookOf(std::string_view tag) {
+    if (tag == "Coin2") return {true, {1.5f, 1.5f, 1}, {0.8f, 0.8f, 1}, false};
+    if (tag == "Coin10") return {true, {2, 2, 1}, {0.8f, 0.8f, 1}, true};
+    return {};
+}
+
 }  // namespace levels
