@@ -16,8 +16,7 @@ namespace menus {
 
 namespace {
 
-// Where the coin total sits on the badge's 360 × 140 picture.
-constexpr platform::Vector2 kBadgeSize{360, 140};
+// Where the coin total sits on the badge's picture.
 constexpr platform::Vector2 kBadgeNumberCentre{238, 140 - 66};
 
 }  // namespace
@@ -100,8 +99,12 @@ UIManager& AddUIManager(platform::Engine& engine) {
 }
 
 void AddCoinBadge(platform::SceneObject& canvas, UIManager& manager, platform::Vector2 centre) {
+    manager.coins = AddCoinBadgePicture(canvas, centre);
+}
+
+platform::Text& AddCoinBadgePicture(platform::SceneObject& canvas, platform::Vector2 centre) {
     auto& badge = AddImage(canvas, "CoinBadge", "UI/CoinBadge", centre, kBadgeSize);
-    manager.coins = AddText(badge, "Coins", kBadgeNumberCentre, {220, 100}, 64, kBadgeSize);
+    return AddText(badge, "Coins", kBadgeNumberCentre, {220, 100}, 64, kBadgeSize);
 }
 
 platform::Button& AddManagerButton(platform::SceneObject& parent, std::string_view name,

@@ -25,6 +25,9 @@ inline constexpr platform::Color kInkColor = platform::Color::Hex(0x2b2b3a);
 inline constexpr platform::Vector2 kBackCentre{140, 940};
 inline constexpr float kBackSize = 200;
 inline constexpr platform::Vector2 kBadgeCentre{1700, 975};
+// The coin badge's picture (360 × 140): where its coin sits, the point coins fly into.
+inline constexpr platform::Vector2 kBadgeSize{360, 140};
+inline constexpr platform::Vector2 kBadgeCoinCentre{70, 140 - 64};
 
 struct HubScene {
     platform::SceneObject& canvas;
@@ -56,6 +59,8 @@ platform::Text& AddText(platform::SceneObject& parent, std::string_view name, pl
 UIManager& AddUIManager(platform::Engine& engine);
 // The coin badge, whose number the UIManager shows.
 void AddCoinBadge(platform::SceneObject& canvas, UIManager& manager, platform::Vector2 centre);
+// The coin badge's picture with its number as child 0, for a screen that fills the number itself.
+platform::Text& AddCoinBadgePicture(platform::SceneObject& canvas, platform::Vector2 centre);
 // A button that calls an operation of the scene's UIManager.
 platform::Button& AddManagerButton(platform::SceneObject& parent, std::string_view name,
                                    std::string_view sprite, platform::Vector2 centre, float size,
