@@ -2,6 +2,7 @@
 
 #include "levels/scene/level_scene.h"
 #include "menus/scenes/hub_scenes.h"
+#include "minigames/run/scenes/run_scene.h"
 #include "platform/demo/demo_scene.h"
 #include "platform/scene/engine.h"
 
@@ -10,6 +11,7 @@ namespace app {
 void AddScenes(platform::SceneTable& table) {
     menus::AddHubScenes(table);
     levels::AddLevelScenes(table);
+    minigames::run::AddRunScenes(table);
 
     // Developer scenes, after the game's own.
     table.Add("Empty", [](platform::Engine&) {});

@@ -4,6 +4,7 @@
 #include "levels/collect/ui_pieces.h"
 #include "menus/scenes/page_templates.h"
 #include "minigames/race/cars/race_car_models.h"
+#include "minigames/run/scenes/run_scene.h"
 
 namespace app {
 
@@ -12,6 +13,7 @@ void AddTemplates(platform::Resources& resources) {
     levels::RegisterCoinTemplates(resources);
     menus::RegisterMenuTemplates(resources);
     minigames::race::RegisterRaceCarTemplates(resources);
+    minigames::run::RegisterRunTemplates(resources);
 }
 
 }  // namespace app
