@@ -119,6 +119,42 @@ TEST_F(RunLanesTest, TheArrowKeysChangeLanesAsSwipesDo) {
     ExpectInLane(1);
 }
 
+// As in a window: the mouse dragged with its left button, and the arrow keys, arriving as SDL events.
+TEST_F(RunLanesTest, AMouseDragAndTheArrowKeysFromTheWindowChangeLanes) {
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_EVENTS), 0) << SDL_GetError();
+    const auto push = [](SDL_Event event) { SDL_PushEvent(&event); };
+    SDL_Event button{};
+    button.type = SDL_MOUSEBUTTONDOWN;
+    button.button.button = SDL_BUTTON_LEFT;
+    button.button.x = static_cast<int>(kRoadPoint.x);
+    button.button.y = static_cast<int>(kRoadPoint.y);
+    push(button);
+    test.StepFrames(1);
+    SDL_Event motion{};
+    motion.type = SDL_MOUSEMOTION;
+    motion.motion.x = button.button.x;
+    motion.motion.y = button.button.y - 80;
+    push(motion);
+    test.StepFrames(1);
+    button.type = SDL_MOUSEBUTTONUP;
+    button.button.y = motion.motion.y;
+    push(button);
+    SettleLane();
+    EXPECT_TRUE(run().gameStarted);
+    ExpectInLane(1);
+
+    SDL_Event key{};
+    key.key.keysym.sym = SDLK_UP;
+    for (const SDL_EventType type : {SDL_KEYDOWN, SDL_KEYUP}) {
+        key.type = type;
+        push(key);
+        test.StepFrames(1);
+    }
+    SettleLane();
+    ExpectInLane(0);
+    SDL_QuitSubSystem(SDL_INIT_EVENTS);
+}
+
 TEST_F(RunLanesTest, TheRoadsEdgesRefuseTheSwipeThatWouldLeaveIt) {
     StartRun();
     const struct {

@@ -25,7 +25,7 @@ constexpr float kViewHalfHeight = 6.5f;
 constexpr float kCameraDepth = -10;
 // The view's centre stays this far ahead of the car (plus the screen's aspect on wide screens), so
 // that the car drives on the left and the road ahead fills the screen.
-constexpr float kCameraLead = 6;
+constexpr float kCameraLead = 7.5f;
 
 // The race's road tile (24 × 8.2 units): a grass verge and a kerb along its top (0.6 units), three
 // lanes 2.4 units deep, the cars' tyres 0.7 units above a lane's lower edge. It stands on the view's
