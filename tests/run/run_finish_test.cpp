@@ -35,14 +35,6 @@ class RunFinishTest : public RunTest {
             run().starsEndPanel[static_cast<std::size_t>(star)]->GetComponent<platform::Animator>();
         return std::string(animator->currentStateName());
     }
-    void Tap(const platform::Handle<platform::Button>& button) {
-        auto& ui = engine().Get<platform::UiSystem>();
-        const platform::Vector2 at = ui.CanvasToScreen(button->transform().position().xy());
-        input().InjectTouch(0, platform::TouchPhase::Began, at);
-        test.StepFrames(1);
-        input().InjectTouch(0, platform::TouchPhase::Ended, at);
-        test.StepFrames(2);
-    }
     // Ends the run as if the clock read `seconds` at the finish line.
     void FinishAt(float seconds) {
         run().timer = seconds;
@@ -140,7 +132,7 @@ TEST_F(RunFinishTest, TheMenuAndReplayButtonsLeadOnWithTheButtonSound) {
     const std::size_t pops = Plays("button_pop");
     auto& analytics = engine().Get<platform::Analytics>();
     analytics.ClearSent();
-    Tap(run().replayButton);
+    Tap(run().replayButton->gameObject());
     ASSERT_EQ(analytics.sent().size(), 1u);
     EXPECT_EQ(analytics.sent()[0],
               (platform::AnalyticsEvent{"SelectContent", "completed_panel_running_button_clicked",
@@ -152,7 +144,7 @@ TEST_F(RunFinishTest, TheMenuAndReplayButtonsLeadOnWithTheButtonSound) {
     StartRun();
     FinishAt(80);
     test.StepSeconds(5);
-    Tap(run().menuButton);
+    Tap(run().menuButton->gameObject());
     EXPECT_EQ(engine().sceneName(), "MinigamesPage");
 }
 
@@ -170,7 +162,7 @@ TEST_F(RunFinishTest, TheBackKeyLeavesForTheMinigamesWithoutStoringCoinsOrASound
 
 TEST_F(RunFinishTest, TheBackButtonLeavesForTheMinigamesWithTheButtonSound) {
     const std::size_t pops = Plays("button_pop");
-    Tap(run().backButton);
+    Tap(run().backButton->gameObject());
     EXPECT_EQ(engine().sceneName(), "MinigamesPage");
     EXPECT_EQ(Plays("button_pop"), pops + 1);
     EXPECT_EQ(CoinCount(), kCoinsBefore);

@@ -70,6 +70,18 @@ class RunTest : public ::testing::Test {
         input().InjectTouch(0, platform::TouchPhase::Ended, {from.x, from.y - pixels});
         test.StepFrames(1);
     }
+    // Where a user-interface element's centre is on the screen.
+    platform::Vector2 ScreenPointOf(const platform::SceneObject& element) {
+        return engine().Get<platform::UiSystem>().CanvasToScreen(element.transform().position().xy());
+    }
+    // A press and a release on an element, as a finger taps it.
+    void Tap(const platform::SceneObject& element) {
+        const platform::Vector2 at = ScreenPointOf(element);
+        input().InjectTouch(0, platform::TouchPhase::Began, at);
+        test.StepFrames(1);
+        input().InjectTouch(0, platform::TouchPhase::Ended, at);
+        test.StepFrames(2);
+    }
     void PressKey(SDL_Keycode key) {
         input().InjectKeyDown(key);
         test.StepFrames(1);

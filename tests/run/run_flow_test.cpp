@@ -24,12 +24,7 @@ TEST_F(RunFlowTest, TheMinigamesPagesRunButtonLeadsToTheRun) {
     test.StepFrames(1);
     platform::SceneObject* button = engine().Find("Run");
     ASSERT_NE(button, nullptr);
-    auto& ui = engine().Get<platform::UiSystem>();
-    const platform::Vector2 at = ui.CanvasToScreen(button->transform().position().xy());
-    input().InjectTouch(0, platform::TouchPhase::Began, at);
-    test.StepFrames(1);
-    input().InjectTouch(0, platform::TouchPhase::Ended, at);
-    test.StepFrames(2);
+    Tap(*button);
     EXPECT_EQ(engine().sceneName(), "RunScene");
     EXPECT_NE(engine().FindObjectOfType<RunGameplayController>(), nullptr);
 }

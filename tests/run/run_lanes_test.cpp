@@ -94,9 +94,7 @@ TEST_F(RunLanesTest, ATouchBeginningOnAButtonSetsNoSwipeStartEvenAfterATapOnTheR
     const platform::Vector3 afterTap = run().swipeStartPosition;
     EXPECT_NE(afterTap, before);
 
-    auto& ui = engine().Get<platform::UiSystem>();
-    const platform::Vector2 back = ui.CanvasToScreen(run().backButton->transform().position().xy());
-    Swipe(200, 4, back);
+    Swipe(200, 4, ScreenPointOf(run().backButton->gameObject()));
     SettleLane();
     ExpectInLane(1);
     EXPECT_EQ(run().swipeStartPosition, afterTap);

@@ -1,5 +1,6 @@
 #include "levels/collect/coin_flight.h"
 
+#include "core/sound/sound_manager.h"
 #include "platform/motion/tween.h"
 #include "platform/scene/scene_object.h"
 #include "platform/ui/image.h"
@@ -23,6 +24,16 @@ CoinFlightLook CoinFlightLookOf(std::string_view tag) {
     if (tag == "Coin2") return {true, {1.5f, 1.5f, 1}, {0.8f, 0.8f, 1}, false};
     if (tag == "Coin10") return {true, {2, 2, 1}, {0.8f, 0.8f, 1}, true};
     return {};
+}
+
+void PlayCoinFlightSound(const CoinFlightLook& look) {
+    auto* sounds = core::SoundManager::instance.get();
+    if (!sounds) return;
+    if (look.bigCoin) {
+        sounds->PlayCoin10Sound();
+    } else {
+        sounds->PlayCoinSound();
+    }
 }
 
 }  // namespace levels

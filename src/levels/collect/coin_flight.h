@@ -30,5 +30,7 @@ struct CoinFlightLook {
     bool bigCoin = false;
 };
 CoinFlightLook CoinFlightLookOf(std::string_view tag);
+// The chime of a coin setting off: the ten-coin's own, any other the coin's.
+void PlayCoinFlightSound(const CoinFlightLook& look);
 
 }  // namespace levels

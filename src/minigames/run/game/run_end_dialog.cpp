@@ -124,13 +124,7 @@ void RunGameplayController::BoneCollected(platform::Vector3 pos) {
     coin->transform().SetRotation(0);
     const levels::CoinFlightLook look = levels::CoinFlightLookOf(coin->tag());
     if (look.rescale) coin->transform().SetLocalScale(look.startScale);
-    if (auto* sounds = core::SoundManager::instance.get()) {
-        if (look.bigCoin) {
-            sounds->PlayCoin10Sound();
-        } else {
-            sounds->PlayCoinSound();
-        }
-    }
+    levels::PlayCoinFlightSound(look);
     const platform::Handle<platform::SceneObject> flying(coin);
     levels::StartCoinFlight(*coin, pos, look.endScale, [flying] {
         if (platform::SceneObject* arrived = flying.get()) arrived->engine().Destroy(*arrived);
