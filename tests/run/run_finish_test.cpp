@@ -76,6 +76,7 @@ struct RatingCase {
     int stars;
     int coins;
     const char* caption;
+    const char* time;
     int flights;
     bool fireworks;
     double panelAt;    // seconds after the finish
@@ -92,6 +93,7 @@ TEST_P(RunRatingTest, TheTimeEarnsItsStarsAndCoinsOnceWithThePanelOnTime) {
     test.StepSeconds(0.2);
     ASSERT_TRUE(run().endPanel->activeSelf());
     EXPECT_TRUE(run().carsEndPanel[0]->activeSelf()) << "car 1, the stored default";
+    EXPECT_EQ(run().timerTextEndPanel->text, rating.time);
     EXPECT_FALSE(run().coinsText->gameObject().activeSelf());
     EXPECT_EQ(CoinCount(), kCoinsBefore) << "nothing stored before the stars";
     EXPECT_FALSE(Shown(run().menuButton));
@@ -121,10 +123,10 @@ TEST_P(RunRatingTest, TheTimeEarnsItsStarsAndCoinsOnceWithThePanelOnTime) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Times, RunRatingTest,
-                         ::testing::Values(RatingCase{70.98f, 3, 90, " X 90", 15, true, 6.4, 11.15},
-                                           RatingCase{70.99f, 2, 50, " X 50", 10, false, 1, 4.5},
-                                           RatingCase{90.98f, 2, 50, " X 50", 10, false, 1, 4.5},
-                                           RatingCase{90.99f, 1, 20, " X 20", 5, false, 1, 3.25}));
+                         ::testing::Values(RatingCase{70.98f, 3, 90, " X 90", "1 : 10", 15, true, 6.4, 11.15},
+                                           RatingCase{70.99f, 2, 50, " X 50", "1 : 10", 10, false, 1, 4.5},
+                                           RatingCase{90.98f, 2, 50, " X 50", "1 : 30", 10, false, 1, 4.5},
+                                           RatingCase{90.99f, 1, 20, " X 20", "1 : 30", 5, false, 1, 3.25}));
 
 TEST_F(RunFinishTest, TheMenuAndReplayButtonsLeadOnWithTheButtonSound) {
     FinishAt(80);

@@ -48,6 +48,7 @@ void RunGameplayController::FinishLineCrossed() {
     if (cameraController) cameraController->following = false;
     gameFinished = true;
     gameStarted = false;
+    ShowClock();  // the clock's last word is the time the panel shows
     if (auto* sounds = core::SoundManager::instance.get()) sounds->PlayClappingSound();
     StartRoutine(ShowEndDialog());
 }

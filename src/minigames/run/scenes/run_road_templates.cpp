@@ -56,6 +56,8 @@ platform::SceneObject& BuildRoadObject(platform::Engine& engine, const RoadObjec
         // The picture's centre is the object's origin: lift the picture, not the object, so that the
         // object stays on the lane's road line like the obstacles.
         picture.pivot = {0.5f, -(kPickupHeight - kPickupSize.y / 2) / kPickupSize.y};
+        // Growing a little and back from the road line, a pick-up bobs as if it floated.
+        object.AddComponent<platform::Animator>().controller = "RunPickup";
     }
     return object;
 }
