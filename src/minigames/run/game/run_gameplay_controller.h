@@ -39,9 +39,10 @@ class RunGameplayController : public platform::Component {
     static constexpr float kHintDelaySeconds = 0.5f;
     static constexpr float kLaneChangeSeconds = 0.25f;
     static constexpr float kLaneArrival = 0.1f;  // world units
-    // Road objects start at this row; the rows in the last stretch before the finish stay empty.
+    // Road objects start at this row, leaving the start clear, and no row reaches into the stage's last
+    // 40 units, so the finish line stands on open road.
     static constexpr int kFirstRow = 2;
-    static constexpr int kRowsLeftEmpty = 40;  // world units, in the row bound
+    static constexpr int kRowsLeftEmpty = 40;  // world units
     // Each lane of a row gets an object when a draw from 0 to 99 reaches this; a row holds at most
     // one object fewer than there are lanes, so one lane is always free.
     static constexpr int kObjectDraw = 50;
