@@ -8,6 +8,7 @@
 #include "platform/motion/particle_system.h"
 #include "platform/scene/engine.h"
 #include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
 #include "platform/ui/selectable.h"
 #include "platform/ui/text.h"
 
@@ -89,6 +90,10 @@ platform::SceneObject& BuildCoinCounter(platform::SceneObject& canvas, int coinB
     total.text = std::to_string(coinBalance);
     platform::SceneObject& badge = total.transform().parent()->gameObject();
     Decoration(badge);
+    // Wide as it is, the badge would lose its end on a 4:3 screen if it kept its share of the width: it
+    // keeps its distance from the top-right corner instead.
+    platform::RectTransform::Of(badge).Place({1, 1}, {1, 1}, menus::kBadgeCentre - menus::kLayoutSize,
+                                             menus::kBadgeSize);
     menus::AddElement(badge, "CoinLanding", menus::kBadgeCoinCentre, {100, 100}, menus::kBadgeSize);
     badge.SetActive(false);
     return badge;
