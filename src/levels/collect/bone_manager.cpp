@@ -5,6 +5,7 @@
 #include "core/settings/keys.h"
 #include "core/sound/sound_manager.h"
 #include "levels/collect/coin_flight.h"
+#include "levels/collect/coin_flight_sound.h"
 #include "platform/motion/animator.h"
 #include "platform/scene/engine.h"
 #include "platform/store/settings_store.h"

@@ -1,6 +1,5 @@
 #include "levels/collect/coin_flight.h"
 
-#include "core/sound/sound_manager.h"
 #include "platform/motion/tween.h"
 #include "platform/scene/scene_object.h"
 #include "platform/ui/image.h"
@@ -23,16 +22,6 @@ void StartCoinFlight(platform::SceneObject& picture, platform::Vector3 target, p
         platform::Tween::Color(*image, platform::Color::Clear(), kCoinFadeSeconds)
             .SetEase(platform::Ease::OutExpo)
             .SetDelay(kCoinFadeDelay);
-    }
-}
-
-void PlayCoinFlightSound(const CoinFlightLook& look) {
-    auto* sounds = core::SoundManager::instance.get();
-    if (!sounds) return;
-    if (look.bigCoin) {
-        sounds->PlayCoin10Sound();
-    } else {
-        sounds->PlayCoinSound();
     }
 }
 

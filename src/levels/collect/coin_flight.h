@@ -31,7 +31,4 @@ CoinFlightLook CoinFlightLookOf(std::string_view tag);
 void StartCoinFlight(platform::SceneObject& picture, platform::Vector3 target, platform::Vector3 endScale,
                      std::function<void()> arrived, float seconds = kCoinFlightSeconds);
 
-// The chime of a coin setting off: the ten-coin's own, any other the coin's.
-void PlayCoinFlightSound(const CoinFlightLook& look);
-
 }  // namespace levels

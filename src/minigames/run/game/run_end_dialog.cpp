@@ -6,6 +6,7 @@
 #include "core/sound/sound_manager.h"
 #include "core/sound/sound_manager_race.h"
 #include "levels/collect/coin_flight.h"
+#include "levels/collect/coin_flight_sound.h"
 #include "minigames/race/camera/race_camera_controller.h"
 #include "minigames/run/game/run_gameplay_controller.h"
 #include "minigames/run/game/run_steps.h"
