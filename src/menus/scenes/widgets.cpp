@@ -16,7 +16,8 @@ namespace menus {
 
 namespace {
 
-// Where the coin total sits on the badge's picture.
+// Where the coin total sits on the badge's 360 × 140 picture.
+constexpr platform::Vector2 kBadgeSize{360, 140};
 constexpr platform::Vector2 kBadgeNumberCentre{238, 140 - 66};
 
 }  // namespace
@@ -40,6 +41,17 @@ void AddMenuCamera(platform::Engine& engine) {
     auto& camera = object.AddComponent<platform::Camera>();
     camera.orthographic = true;
     camera.backgroundColor = platform::Color::Hex(0x8fd3f4);
+}
+
+platform::SceneObject& AddCoinBadgePicture(platform::SceneObject& canvas, platform::Vector2 centre) {
+    constexpr platform::Vector2 kCoinCentre{70, 140 - 64}, kLandingSize{100, 100};
+    auto& badge = AddImage(canvas, "CoinBadge", "UI/CoinBadge", centre, kBadgeSize);
+    badge.GetComponent<platform::Image>()->raycastTarget = false;
+    // Wide as it is, a 4:3 screen would cut its end off if it kept its share of the width.
+    platform::RectTransform::Of(badge).Place({1, 1}, {1, 1}, centre - kLayoutSize, kBadgeSize);
+    AddText(badge, "Coins", kBadgeNumberCentre, {220, 100}, 64, kBadgeSize);
+    AddElement(badge, "CoinLanding", kCoinCentre, kLandingSize, kBadgeSize);
+    return badge;
 }
 
 platform::SceneObject& AddCanvas(platform::Engine& engine) {
@@ -99,12 +111,8 @@ UIManager& AddUIManager(platform::Engine& engine) {
 }
 
 void AddCoinBadge(platform::SceneObject& canvas, UIManager& manager, platform::Vector2 centre) {
-    manager.coins = AddCoinBadgePicture(canvas, centre);
-}
-
-platform::Text& AddCoinBadgePicture(platform::SceneObject& canvas, platform::Vector2 centre) {
     auto& badge = AddImage(canvas, "CoinBadge", "UI/CoinBadge", centre, kBadgeSize);
-    return AddText(badge, "Coins", kBadgeNumberCentre, {220, 100}, 64, kBadgeSize);
+    manager.coins = AddText(badge, "Coins", kBadgeNumberCentre, {220, 100}, 64, kBadgeSize);
 }
 
 platform::Button& AddManagerButton(platform::SceneObject& parent, std::string_view name,

@@ -25,9 +25,6 @@ inline constexpr platform::Color kInkColor = platform::Color::Hex(0x2b2b3a);
 inline constexpr platform::Vector2 kBackCentre{140, 940};
 inline constexpr float kBackSize = 200;
 inline constexpr platform::Vector2 kBadgeCentre{1700, 975};
-// The coin badge's picture (360 × 140): where its coin sits, the point coins fly into.
-inline constexpr platform::Vector2 kBadgeSize{360, 140};
-inline constexpr platform::Vector2 kBadgeCoinCentre{70, 140 - 64};
 
 struct HubScene {
     platform::SceneObject& canvas;
@@ -36,6 +33,11 @@ struct HubScene {
 // What every hub screen starts with: the music's owner (the first copy stays for the run), the
 // camera, the canvas with its background picture stretched over it, and the UIManager.
 HubScene BeginHubScene(platform::Engine& engine, std::string_view background);
+
+// The coin badge's picture on a screen that fills its number itself: child 0 is the number, child 1
+// the point on its coin that flying coins land on. `centre` is its place on the 1920 × 1080 layout,
+// kept as a distance from the top-right corner on screens of other shapes.
+platform::SceneObject& AddCoinBadgePicture(platform::SceneObject& canvas, platform::Vector2 centre);
 
 // The camera that clears the screen behind the canvas.
 void AddMenuCamera(platform::Engine& engine);
@@ -59,8 +61,6 @@ platform::Text& AddText(platform::SceneObject& parent, std::string_view name, pl
 UIManager& AddUIManager(platform::Engine& engine);
 // The coin badge, whose number the UIManager shows.
 void AddCoinBadge(platform::SceneObject& canvas, UIManager& manager, platform::Vector2 centre);
-// The coin badge's picture with its number as child 0, for a screen that fills the number itself.
-platform::Text& AddCoinBadgePicture(platform::SceneObject& canvas, platform::Vector2 centre);
 // A button that calls an operation of the scene's UIManager.
 platform::Button& AddManagerButton(platform::SceneObject& parent, std::string_view name,
                                    std::string_view sprite, platform::Vector2 centre, float size,

@@ -8,7 +8,6 @@
 #include "platform/motion/particle_system.h"
 #include "platform/scene/engine.h"
 #include "platform/ui/image.h"
-#include "platform/ui/rect_transform.h"
 #include "platform/ui/selectable.h"
 #include "platform/ui/text.h"
 
@@ -86,15 +85,9 @@ platform::SceneObject& BuildHand(platform::SceneObject& canvas) {
 }
 
 platform::SceneObject& BuildCoinCounter(platform::SceneObject& canvas, int coinBalance) {
-    platform::Text& total = menus::AddCoinBadgePicture(canvas, menus::kBadgeCentre);
-    total.text = std::to_string(coinBalance);
-    platform::SceneObject& badge = total.transform().parent()->gameObject();
-    Decoration(badge);
-    // Wide as it is, the badge would lose its end on a 4:3 screen if it kept its share of the width: it
-    // keeps its distance from the top-right corner instead.
-    platform::RectTransform::Of(badge).Place({1, 1}, {1, 1}, menus::kBadgeCentre - menus::kLayoutSize,
-                                             menus::kBadgeSize);
-    menus::AddElement(badge, "CoinLanding", menus::kBadgeCoinCentre, {100, 100}, menus::kBadgeSize);
+    platform::SceneObject& badge = menus::AddCoinBadgePicture(canvas, menus::kBadgeCentre);
+    badge.transform().GetChild(0)->gameObject().GetComponent<platform::Text>()->text =
+        std::to_string(coinBalance);
     badge.SetActive(false);
     return badge;
 }
