@@ -30,14 +30,15 @@ inline std::filesystem::path FreshDataDir(std::string_view name) {
 }
 
 // The game as the executable assembles it, drawing in software to an off-screen 1280 × 720 surface
-// with silent audio; rasterised sprites are kept in `spriteCache` when one is given, as the game
-// keeps them between runs.
+// (or, without `draw`, not drawing at all) with silent audio; rasterised sprites are kept in
+// `spriteCache` when one is given, as the game keeps them between runs.
 inline std::unique_ptr<platform::Engine> MakeGame(const std::filesystem::path& dataDir,
-                                                  const std::filesystem::path& spriteCache = {}) {
+                                                  const std::filesystem::path& spriteCache = {},
+                                                  bool draw = true) {
     auto engine = std::make_unique<platform::Engine>(platform::EngineConfig{dataDir, {}, 1});
     platform::InstallServices(*engine, {.openLinks = false, .analyticsToFile = false});
     app::InstallGame(*engine);
-    app::AddEngineSystems(*engine, {.draw = true,
+    app::AddEngineSystems(*engine, {.draw = draw,
                                     .headless = true,
                                     .width = 1280,
                                     .height = 720,

@@ -64,8 +64,8 @@ TEST_P(RestAfterMinigameTest, AtTheLimitTheGameEndsAfterItsRewardHasLandedAndThe
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryMinigame, RestAfterMinigameTest,
-                         ::testing::Values(Minigame{"RaceScene", 120}, Minigame{"WashingScene", 240},
-                                           Minigame{"MemoryScene", 120}),
+                         ::testing::Values(Minigame{"RaceScene", 120}, Minigame{"RunScene", 180},
+                                           Minigame{"WashingScene", 240}, Minigame{"MemoryScene", 120}),
                          [](const auto& info) { return std::string(info.param.scene); });
 
 }  // namespace

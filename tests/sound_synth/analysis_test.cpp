@@ -55,6 +55,7 @@ constexpr Use kUses[] = {
     {"race_slow_down", Group::Effect, 0.4, 1.5},
     {"race_accelerate", Group::Effect, 0.2, 1.0},
     {"race_lane_change", Group::Effect, 0.1, 0.5},
+    {"race_lane_blocked", Group::Effect, 0.15, 0.6},
     {"race_obstacle_#", Group::Effect, 0.1, 0.5},
     {"race_star_#", Group::Effect, 0.3, 1.2},
     {"voice_dog_big_#", Group::Voice, 0.1, 1.0},

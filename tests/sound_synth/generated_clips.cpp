@@ -36,6 +36,7 @@ const std::set<std::string>& ExpectedClipNames() {
                                    "race_slow_down",
                                    "race_accelerate",
                                    "race_lane_change",
+                                   "race_lane_blocked",
                                    "wash_coin",
                                    "wash_tool_appear",
                                    "wash_tool_disappear",

@@ -4,6 +4,7 @@
 #include "menus/spin/spin_autopilot.h"
 #include "minigames/memory/game/memory_autopilot.h"
 #include "minigames/race/frame/race_autopilot.h"
+#include "minigames/run/game/run_autopilot.h"
 #include "minigames/wash/frame/wash_autopilot.h"
 
 namespace app {
@@ -14,6 +15,7 @@ void AddAutopilots(platform::Engine& engine) {
     wash::AddWashAutopilot(engine);
     memory::AddMemoryAutopilot(engine);
     minigames::race::AddRaceAutopilot(engine);
+    minigames::run::AddRunAutopilot(engine);
 }
 
 std::string AutopilotReport(platform::Engine& engine) {
@@ -23,6 +25,7 @@ std::string AutopilotReport(platform::Engine& engine) {
     report += engine.Get<wash::WashAutopilots>().Report();
     report += engine.Get<memory::MemoryAutopilots>().Report(engine);
     report += engine.Get<minigames::race::RaceAutopilots>().Report();
+    report += engine.Get<minigames::run::RunAutopilots>().Report();
     return report;
 }
 

@@ -5,6 +5,7 @@
 #include "menus/scenes/parents_area_scenes.h"
 #include "minigames/memory/scenes/memory_scene.h"
 #include "minigames/race/scenes/race_scene.h"
+#include "minigames/run/scenes/run_scene.h"
 #include "minigames/wash/scenes/washing_scene.h"
 #include "platform/demo/demo_scene.h"
 #include "platform/scene/engine.h"
@@ -15,6 +16,7 @@ void AddScenes(platform::SceneTable& table) {
     menus::AddHubScenes(table);
     levels::AddLevelScenes(table);
     minigames::race::AddRaceScenes(table);
+    minigames::run::AddRunScenes(table);
     wash::AddWashScenes(table);
     memory::AddMemoryScenes(table);
     menus::AddParentsAreaScenes(table);

@@ -6,6 +6,7 @@
 #include "menus/scenes/page_templates.h"
 #include "minigames/memory/scenes/memory_car_templates.h"
 #include "minigames/race/cars/race_car_models.h"
+#include "minigames/run/scenes/run_scene.h"
 #include "minigames/wash/scenes/wash_car_templates.h"
 
 namespace app {
@@ -18,6 +19,7 @@ void AddTemplates(platform::Resources& resources) {
     wash::RegisterWashTemplates(resources);
     memory::RegisterMemoryCarTemplates(resources);
     minigames::race::RegisterRaceCarTemplates(resources);
+    minigames::run::RegisterRunTemplates(resources);
 }
 
 }  // namespace app

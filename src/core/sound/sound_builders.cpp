@@ -91,6 +91,7 @@ SoundManagerRace& AddSoundManagerRace(platform::Engine& engine) {
     s.slowDownSound = clip("race_slow_down");
     s.accelerateSound = clip("race_accelerate");
     s.langeChangeSound = clip("race_lane_change");
+    s.laneBlockedSound = clip("race_lane_blocked");
     s.starSounds = Numbered(engine, "race_star_", 1);
     s.fireworkSound = clip("firework");
     return s;

@@ -48,6 +48,9 @@ void SoundManagerRace::PlaySlowDownSound() {
 void SoundManagerRace::PlayLaneChangeSound() {
     PlayOneShot(audioSource, langeChangeSound);
 }
+void SoundManagerRace::PlayLaneBlockedSound() {
+    PlayOneShot(audioSource, laneBlockedSound);
+}
 void SoundManagerRace::PlayStarSound(int index) {
     PlayAt(audioSource, starSounds, index);
 }

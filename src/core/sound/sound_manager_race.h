@@ -17,6 +17,8 @@ class SoundManagerRace : public platform::Component {
     platform::AudioClipHandle getReadySound, oneSound, twoSound, threeSound, goSound, mudSound;
     std::vector<platform::AudioClipHandle> obstacleSounds;
     platform::AudioClipHandle starsSound, turboSound, slowDownSound, accelerateSound, langeChangeSound;
+    // The run's answer to a lane change that cannot be made.
+    platform::AudioClipHandle laneBlockedSound;
     std::vector<platform::AudioClipHandle> starSounds;
     platform::AudioClipHandle fireworkSound;
 
@@ -34,6 +36,7 @@ class SoundManagerRace : public platform::Component {
     void PlayAccelerateSound();
     void PlaySlowDownSound();
     void PlayLaneChangeSound();
+    void PlayLaneBlockedSound();
     void PlayStarSound(int index);
     void PlayFireworkSound();
 };

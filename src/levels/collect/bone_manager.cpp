@@ -5,6 +5,7 @@
 #include "core/settings/keys.h"
 #include "core/sound/sound_manager.h"
 #include "levels/collect/coin_flight.h"
+#include "levels/collect/coin_flight_sound.h"
 #include "platform/motion/animator.h"
 #include "platform/scene/engine.h"
 #include "platform/store/settings_store.h"
@@ -60,13 +61,7 @@ void BoneManager::BoneCollected(platform::Vector2, std::string_view tag) {
 
     const CoinFlightLook look = CoinFlightLookOf(picture->tag());
     if (look.rescale) picture->transform().SetLocalScale(look.startScale);
-    if (auto* sounds = core::SoundManager::instance.get()) {
-        if (look.bigCoin) {
-            sounds->PlayCoin10Sound();
-        } else {
-            sounds->PlayCoinSound();
-        }
-    }
+    PlayCoinFlightSound(look);
     const platform::Vector3 target =
         coinCollector ? coinCollector->transform().position() : picture->transform().position();
     const platform::Handle<BoneManager> self(this);

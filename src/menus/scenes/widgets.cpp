@@ -56,6 +56,17 @@ void AddMenuCamera(platform::Engine& engine) {
     camera.backgroundColor = platform::Color::Hex(0x8fd3f4);
 }
 
+platform::SceneObject& AddCoinBadgePicture(platform::SceneObject& canvas, platform::Vector2 centre) {
+    constexpr platform::Vector2 kCoinCentre{70, 140 - 64}, kLandingSize{100, 100};
+    auto& badge = AddImage(canvas, "CoinBadge", "UI/CoinBadge", centre, kBadgeSize);
+    badge.GetComponent<platform::Image>()->raycastTarget = false;
+    // Wide as it is, a 4:3 screen would cut its end off if it kept its share of the width.
+    platform::RectTransform::Of(badge).Place({1, 1}, {1, 1}, centre - kLayoutSize, kBadgeSize);
+    AddText(badge, "Coins", kBadgeNumberCentre, {220, 100}, 64, kBadgeSize);
+    AddElement(badge, "CoinLanding", kCoinCentre, kLandingSize, kBadgeSize);
+    return badge;
+}
+
 platform::SceneObject& AddCanvas(platform::Engine& engine) {
     auto& object = engine.CreateObject("Canvas");
     object.AddComponent<platform::Canvas>();

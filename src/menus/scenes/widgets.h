@@ -38,6 +38,11 @@ platform::SceneObject& BeginMenuScene(platform::Engine& engine, std::string_view
 // A hub screen: a menu screen with its UIManager.
 HubScene BeginHubScene(platform::Engine& engine, std::string_view background);
 
+// The coin badge's picture on a screen that fills its number itself: child 0 is the number, child 1
+// the point on its coin that flying coins land on. `centre` is its place on the 1920 × 1080 layout,
+// kept as a distance from the top-right corner on screens of other shapes.
+platform::SceneObject& AddCoinBadgePicture(platform::SceneObject& canvas, platform::Vector2 centre);
+
 // The camera that clears the screen behind the canvas.
 void AddMenuCamera(platform::Engine& engine);
 platform::SceneObject& AddCanvas(platform::Engine& engine);

@@ -57,6 +57,25 @@ Samples LaneChange() {
                              .seed = SeedFor("lane_change")});
 }
 
+// A soft "uh-uh" when the car cannot go that way (off the road, or still dizzy): two round notes
+// stepping down, gentle enough to hear again and again.
+Samples LaneBlocked() {
+    Samples out;
+    const double notes[] = {64, 59};
+    for (int i = 0; i < 2; ++i) {
+        const Samples note = Render(Tone{.seconds = 0.13,
+                                         .fromHz = MidiToHz(notes[i]),
+                                         .toHz = MidiToHz(notes[i] - 0.6),
+                                         .wave = Wave::Triangle,
+                                         .attack = 0.008,
+                                         .decay = 0.08,
+                                         .release = 0.05,
+                                         .lowPassHz = 1500.0});
+        MixAt(out, note, 0.16 * i, 0.9f);
+    }
+    return out;
+}
+
 // A glissando of bells running up two octaves.
 Samples Stars() {
     return BellRun({72, 74, 76, 79, 81, 84, 86, 88, 91, 93, 96}, 0.05, 0.6, 0.18);
@@ -188,6 +207,7 @@ void AddRaceSounds(std::vector<Clip>& clips) {
     AddClip(clips, "race_slow_down", ClipKind::OneShot, SlowDown());
     AddClip(clips, "race_accelerate", ClipKind::OneShot, Accelerate());
     AddClip(clips, "race_lane_change", ClipKind::OneShot, LaneChange(), -4.0);
+    AddClip(clips, "race_lane_blocked", ClipKind::OneShot, LaneBlocked());
     for (int i = 0; i < 3; ++i)
         AddClip(clips, "race_star_" + std::to_string(i + 1), ClipKind::OneShot, StarChime(i));
 }

@@ -1,0 +1,207 @@
+#include "minigames/run/scenes/run_ui.h"
+
+#include <string>
+
+#include "menus/scenes/widgets.h"
+#include "minigames/race/cars/race_car_models.h"
+#include "platform/motion/animator.h"
+#include "platform/motion/particle_system.h"
+#include "platform/scene/engine.h"
+#include "platform/ui/image.h"
+#include "platform/ui/selectable.h"
+#include "platform/ui/text.h"
+
+namespace minigames::run {
+
+namespace {
+
+using platform::Vector2;
+
+// Canvas reference units of the 1920 × 1080 layout; each element keeps its place as a share of its
+// parent, so a 4:3 screen draws them closer together instead of cutting them off.
+constexpr Vector2 kClockCentre{960, 975};
+constexpr Vector2 kClockSize{420, 140};
+constexpr Vector2 kClockTextCentre{265, 72};  // on the 420 × 140 badge, right of the stopwatch
+constexpr float kClockFontSize = 76;
+// The hint stands right of the car in the bottom lane and swipes up past the lane above.
+constexpr Vector2 kHandCentre{700, 380};
+constexpr Vector2 kHandSize{220, 560};
+constexpr Vector2 kHandArrowCentre{110, 340};
+constexpr Vector2 kHandArrowSize{120, 290};
+constexpr Vector2 kHandPictureSize{180, 220};
+
+// The completed panel, below the clock; points are on the panel, from its bottom-left corner.
+constexpr Vector2 kPanelCentre{960, 500};
+constexpr Vector2 kPanelSize{1000, 745};
+struct StarPlace {
+    Vector2 centre;
+    float size;
+};
+constexpr StarPlace kStars[] = {{{270, 625}, 170}, {{500, 660}, 220}, {{730, 625}, 170}};
+constexpr Vector2 kCarCentre{270, 395};
+constexpr Vector2 kCarSize{380, 285};
+constexpr Vector2 kStopwatchCentre{560, 445};
+constexpr float kIconSize = 120;
+constexpr Vector2 kTimeCentre{760, 445};
+constexpr Vector2 kCoinCentre{560, 295};
+constexpr Vector2 kRewardCentre{760, 295};
+constexpr Vector2 kLineSize{300, 120};
+constexpr float kPanelFontSize = 90;
+constexpr Vector2 kMenuCentre{360, 120};
+constexpr Vector2 kReplayCentre{640, 120};
+constexpr float kPanelButtonSize = 190;
+// The fireworks burst high in the middle and, lower, to either side of it.
+constexpr Vector2 kFireworksCentre{960, 800};
+constexpr float kFireworksSpread = 560, kFireworksSideDrop = -40;
+
+platform::Image& Decoration(platform::SceneObject& object) {
+    auto& image = *object.GetComponent<platform::Image>();
+    image.raycastTarget = false;
+    return image;
+}
+
+platform::SceneObject& AddPicture(platform::SceneObject& parent, std::string_view name,
+                                  std::string_view sprite, Vector2 centre, Vector2 size,
+                                  Vector2 parentSize = menus::kLayoutSize) {
+    platform::SceneObject& object = menus::AddImage(parent, name, sprite, centre, size, parentSize);
+    Decoration(object);
+    return object;
+}
+
+platform::Text& AddLine(platform::SceneObject& parent, std::string_view name, Vector2 centre) {
+    platform::Text& text = menus::AddText(parent, name, centre, kLineSize, kPanelFontSize, kPanelSize);
+    text.alignment = platform::TextAlignment::Left;
+    return text;
+}
+
+platform::SceneObject& BuildHand(platform::SceneObject& canvas) {
+    platform::SceneObject& hand = menus::AddElement(canvas, "Hand", kHandCentre, kHandSize);
+    AddPicture(hand, "Arrow", "Run/HintArrow", kHandArrowCentre, kHandArrowSize, kHandSize);
+    // Moved by its animation from the arrow's foot to its tip.
+    AddPicture(hand, "Hand", "Run/Hand", kHandSize / 2, kHandPictureSize, kHandSize);
+    hand.AddComponent<platform::Animator>().controller = "RunHand";
+    hand.SetActive(false);
+    return hand;
+}
+
+platform::SceneObject& BuildCoinCounter(platform::SceneObject& canvas, int coinBalance) {
+    platform::SceneObject& badge = menus::AddCoinBadgePicture(canvas, menus::kBadgeCentre);
+    badge.transform().GetChild(0)->gameObject().GetComponent<platform::Text>()->text =
+        std::to_string(coinBalance);
+    badge.SetActive(false);
+    return badge;
+}
+
+void BuildPanel(platform::SceneObject& canvas, RunUi& ui) {
+    platform::SceneObject& panel = AddPicture(canvas, "EndPanel", "Run/Panel", kPanelCentre, kPanelSize);
+    Decoration(panel).fit = platform::ImageFit::Stretch;
+    panel.AddComponent<platform::Animator>().controller = "PanelPop";
+    for (std::size_t i = 0; i < std::size(kStars); ++i) {
+        const Vector2 size{kStars[i].size, kStars[i].size * 1.05f};
+        AddPicture(panel, "StarSlot", "Run/StarSlot", kStars[i].centre, size, kPanelSize);
+        platform::SceneObject& star =
+            AddPicture(panel, "Star", "Run/Star", kStars[i].centre, size, kPanelSize);
+        star.AddComponent<platform::Animator>().controller = "RunStar";
+        ui.stars.push_back(&star);
+    }
+    for (int car = 1; car <= race::kRaceCarCount; ++car) {
+        platform::SceneObject& picture =
+            AddPicture(panel, "Car" + std::to_string(car), "Cars/DogCar" + std::to_string(car) + "/Icon",
+                       kCarCentre, kCarSize, kPanelSize);
+        picture.SetActive(false);
+        ui.carPictures.push_back(&picture);
+    }
+    AddPicture(panel, "Stopwatch", "Run/Stopwatch", kStopwatchCentre, {kIconSize, kIconSize}, kPanelSize);
+    ui.panelTime = &AddLine(panel, "Time", kTimeCentre);
+    ui.rewardCoin =
+        &AddPicture(panel, "Coin", "UI/Coins/Coin1", kCoinCentre, {kIconSize, kIconSize}, kPanelSize);
+    ui.reward = &AddLine(panel, "Reward", kRewardCentre);
+    ui.menuButton = &menus::AddButton(panel, "ButtonMenu", "UI/Buttons/Menu", kMenuCentre, kPanelButtonSize,
+                                      {}, kPanelSize);
+    ui.replayButton = &menus::AddButton(panel, "ButtonReplay", "UI/Buttons/Replay", kReplayCentre,
+                                        kPanelButtonSize, {}, kPanelSize);
+    panel.SetActive(false);
+    ui.endPanel = &panel;
+}
+
+platform::ParticleSystem& AddBurst(platform::SceneObject& object, std::string_view sprite,
+                                   platform::Color tint = platform::Color::White()) {
+    auto& particles = object.AddComponent<platform::ParticleSystem>();
+    particles.SetSprite(sprite);
+    particles.startColor = tint;
+    particles.endColor = {tint.r, tint.g, tint.b, 0};
+    particles.looping = false;
+    particles.playOnAwake = false;
+    particles.emissionRate = 0;
+    particles.spread = 360;
+    return particles;
+}
+
+// Five bangs, one with each firework sound (0.6 s apart): in the middle of the sky, then on either side.
+// The two sides are children of the middle one, so playing it plays them all.
+platform::ParticleSystem& BuildFireworks(platform::SceneObject& canvas) {
+    platform::SceneObject& middle = menus::AddElement(canvas, "Fireworks", kFireworksCentre, {0, 0});
+    platform::ParticleSystem& root = AddBurst(middle, "Effects/Star");
+    root.bursts = {{0, 50}, {1.2f, 50}, {2.4f, 50}};
+    std::vector<platform::ParticleSystem*> all{&root};
+    for (const float side : {-1.0f, 1.0f}) {
+        platform::SceneObject& object =
+            canvas.engine().CreateObject(side < 0 ? "FireworksLeft" : "FireworksRight", &middle.transform());
+        object.transform().SetLocalPosition({side * kFireworksSpread, kFireworksSideDrop, 0});
+        platform::ParticleSystem& burst =
+            AddBurst(object, "Effects/Spark", platform::Color::Hex(side < 0 ? 0xff5fb0 : 0x31c6f2));
+        burst.bursts = {{0.6f, 60}, {1.8f, 60}};
+        all.push_back(&burst);
+    }
+    for (platform::ParticleSystem* burst : all) {
+        burst->duration = 3;
+        burst->minLifetime = 1;
+        burst->maxLifetime = 1.6f;
+        burst->minSpeed = 260;
+        burst->maxSpeed = 560;
+        burst->minSize = 60;
+        burst->maxSize = 100;
+        burst->sizeAtEnd = 0.5f;
+        burst->gravity = {0, -300};
+    }
+    return root;
+}
+
+platform::ParticleSystem& BuildSparkle(platform::SceneObject& canvas) {
+    platform::ParticleSystem& sparkle = AddBurst(menus::AddElement(canvas, "StarSparkle", {960, 540}, {0, 0}),
+                                                 "Effects/Spark", platform::Color::Hex(0xfff3a0));
+    sparkle.duration = 0.5f;
+    sparkle.bursts = {{0, 26}};
+    sparkle.minLifetime = 0.4f;
+    sparkle.maxLifetime = 0.8f;
+    sparkle.minSpeed = 200;
+    sparkle.maxSpeed = 420;
+    sparkle.minSize = 40;
+    sparkle.maxSize = 70;
+    sparkle.sizeAtEnd = 0.2f;
+    return sparkle;
+}
+
+}  // namespace
+
+RunUi BuildRunUi(platform::Engine& engine, int coinBalance) {
+    RunUi ui;
+    platform::SceneObject& canvas = menus::AddCanvas(engine);
+    canvas.SetTag("Canvas");
+    ui.canvas = &canvas;
+    ui.backButton =
+        &menus::AddButton(canvas, "ButtonBack", "UI/Buttons/Back", menus::kBackCentre, menus::kBackSize, {});
+
+    platform::SceneObject& clock = AddPicture(canvas, "Clock", "Run/ClockBadge", kClockCentre, kClockSize);
+    ui.timerText = &menus::AddText(clock, "Time", kClockTextCentre, {280, 110}, kClockFontSize, kClockSize);
+    ui.timerText->text = "0 : 00";
+
+    ui.hand = &BuildHand(canvas);
+    ui.fireworks = &BuildFireworks(canvas);
+    BuildPanel(canvas, ui);
+    ui.coins = &BuildCoinCounter(canvas, coinBalance);
+    ui.sparkle = &BuildSparkle(canvas);
+    return ui;
+}
+
+}  // namespace minigames::run
