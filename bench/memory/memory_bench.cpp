@@ -25,7 +25,7 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
-using memory::MemoryBlock;
+using minigames::memory::MemoryBlock;
 
 constexpr const char* kScene = "MemoryScene";
 // One cycle of the frame benchmark: the deal (slides, about 2 s), then a turn of two cards that do
@@ -60,7 +60,7 @@ Figures& figures() {
 
 // Two face-down cards of different pairs, tapped one after the other.
 void TapMismatch(platform::Engine& engine, int frame) {
-    auto* manager = engine.FindObjectOfType<memory::MemoryGameplayManager>();
+    auto* manager = engine.FindObjectOfType<minigames::memory::MemoryGameplayManager>();
     if (!manager || manager->blocksList.size() < 2) return;
     MemoryBlock* first = manager->blocksList.front().get();
     for (const auto& card : manager->blocksList) {

@@ -73,7 +73,7 @@ class Game {
         return false;
     }
     bool AToolIsHeld() const {
-        for (const auto* tool : engine_->FindObjectsOfType<wash::ToolController>()) {
+        for (const auto* tool : engine_->FindObjectsOfType<minigames::wash::ToolController>()) {
             if (tool->touched) return true;
         }
         return false;
@@ -95,12 +95,12 @@ Figures& figures() {
 // The autopilot washes one car per run, so each game washes its first visit and is then made anew.
 void DraggedFrames(benchmark::State& state, bool draw, std::vector<double>& samples) {
     auto game = std::make_unique<Game>(draw);
-    wash::AddWashAutopilot(game->engine());
+    minigames::wash::AddWashAutopilot(game->engine());
     game->engine().LoadSceneNow(kScene);
     for (auto _ : state) {
         if (!game->RunUntilAToolIsHeld()) {
             game = std::make_unique<Game>(draw);
-            wash::AddWashAutopilot(game->engine());
+            minigames::wash::AddWashAutopilot(game->engine());
             game->engine().LoadSceneNow(kScene);
             if (!game->RunUntilAToolIsHeld()) {
                 state.SkipWithError("the autopilot never held a tool");

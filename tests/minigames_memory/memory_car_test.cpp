@@ -8,10 +8,10 @@
 
 namespace {
 
-using memory::MemoryBlock;
-using memory::MemoryCar;
-using memory::MemoryGameplayManager;
 using memory_testing::MemoryTest;
+using minigames::memory::MemoryBlock;
+using minigames::memory::MemoryCar;
+using minigames::memory::MemoryGameplayManager;
 using platform::Vector3;
 
 struct Voice {

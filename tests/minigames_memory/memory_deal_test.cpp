@@ -14,9 +14,9 @@
 
 namespace {
 
-using memory::MemoryBlock;
-using memory::MemoryGameplayManager;
 using memory_testing::MemoryTest;
+using minigames::memory::MemoryBlock;
+using minigames::memory::MemoryGameplayManager;
 using platform::Vector3;
 
 std::string CoverOf(MemoryBlock& card) {
@@ -78,7 +78,7 @@ TEST_F(MemoryTest, EveryGameDealsSixPairsOfOneFamilyUnderOneCover) {
 }
 
 TEST_F(MemoryTest, EveryCarTemplateOfAFamilyEndsInADigitOfItsOwn) {
-    for (const auto& family : {memory::DogCarTemplates(), memory::CatCarTemplates()}) {
+    for (const auto& family : {minigames::memory::DogCarTemplates(), minigames::memory::CatCarTemplates()}) {
         std::set<char> digits;
         for (const std::string& path : family) {
             ASSERT_TRUE(engine().resources().HasTemplate(path)) << path;

@@ -11,19 +11,19 @@
 
 namespace {
 
-using memory::MemoryBlock;
-using memory::MemoryGameplayManager;
 using memory_testing::MemoryTest;
+using minigames::memory::MemoryBlock;
+using minigames::memory::MemoryGameplayManager;
 using platform::Vector3;
 
 // A game of `pairs` pairs in one row of cards on every screen.
-memory::MemoryLayouts RowOf(int pairs) {
-    const memory::MemoryLayout row{.columns = 2 * pairs,
-                                   .rows = 1,
-                                   .cardSize = {1.8f, 1.8f},
-                                   .spacing = {2, 2},
-                                   .centre = {0, 0},
-                                   .halfWidth = 7};
+minigames::memory::MemoryLayouts RowOf(int pairs) {
+    const minigames::memory::MemoryLayout row{.columns = 2 * pairs,
+                                              .rows = 1,
+                                              .cardSize = {1.8f, 1.8f},
+                                              .spacing = {2, 2},
+                                              .centre = {0, 0},
+                                              .halfWidth = 7};
     return {row, row};
 }
 
@@ -114,19 +114,19 @@ TEST_P(SmallGameTest, TheRewardBarDrainsOneCoinsShareAsEachCoinFlies) {
 
 TEST_F(MemoryTest, TheAutopilotWinsAGameWithinTwoMinutesAndTheNextGameIsDealt) {
     store().SetInt(core::keys::CoinCount, 100);
-    memory::AddMemoryAutopilot(engine());
+    minigames::memory::AddMemoryAutopilot(engine());
     Open();
     const platform::Handle<MemoryGameplayManager> first(&manager());
     int frames = 0;
     while (first && frames++ < 120 * 60) StepFrames(1);
     ASSERT_FALSE(first) << "the first game did not end in two minutes";
     EXPECT_EQ(Coins(), 150);
-    const auto& record = engine().Get<memory::MemoryAutopilots>().record();
+    const auto& record = engine().Get<minigames::memory::MemoryAutopilots>().record();
     EXPECT_EQ(record.gamesWon, 1);
     EXPECT_EQ(record.pairsFound, 6);
     StepFrames(1);
     EXPECT_EQ(manager().numberOfMatches, 0);
-    EXPECT_EQ(engine().Get<memory::MemoryAutopilots>().Report(engine()),
+    EXPECT_EQ(engine().Get<minigames::memory::MemoryAutopilots>().Report(engine()),
               "autopilot: MemoryScene found 6 pairs, won 1 of 2 games, 50 coins\n");
 }
 

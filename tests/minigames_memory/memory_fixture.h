@@ -29,8 +29,8 @@
 
 namespace memory_testing {
 
-using memory::MemoryBlock;
-using memory::MemoryGameplayManager;
+using minigames::memory::MemoryBlock;
+using minigames::memory::MemoryGameplayManager;
 using platform::Vector3;
 
 // The memory game on a headless engine with every system the executable adds (no drawing) and
@@ -38,14 +38,14 @@ using platform::Vector3;
 // just "MemoryScene" built from them and an empty "MinigamesPage" to leave to.
 class MemoryTest : public ::testing::Test {
   protected:
-    explicit MemoryTest(std::optional<memory::MemoryLayouts> layouts = std::nullopt) {
+    explicit MemoryTest(std::optional<minigames::memory::MemoryLayouts> layouts = std::nullopt) {
         platform::RenderWorld::Of(engine()).SetScreenSize(1280, 720);
         if (layouts) {
             engine().sceneTable().Add("MinigamesPage", [](platform::Engine&) {});
-            engine().sceneTable().Add(memory::kMemorySceneName, [l = *layouts](platform::Engine& e) {
-                memory::BuildMemoryScene(e, l);
-            });
-            memory::RegisterMemoryCarTemplates(engine().resources());
+            engine().sceneTable().Add(
+                minigames::memory::kMemorySceneName,
+                [l = *layouts](platform::Engine& e) { minigames::memory::BuildMemoryScene(e, l); });
+            minigames::memory::RegisterMemoryCarTemplates(engine().resources());
             levels::RegisterCoinTemplates(engine().resources());
         } else {
             app::InstallGame(engine());
@@ -63,7 +63,7 @@ class MemoryTest : public ::testing::Test {
 
     // Loads the game and runs its first frame.
     void Open() {
-        ASSERT_TRUE(engine().LoadSceneNow(memory::kMemorySceneName));
+        ASSERT_TRUE(engine().LoadSceneNow(minigames::memory::kMemorySceneName));
         StepFrames(1);
     }
     // Loads the game and waits until every card has landed and taps count.

@@ -9,9 +9,9 @@
 
 namespace {
 
-using memory::MemoryBlock;
-using memory::MemoryGameplayManager;
 using memory_testing::MemoryTest;
+using minigames::memory::MemoryBlock;
+using minigames::memory::MemoryGameplayManager;
 using platform::Vector3;
 
 std::vector<MemoryBlock*> FaceUp(const std::vector<MemoryBlock*>& cards) {

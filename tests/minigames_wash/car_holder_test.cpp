@@ -8,11 +8,11 @@ namespace {
 
 class CarHolderTest : public WashTest {
   protected:
-    wash::CarHolderWashing& PlaceCar(int number) {
-        platform::SceneObject* car = engine().Instantiate(wash::WashCarTemplatePath(number));
-        return *car->GetComponent<wash::CarHolderWashing>();
+    minigames::wash::CarHolderWashing& PlaceCar(int number) {
+        platform::SceneObject* car = engine().Instantiate(minigames::wash::WashCarTemplatePath(number));
+        return *car->GetComponent<minigames::wash::CarHolderWashing>();
     }
-    static std::string Shown(const wash::CarHolderWashing& car) {
+    static std::string Shown(const minigames::wash::CarHolderWashing& car) {
         return car.thisSpriteRenderer->sprite()->path();
     }
 };
@@ -26,7 +26,7 @@ TEST_F(CarHolderTest, AReactionShowsAnActionPictureForAFrameAndASecondWithTheDri
     core::AddSoundManager(engine());
     for (const Case& c : {Case{1, "voice_dog_big"}, Case{4, "voice_dog_big"}, Case{3, "voice_dog_puppy"},
                           Case{7, "voice_dog_puppy"}}) {
-        wash::CarHolderWashing& car = PlaceCar(c.car);
+        minigames::wash::CarHolderWashing& car = PlaceCar(c.car);
         const std::string normal = "Cars/DogCar" + std::to_string(c.car) + "/Driving";
         ASSERT_EQ(Shown(car), normal);
         const auto& plays = engine().Get<platform::Audio>().recorder()->plays();
@@ -46,7 +46,7 @@ TEST_F(CarHolderTest, AReactionShowsAnActionPictureForAFrameAndASecondWithTheDri
 TEST_F(CarHolderTest, ThreeHopsSoundSixTenthsOfASecondApartAndTheNormalPictureReturns) {
     ASSERT_TRUE(engine().LoadSceneNow("Empty"));
     core::AddSoundManager(engine());
-    wash::CarHolderWashing& car = PlaceCar(2);
+    minigames::wash::CarHolderWashing& car = PlaceCar(2);
     const double start = engine().time().time();
     car.Jump3();
     t.StepFrames(1);

@@ -12,15 +12,15 @@ using platform::Vector2;
 
 // Where a tool must be held for its contact area (the spray's, for the tools that spray) to cover
 // a target.
-Vector2 HoldPointFor(wash::ToolController& tool, Vector2 target) {
+Vector2 HoldPointFor(minigames::wash::ToolController& tool, Vector2 target) {
     const platform::Transform& t = tool.transform();
     if (t.childCount() == 0 || !t.GetChild(0)->gameObject().GetComponent<platform::Collider>()) return target;
     return target - (t.GetChild(0)->position() - t.position()).xy();
 }
 
 TEST_F(WashTest, AFingerDragsTheToolAndLettingGoSendsItHomeStillUsable) {
-    OpenAt(wash::Blow);
-    wash::ToolController& dryer = Tool(wash::Blow);
+    OpenAt(minigames::wash::Blow);
+    minigames::wash::ToolController& dryer = Tool(minigames::wash::Blow);
     const platform::Vector3 home = dryer.startPos;
     Finger(TouchPhase::Began, home.xy());
     ASSERT_TRUE(dryer.touched) << "the press landed on the dryer";
@@ -42,8 +42,8 @@ TEST_F(WashTest, AFingerDragsTheToolAndLettingGoSendsItHomeStillUsable) {
 }
 
 TEST_F(WashTest, AHeldBottleOnTheDirtHitsOncePerQuarterSecondNotOncePerPhysicsStep) {
-    OpenAt(wash::Water);
-    wash::ToolController& bottle = Tool(wash::Water);
+    OpenAt(minigames::wash::Water);
+    minigames::wash::ToolController& bottle = Tool(minigames::wash::Water);
     bottle.Grab();
     bottle.DragTo(HoldPointFor(bottle, wash().dirtColliders.front()->transform().position().xy()));
     // Every hit takes an eighth of one spot's alpha, whichever of the spots under the spray it lands on.
@@ -67,8 +67,8 @@ TEST_F(WashTest, AHeldBottleOnTheDirtHitsOncePerQuarterSecondNotOncePerPhysicsSt
 }
 
 TEST_F(WashTest, AHeldTowelOnTheCarCountsOneStrokeASecond) {
-    OpenAt(wash::Towel);
-    wash::ToolController& towel = Tool(wash::Towel);
+    OpenAt(minigames::wash::Towel);
+    minigames::wash::ToolController& towel = Tool(minigames::wash::Towel);
     towel.Grab();
     towel.DragTo(wash().body->transform().position().xy());
     t.StepSeconds(2.5);
@@ -78,8 +78,8 @@ TEST_F(WashTest, AHeldTowelOnTheCarCountsOneStrokeASecond) {
 }
 
 TEST_F(WashTest, AToolHeldAwayFromEverythingHitsByItselfEveryThreeSeconds) {
-    OpenAt(wash::Blow);
-    wash::ToolController& dryer = Tool(wash::Blow);
+    OpenAt(minigames::wash::Blow);
+    minigames::wash::ToolController& dryer = Tool(minigames::wash::Blow);
     t.StepSeconds(4);  // lying untouched past the three seconds
     dryer.Grab();
     dryer.DragTo({6, 5});  // over the sky, touching nothing
@@ -96,8 +96,8 @@ TEST_F(WashTest, AToolHeldAwayFromEverythingHitsByItselfEveryThreeSeconds) {
 }
 
 TEST_F(WashTest, AFinishedToolPopsOutOnceAndThenHides) {
-    OpenAt(wash::Comb);
-    wash::ToolController& combTool = Tool(wash::Comb);
+    OpenAt(minigames::wash::Comb);
+    minigames::wash::ToolController& combTool = Tool(minigames::wash::Comb);
     combTool.Grab();
     for (int stroke = 0; stroke < 5; ++stroke) HitAndCheck(&BodyOutline());
     ASSERT_FALSE(combTool.toolActive);
@@ -114,12 +114,13 @@ TEST_F(WashTest, AFinishedToolPopsOutOnceAndThenHides) {
 
 TEST_F(WashTest, OnlyTheShowerIsKeptBelowItsHighestPoint) {
     struct Case {
-        wash::WashingState step;
+        minigames::wash::WashingState step;
         float y;
     };
-    for (const Case& c : {Case{wash::Shower, 3.8f}, Case{wash::Blow, 6.0f}, Case{wash::Comb, 6.0f}}) {
+    for (const Case& c : {Case{minigames::wash::Shower, 3.8f}, Case{minigames::wash::Blow, 6.0f},
+                          Case{minigames::wash::Comb, 6.0f}}) {
         OpenAt(c.step);
-        wash::ToolController& tool = Tool(c.step);
+        minigames::wash::ToolController& tool = Tool(c.step);
         tool.Grab();
         tool.DragTo({2, 6});
         t.StepFrames(1);
@@ -131,10 +132,10 @@ TEST_F(WashTest, OnlyTheShowerIsKeptBelowItsHighestPoint) {
 TEST_F(WashTest, TheToolsRestTwoUnitsInFromTheRightEdgeOnEveryScreenShape) {
     for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{1024, 768}, std::pair{2560, 1080}}) {
         platform::RenderWorld::Of(engine()).SetScreenSize(width, height);
-        OpenAt(wash::Blow);
+        OpenAt(minigames::wash::Blow);
         const platform::Camera& camera = *platform::Camera::main(engine());
         const float rightEdge = camera.ViewportToWorldPoint({1, 1, camera.nearClipPlane}).x;
-        EXPECT_FLOAT_EQ(Tool(wash::Blow).startPos.x, rightEdge - 2) << width << "x" << height;
+        EXPECT_FLOAT_EQ(Tool(minigames::wash::Blow).startPos.x, rightEdge - 2) << width << "x" << height;
     }
 }
 

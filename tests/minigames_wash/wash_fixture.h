@@ -33,19 +33,21 @@ class WashTest : public ::testing::Test {
 
     platform::Engine& engine() { return t.engine(); }
     platform::SettingsStore& settings() { return engine().Get<platform::SettingsStore>(); }
-    wash::WashingController& wash() { return *engine().FindObjectOfType<wash::WashingController>(); }
-    wash::ToolController& Tool(int state) { return *wash().ToolOf(state); }
+    minigames::wash::WashingController& wash() {
+        return *engine().FindObjectOfType<minigames::wash::WashingController>();
+    }
+    minigames::wash::ToolController& Tool(int state) { return *wash().ToolOf(state); }
     int Coins() { return settings().GetInt(core::keys::CoinCount, 0); }
     std::size_t Plays(const char* clip) {
         return engine().Get<platform::Audio>().recorder()->PlaysOf(clip).size();
     }
 
     // Loads the wash starting at `start` and waits until its tool has come out.
-    void OpenAt(wash::WashingState start) {
+    void OpenAt(minigames::wash::WashingState start) {
         const std::string scene = "WashingSceneFrom" + std::to_string(start);
         if (engine().sceneTable().IndexOf(scene) < 0) {
-            engine().sceneTable().Add(scene,
-                                      [start](platform::Engine& e) { wash::BuildWashingScene(e, start); });
+            engine().sceneTable().Add(
+                scene, [start](platform::Engine& e) { minigames::wash::BuildWashingScene(e, start); });
         }
         ASSERT_TRUE(engine().LoadSceneNow(scene));
         WaitForTool(start);
@@ -54,7 +56,7 @@ class WashTest : public ::testing::Test {
     }
     void WaitForTool(int state) {
         for (int frame = 0; frame < 60 * 15; ++frame) {
-            wash::ToolController* tool = wash().ToolOf(state);
+            minigames::wash::ToolController* tool = wash().ToolOf(state);
             if (tool && tool->gameObject().activeInHierarchy() && tool->toolActive) return;
             t.StepFrames(1);
         }

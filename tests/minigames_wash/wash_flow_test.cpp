@@ -35,7 +35,7 @@ TEST_F(WashTest, TwoVisitsInARowNeverShowTheSameCar) {
 
 TEST_F(WashTest, AWholeWashPaysThirtyFiveCoinsOneAtATimeAndTheNextVisitBringsAnotherCar) {
     settings().SetInt(core::keys::CoinCount, 100);
-    auto& autopilots = wash::AddWashAutopilot(engine());
+    auto& autopilots = minigames::wash::AddWashAutopilot(engine());
     ASSERT_TRUE(engine().LoadSceneNow("WashingScene"));
     const int firstCar = StoredCar(settings());
     std::vector<int> counts{Coins()};
@@ -64,7 +64,7 @@ TEST_F(WashTest, AWholeWashPaysThirtyFiveCoinsOneAtATimeAndTheNextVisitBringsAno
 
 TEST_F(WashTest, EachRewardShowsTheRunningTotalAsTheCoinsLand) {
     settings().SetInt(core::keys::CoinCount, 7);
-    OpenAt(wash::Towel);
+    OpenAt(minigames::wash::Towel);
     for (int stroke = 0; stroke < 5; ++stroke) HitAndCheck(&BodyOutline());
     wash().NextState();
     platform::SceneObject& counter = *wash().coinCollector;
@@ -77,11 +77,11 @@ TEST_F(WashTest, EachRewardShowsTheRunningTotalAsTheCoinsLand) {
     ASSERT_TRUE(StepUntil([&] { return Coins() == 12; }, 5));
     EXPECT_EQ(count.text, "12");
     EXPECT_TRUE(StepUntil([&] { return !counter.activeSelf(); }, 3));
-    EXPECT_EQ(wash().currentState, wash::Comb);
+    EXPECT_EQ(wash().currentState, minigames::wash::Comb);
 }
 
 TEST_F(WashTest, TheBackKeyLeavesAtOnceWithoutASoundKeepingOnlyTheCoinsThatLanded) {
-    OpenAt(wash::Towel);
+    OpenAt(minigames::wash::Towel);
     for (int stroke = 0; stroke < 5; ++stroke) HitAndCheck(&BodyOutline());
     wash().NextState();
     // Two seconds of waiting, then a coin every few frames: stop with some landed and some in the air.
@@ -98,7 +98,7 @@ TEST_F(WashTest, TheBackKeyLeavesAtOnceWithoutASoundKeepingOnlyTheCoinsThatLande
 }
 
 TEST_F(WashTest, TheBackButtonPlaysTheButtonSoundAndLeadsToTheMinigamesPage) {
-    OpenAt(wash::Blow);
+    OpenAt(minigames::wash::Blow);
     const std::size_t buttonSounds = Plays("button_pop");
     wash().backButton->onClick.Invoke();
     EXPECT_EQ(Plays("button_pop"), buttonSounds + 1);
@@ -114,7 +114,7 @@ TEST_F(WashTest, TheMinigamesPagesWashButtonLeadsToTheWash) {
     button->GetComponent<platform::Button>()->onClick.Invoke();
     t.StepFrames(1);
     EXPECT_EQ(engine().sceneName(), "WashingScene");
-    EXPECT_NE(engine().FindObjectOfType<wash::WashingController>(), nullptr);
+    EXPECT_NE(engine().FindObjectOfType<minigames::wash::WashingController>(), nullptr);
 }
 
 TEST_F(WashTest, TheStoredBackgroundChoosesThePicture) {
@@ -132,8 +132,8 @@ TEST_F(WashTest, TheStoredBackgroundChoosesThePicture) {
 }
 
 TEST_F(WashTest, AToolLetGoOfInTheFrameItsStepCompletesStillMovesTheWashOn) {
-    OpenAt(wash::Towel);
-    wash::ToolController& towel = Tool(wash::Towel);
+    OpenAt(minigames::wash::Towel);
+    minigames::wash::ToolController& towel = Tool(minigames::wash::Towel);
     towel.Grab();
     for (int stroke = 0; stroke < 4; ++stroke) HitAndCheck(&BodyOutline());
     // The fifth stroke and the release in one frame: the release finds the towel still active.
@@ -142,13 +142,13 @@ TEST_F(WashTest, AToolLetGoOfInTheFrameItsStepCompletesStillMovesTheWashOn) {
     t.StepFrames(1);
     EXPECT_FALSE(towel.toolActive);
     ASSERT_TRUE(StepUntil([&] { return Coins() == 5; }, 8)) << "the reward was paid";
-    WaitForTool(wash::Comb);
-    EXPECT_EQ(wash().currentState, wash::Comb);
+    WaitForTool(minigames::wash::Comb);
+    EXPECT_EQ(wash().currentState, minigames::wash::Comb);
 }
 
 TEST_F(WashTest, ACheckLeftOverFromAFinishedStepDoesNotFinishTheNextOne) {
-    OpenAt(wash::Water);
-    wash::ToolController& bottle = Tool(wash::Water);
+    OpenAt(minigames::wash::Water);
+    minigames::wash::ToolController& bottle = Tool(minigames::wash::Water);
     bottle.Grab();
     while (!wash().dirtColliders.empty()) HitAndCheck(&ColliderOf(*wash().dirtColliders.front()));
     t.StepFrames(1);
@@ -157,9 +157,9 @@ TEST_F(WashTest, ACheckLeftOverFromAFinishedStepDoesNotFinishTheNextOne) {
     wash().ToolExited(&ColliderOf(*wash().dirt.front()));
     bottle.Release();
     t.StepFrames(2);
-    EXPECT_EQ(wash().currentState, wash::Shampoo);
-    WaitForTool(wash::Shampoo);
-    EXPECT_TRUE(Tool(wash::Shampoo).toolActive);
+    EXPECT_EQ(wash().currentState, minigames::wash::Shampoo);
+    WaitForTool(minigames::wash::Shampoo);
+    EXPECT_TRUE(Tool(minigames::wash::Shampoo).toolActive);
     EXPECT_FALSE(wash().stepComplete());
     EXPECT_EQ(wash().bubblesSpawnPoints.size(),
               static_cast<std::size_t>(wash().bubblesParent->transform().childCount()));

@@ -6,10 +6,10 @@
 
 namespace {
 
-using wash::WashingState;
+using minigames::wash::WashingState;
 
 TEST_F(WashTest, ADirtSpotSurvivesSixWaterHitsAndGoesOnTheSeventh) {
-    OpenAt(wash::Water);
+    OpenAt(minigames::wash::Water);
     platform::SceneObject& spot = *wash().dirtColliders.front();
     for (int hit = 1; hit <= 6; ++hit) HitAndCheck(&ColliderOf(spot));
     EXPECT_FLOAT_EQ(AlphaOf(spot), 0.25f);
@@ -28,7 +28,8 @@ TEST_F(WashTest, TowelStrokesThinTheDropsAndCombStrokesGrowTheShine) {
         int effectChild;  // -1: the body's own effect
         float rates[5];
     };
-    for (const Case& c : {Case{wash::Towel, -1, {8, 6, 4, 2, 0}}, Case{wash::Comb, 0, {2, 4, 6, 8, 10}}}) {
+    for (const Case& c : {Case{minigames::wash::Towel, -1, {8, 6, 4, 2, 0}},
+                          Case{minigames::wash::Comb, 0, {2, 4, 6, 8, 10}}}) {
         OpenAt(c.step);
         platform::SceneObject* owner = wash().body.get();
         if (c.effectChild >= 0) owner = &owner->transform().GetChild(c.effectChild)->gameObject();
@@ -44,7 +45,7 @@ TEST_F(WashTest, TowelStrokesThinTheDropsAndCombStrokesGrowTheShine) {
 }
 
 TEST_F(WashTest, AnAutomaticHitDoesNothingInTheWaterStepButRunsTheCheck) {
-    OpenAt(wash::Water);
+    OpenAt(minigames::wash::Water);
     // Spots cleared but for one at its last hit, so the check after an automatic hit shows on the bar.
     for (std::size_t spot = 0; spot < 4; ++spot) {
         platform::SceneObject& target = *wash().dirtColliders.front();
@@ -62,7 +63,7 @@ TEST_F(WashTest, AnAutomaticHitDoesNothingInTheWaterStepButRunsTheCheck) {
 }
 
 TEST_F(WashTest, AnAutomaticTowelOrCombHitPlaysTheEffectsButCountsNoStroke) {
-    for (WashingState step : {wash::Towel, wash::Comb}) {
+    for (WashingState step : {minigames::wash::Towel, minigames::wash::Comb}) {
         OpenAt(step);
         const platform::Transform& body = wash().body->transform();
         auto& shine = *body.GetChild(0)->gameObject().GetComponent<platform::ParticleSystem>();
@@ -70,7 +71,7 @@ TEST_F(WashTest, AnAutomaticTowelOrCombHitPlaysTheEffectsButCountsNoStroke) {
         ASSERT_FALSE(shine.isPlaying());
         HitAndCheck(nullptr);
         EXPECT_TRUE(shine.isPlaying()) << step;
-        EXPECT_EQ(sparkles.isPlaying(), step == wash::Comb) << step;
+        EXPECT_EQ(sparkles.isPlaying(), step == minigames::wash::Comb) << step;
         EXPECT_EQ(wash().towelStateProgress + wash().combStateProgress, 0) << step;
         t.StepSeconds(1.5);
         EXPECT_LT(wash().progressWidth(), 1) << step;
@@ -78,7 +79,7 @@ TEST_F(WashTest, AnAutomaticTowelOrCombHitPlaysTheEffectsButCountsNoStroke) {
 }
 
 TEST_F(WashTest, EachFoamSpotAddsItsShareAndTheFinishComesOnlyAtAHundredPercent) {
-    OpenAt(wash::Shampoo);
+    OpenAt(minigames::wash::Shampoo);
     const int spots = wash().bubblesParent->transform().childCount();
     ASSERT_GT(spots, 1);
     for (int treated = 1; treated < spots; ++treated) {
@@ -97,15 +98,15 @@ TEST_F(WashTest, EachFoamSpotAddsItsShareAndTheFinishComesOnlyAtAHundredPercent)
     EXPECT_TRUE(wash().finishParticles->isPlaying());
     t.StepSeconds(2);
     EXPECT_EQ(Plays("wash_finish"), 1u);
-    EXPECT_FALSE(Tool(wash::Shampoo).toolActive);
+    EXPECT_FALSE(Tool(minigames::wash::Shampoo).toolActive);
 }
 
 TEST_F(WashTest, TheLeafAndDirtBarsFillExactlyWhenTheLastOneGoes) {
-    for (WashingState step : {wash::Blow, wash::Water}) {
+    for (WashingState step : {minigames::wash::Blow, minigames::wash::Water}) {
         OpenAt(step);
         const std::size_t finishesBefore = Plays("wash_finish");
-        auto& targets = step == wash::Blow ? wash().leavesColliders : wash().dirtColliders;
-        const int hitsEach = step == wash::Blow ? 1 : 7;
+        auto& targets = step == minigames::wash::Blow ? wash().leavesColliders : wash().dirtColliders;
+        const int hitsEach = step == minigames::wash::Blow ? 1 : 7;
         for (int gone = 1; gone <= 5; ++gone) {
             platform::SceneObject& target = *targets.front();
             for (int hit = 0; hit < hitsEach; ++hit) HitAndCheck(&ColliderOf(target));

@@ -12,20 +12,20 @@ namespace app {
 void AddAutopilots(platform::Engine& engine) {
     levels::AddAutopilot(engine);
     menus::AddSpinAutopilot(engine);
-    wash::AddWashAutopilot(engine);
-    memory::AddMemoryAutopilot(engine);
     minigames::race::AddRaceAutopilot(engine);
     minigames::run::AddRunAutopilot(engine);
+    minigames::wash::AddWashAutopilot(engine);
+    minigames::memory::AddMemoryAutopilot(engine);
 }
 
 std::string AutopilotReport(platform::Engine& engine) {
     // The wheel's line first: its ride's level comes after it.
     std::string report = engine.Get<menus::SpinAutopilot>().Report();
     report += engine.Get<levels::Autopilots>().Report();
-    report += engine.Get<wash::WashAutopilots>().Report();
-    report += engine.Get<memory::MemoryAutopilots>().Report(engine);
     report += engine.Get<minigames::race::RaceAutopilots>().Report();
     report += engine.Get<minigames::run::RunAutopilots>().Report();
+    report += engine.Get<minigames::wash::WashAutopilots>().Report();
+    report += engine.Get<minigames::memory::MemoryAutopilots>().Report(engine);
     return report;
 }
 

@@ -17,8 +17,8 @@ void AddScenes(platform::SceneTable& table) {
     levels::AddLevelScenes(table);
     minigames::race::AddRaceScenes(table);
     minigames::run::AddRunScenes(table);
-    wash::AddWashScenes(table);
-    memory::AddMemoryScenes(table);
+    minigames::wash::AddWashScenes(table);
+    minigames::memory::AddMemoryScenes(table);
     menus::AddParentsAreaScenes(table);
 
     // Developer scenes, after the game's own.

@@ -16,10 +16,10 @@ void AddTemplates(platform::Resources& resources) {
     levels::RegisterOldCarTemplates(resources);
     levels::RegisterCoinTemplates(resources);
     menus::RegisterMenuTemplates(resources);
-    wash::RegisterWashTemplates(resources);
-    memory::RegisterMemoryCarTemplates(resources);
     minigames::race::RegisterRaceCarTemplates(resources);
     minigames::run::RegisterRunTemplates(resources);
+    minigames::wash::RegisterWashTemplates(resources);
+    minigames::memory::RegisterMemoryCarTemplates(resources);
 }
 
 }  // namespace app

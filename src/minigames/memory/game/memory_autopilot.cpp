@@ -13,7 +13,7 @@
 #include "platform/scene/engine.h"
 #include "platform/store/settings_store.h"
 
-namespace memory {
+namespace minigames::memory {
 
 namespace {
 
@@ -143,4 +143,4 @@ MemoryAutopilots& AddMemoryAutopilot(platform::Engine& engine) {
     return engine.AddSystem<MemoryAutopilots>();
 }
 
-}  // namespace memory
+}  // namespace minigames::memory

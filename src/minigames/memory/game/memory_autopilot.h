@@ -12,7 +12,7 @@ namespace platform {
 class Engine;
 }  // namespace platform
 
-namespace memory {
+namespace minigames::memory {
 
 class MemoryBlock;
 class MemoryGameplayManager;
@@ -73,4 +73,4 @@ class MemoryAutopilots final : public platform::System {
 // Adds the MemoryAutopilots system; call before the first scene loads.
 MemoryAutopilots& AddMemoryAutopilot(platform::Engine& engine);
 
-}  // namespace memory
+}  // namespace minigames::memory

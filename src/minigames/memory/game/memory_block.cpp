@@ -7,7 +7,7 @@
 #include "platform/motion/particle_system.h"
 #include "platform/scene/engine.h"
 
-namespace memory {
+namespace minigames::memory {
 
 void MemoryBlock::Awake() {
     // The shared reference outlives its scene; after a reload it reads empty and the new scene's
@@ -78,4 +78,4 @@ void MemoryBlock::MoveAtStart(platform::Vector3 destination) {
     StartRoutine(MoveRoutine(destination, 1));
 }
 
-}  // namespace memory
+}  // namespace minigames::memory

@@ -9,7 +9,7 @@ namespace platform {
 class ParticleSystem;
 }  // namespace platform
 
-namespace memory {
+namespace minigames::memory {
 
 class MemoryGameplayManager;
 
@@ -57,4 +57,4 @@ class MemoryBlock : public platform::Component {
     void MoveAtStart(platform::Vector3 destination);
 };
 
-}  // namespace memory
+}  // namespace minigames::memory

@@ -4,7 +4,7 @@
 #include "platform/render/sprite_renderer.h"
 #include "platform/scene/engine.h"
 
-namespace memory {
+namespace minigames::memory {
 
 namespace {
 
@@ -52,4 +52,4 @@ void MemoryCar::Show(int picture) {
     body->SetSprite(animationSprites[picture]);
 }
 
-}  // namespace memory
+}  // namespace minigames::memory

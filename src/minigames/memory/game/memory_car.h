@@ -11,7 +11,7 @@ namespace platform {
 class SpriteRenderer;
 }  // namespace platform
 
-namespace memory {
+namespace minigames::memory {
 
 // The car on a card. When its pair is found it says hello in its driver's voice and shows an action
 // picture for a second.
@@ -42,4 +42,4 @@ class MemoryCar : public platform::Component {
     void Show(int picture);
 };
 
-}  // namespace memory
+}  // namespace minigames::memory

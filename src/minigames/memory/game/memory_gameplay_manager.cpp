@@ -20,7 +20,7 @@
 #include "platform/ui/selectable.h"
 #include "platform/ui/text.h"
 
-namespace memory {
+namespace minigames::memory {
 
 namespace {
 
@@ -390,4 +390,4 @@ void MemoryGameplayManager::LoadSceneOnClick(const std::string& scene) {
     engine().LoadScene(scene);
 }
 
-}  // namespace memory
+}  // namespace minigames::memory

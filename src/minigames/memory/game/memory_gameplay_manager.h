@@ -18,7 +18,7 @@ class SpriteRenderer;
 class Text;
 }  // namespace platform
 
-namespace memory {
+namespace minigames::memory {
 
 class MemoryBlock;
 
@@ -115,4 +115,4 @@ class MemoryGameplayManager : public platform::Component {
     Swap swap_;
 };
 
-}  // namespace memory
+}  // namespace minigames::memory

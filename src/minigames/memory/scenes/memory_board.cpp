@@ -10,7 +10,7 @@
 #include "platform/render/sprite_renderer.h"
 #include "platform/scene/engine.h"
 
-namespace memory {
+namespace minigames::memory {
 
 namespace {
 
@@ -72,4 +72,4 @@ platform::SceneObject& BuildBoard(platform::Engine& engine, std::string_view nam
     return board;
 }
 
-}  // namespace memory
+}  // namespace minigames::memory

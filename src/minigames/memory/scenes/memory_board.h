@@ -9,7 +9,7 @@ class Engine;
 class SceneObject;
 }  // namespace platform
 
-namespace memory {
+namespace minigames::memory {
 
 // One arrangement of the cards on the table, in world units (the camera shows 10.8 units from top to
 // bottom; 1 unit is 100 canvas reference units).
@@ -53,4 +53,4 @@ inline constexpr MemoryLayouts kMemoryLayouts{
 platform::SceneObject& BuildBoard(platform::Engine& engine, std::string_view name, const MemoryLayout& layout,
                                   float viewHalfWidth);
 
-}  // namespace memory
+}  // namespace minigames::memory

@@ -10,7 +10,7 @@
 #include "platform/scene/engine.h"
 #include "platform/scene/resources.h"
 
-namespace memory {
+namespace minigames::memory {
 
 namespace {
 
@@ -117,4 +117,4 @@ void RegisterMemoryCarTemplates(platform::Resources& resources) {
     Register(resources, kCatCars);
 }
 
-}  // namespace memory
+}  // namespace minigames::memory

@@ -7,7 +7,7 @@ namespace platform {
 class Resources;
 }  // namespace platform
 
-namespace memory {
+namespace minigames::memory {
 
 // The cars on the cards, one family per game: the seven dogs of the driving levels, and six cats
 // (the levels' three and three more). Each template path ends in the car's pair number, a digit of
@@ -19,4 +19,4 @@ std::vector<std::string> CatCarTemplates();
 // and two wheels, about 3.2 × 2.4 world units around its origin; the card's slot scales it down.
 void RegisterMemoryCarTemplates(platform::Resources& resources);
 
-}  // namespace memory
+}  // namespace minigames::memory

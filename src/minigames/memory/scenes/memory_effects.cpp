@@ -6,7 +6,7 @@
 #include "platform/motion/particle_system.h"
 #include "platform/scene/engine.h"
 
-namespace memory {
+namespace minigames::memory {
 
 namespace {
 
@@ -96,4 +96,4 @@ platform::ParticleSystem& BuildFireworks(platform::Engine& engine) {
     return *first;
 }
 
-}  // namespace memory
+}  // namespace minigames::memory

@@ -6,7 +6,7 @@ class ParticleSystem;
 class SceneObject;
 }  // namespace platform
 
-namespace memory {
+namespace minigames::memory {
 
 // The memory game's particle effects, all in the world in front of the cards, each one burst that
 // waits for Play.
@@ -21,4 +21,4 @@ void AddStarBurst(platform::SceneObject& slot);
 // others are its children, so playing it with its children plays them all.
 platform::ParticleSystem& BuildFireworks(platform::Engine& engine);
 
-}  // namespace memory
+}  // namespace minigames::memory

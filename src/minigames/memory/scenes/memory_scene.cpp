@@ -19,7 +19,7 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/selectable.h"
 
-namespace memory {
+namespace minigames::memory {
 
 namespace {
 
@@ -93,4 +93,4 @@ void AddMemoryScenes(platform::SceneTable& table) {
     table.Add(kMemorySceneName, [](platform::Engine& engine) { BuildMemoryScene(engine); });
 }
 
-}  // namespace memory
+}  // namespace minigames::memory

@@ -7,7 +7,7 @@ class Engine;
 class SceneTable;
 }  // namespace platform
 
-namespace memory {
+namespace minigames::memory {
 
 inline constexpr const char* kMemorySceneName = "MemoryScene";
 
@@ -19,4 +19,4 @@ void BuildMemoryScene(platform::Engine& engine, const MemoryLayouts& layouts = k
 // "MemoryScene". The game restarts itself by its build index, so it needs its place in the table.
 void AddMemoryScenes(platform::SceneTable& table);
 
-}  // namespace memory
+}  // namespace minigames::memory

@@ -11,7 +11,7 @@
 #include "platform/ui/selectable.h"
 #include "platform/ui/text.h"
 
-namespace memory {
+namespace minigames::memory {
 
 namespace {
 
@@ -98,4 +98,4 @@ MemoryUi BuildMemoryUi(platform::Engine& engine) {
     return ui;
 }
 
-}  // namespace memory
+}  // namespace minigames::memory

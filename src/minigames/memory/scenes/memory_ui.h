@@ -7,7 +7,7 @@ class RectTransform;
 class SceneObject;
 }  // namespace platform
 
-namespace memory {
+namespace minigames::memory {
 
 // What the memory game's canvas hands to its manager.
 struct MemoryUi {
@@ -23,4 +23,4 @@ struct MemoryUi {
 // the reward bar in the middle, where the cards were, for the finale.
 MemoryUi BuildMemoryUi(platform::Engine& engine);
 
-}  // namespace memory
+}  // namespace minigames::memory

@@ -4,7 +4,7 @@
 #include "platform/render/sprite_renderer.h"
 #include "platform/scene/engine.h"
 
-namespace wash {
+namespace minigames::wash {
 
 namespace {
 
@@ -71,4 +71,4 @@ platform::Routine CarHolderWashing::Jump3Routine() {
     Show(kNormalSprite);
 }
 
-}  // namespace wash
+}  // namespace minigames::wash

@@ -10,7 +10,7 @@ namespace platform {
 class SpriteRenderer;
 }  // namespace platform
 
-namespace wash {
+namespace minigames::wash {
 
 // The washed car's reactions on the stand: an action picture and a bark when a step has paid its
 // coins, three hops with jump sounds in the finale. It only swaps the body's picture and plays sounds;
@@ -47,4 +47,4 @@ class CarHolderWashing : public platform::Component {
     void Show(int sprite);
 };
 
-}  // namespace wash
+}  // namespace minigames::wash

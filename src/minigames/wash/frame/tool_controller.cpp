@@ -11,7 +11,7 @@
 #include "platform/render/render_world.h"
 #include "platform/scene/engine.h"
 
-namespace wash {
+namespace minigames::wash {
 
 namespace {
 
@@ -166,4 +166,4 @@ void ToolController::OnTriggerExit(platform::Collider& other) {
     if (auto* wash = controller.get()) wash->ToolExited(&other);
 }
 
-}  // namespace wash
+}  // namespace minigames::wash

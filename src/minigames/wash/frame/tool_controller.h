@@ -9,7 +9,7 @@ class Collider;
 class ParticleSystem;
 }  // namespace platform
 
-namespace wash {
+namespace minigames::wash {
 
 class WashingController;
 
@@ -77,4 +77,4 @@ class ToolController : public platform::Component {
     bool stepDoneReported_ = false;
 };
 
-}  // namespace wash
+}  // namespace minigames::wash

@@ -11,7 +11,7 @@
 #include "platform/scene/engine.h"
 #include "platform/store/settings_store.h"
 
-namespace wash {
+namespace minigames::wash {
 
 namespace {
 
@@ -138,4 +138,4 @@ WashAutopilots& AddWashAutopilot(platform::Engine& engine) {
     return engine.AddSystem<WashAutopilots>();
 }
 
-}  // namespace wash
+}  // namespace minigames::wash

@@ -8,7 +8,7 @@
 #include "platform/scene/handle.h"
 #include "platform/scene/system.h"
 
-namespace wash {
+namespace minigames::wash {
 
 class ToolController;
 class WashingController;
@@ -72,4 +72,4 @@ class WashAutopilots final : public platform::System {
 // Adds the WashAutopilots system; call before the first scene loads.
 WashAutopilots& AddWashAutopilot(platform::Engine& engine);
 
-}  // namespace wash
+}  // namespace minigames::wash

@@ -20,7 +20,7 @@
 #include "platform/ui/selectable.h"
 #include "platform/ui/text.h"
 
-namespace wash {
+namespace minigames::wash {
 
 namespace {
 
@@ -260,4 +260,4 @@ void WashingController::StartNextVisit() {
     engine().LoadScene(kThisScene);
 }
 
-}  // namespace wash
+}  // namespace minigames::wash

@@ -16,7 +16,7 @@ class SpriteRenderer;
 class Text;
 }  // namespace platform
 
-namespace wash {
+namespace minigames::wash {
 
 class CarHolderWashing;
 class ToolController;
@@ -133,4 +133,4 @@ class WashingController : public platform::Component {
     int stepsFinished_ = 0;
 };
 
-}  // namespace wash
+}  // namespace minigames::wash

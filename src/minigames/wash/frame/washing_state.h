@@ -2,7 +2,7 @@
 
 #include <array>
 
-namespace wash {
+namespace minigames::wash {
 
 // The wash's steps in the order they run; each has its own tool, and the tool's number is its step.
 enum WashingState : int {
@@ -23,4 +23,4 @@ inline constexpr bool IsStep(int state) {
 // Seconds between two hits that count, by tool: a spray works fast, a stroke takes its time.
 inline constexpr std::array<float, kStepCount> kHitIntervals = {1.0f, 0.25f, 0.1f, 0.1f, 0.1f, 1.0f, 1.0f};
 
-}  // namespace wash
+}  // namespace minigames::wash

@@ -15,7 +15,7 @@
 #include "platform/scene/engine.h"
 #include "platform/ui/rect_transform.h"
 
-namespace wash {
+namespace minigames::wash {
 
 namespace {
 
@@ -359,4 +359,4 @@ platform::Routine WashingController::RemoveFoam(platform::Handle<platform::Scene
     }
 }
 
-}  // namespace wash
+}  // namespace minigames::wash

@@ -16,7 +16,7 @@
 #include "platform/scene/build_scope.h"
 #include "platform/scene/engine.h"
 
-namespace wash {
+namespace minigames::wash {
 
 namespace {
 
@@ -215,4 +215,4 @@ void RegisterWashTemplates(platform::Resources& resources) {
     }
 }
 
-}  // namespace wash
+}  // namespace minigames::wash

@@ -8,7 +8,7 @@ class Resources;
 class SceneObject;
 }  // namespace platform
 
-namespace wash {
+namespace minigames::wash {
 
 inline constexpr int kWashCarCount = 10;
 
@@ -24,4 +24,4 @@ platform::SceneObject& BuildWashCar(platform::Engine& engine, int carNumber);
 // Registers the ten washable cars.
 void RegisterWashTemplates(platform::Resources& resources);
 
-}  // namespace wash
+}  // namespace minigames::wash

@@ -5,7 +5,7 @@
 // Where things stand in the car wash, in world units (the car's own parts in its local units, which
 // its scale enlarges). The car's origin is the world origin; the camera frames it from above and
 // right, leaving room at the right edge for the tools.
-namespace wash::layout {
+namespace minigames::wash::layout {
 
 inline constexpr platform::Vector3 kCameraPosition{1.2f, 1.6f, -10};
 inline constexpr float kCameraHalfHeight = 5;
@@ -23,4 +23,4 @@ inline constexpr float kToolRestY = 0.2f;
 // The background covers the view up to a screen 2.2 times as wide as it is high.
 inline constexpr platform::Vector2 kBackgroundSize{22.4f, 12.6f};
 
-}  // namespace wash::layout
+}  // namespace minigames::wash::layout

@@ -9,7 +9,7 @@ class Engine;
 class SceneObject;
 }  // namespace platform
 
-namespace wash {
+namespace minigames::wash {
 
 class WashingController;
 
@@ -25,4 +25,4 @@ void BuildTargets(platform::Engine& engine, WashingController& controller);
 // coin counter, set on the controller.
 void BuildWashUi(platform::Engine& engine, WashingController& controller);
 
-}  // namespace wash
+}  // namespace minigames::wash

@@ -8,7 +8,7 @@
 #include "platform/render/sprite_renderer.h"
 #include "platform/scene/engine.h"
 
-namespace wash {
+namespace minigames::wash {
 
 namespace {
 
@@ -78,4 +78,4 @@ void BuildTargets(platform::Engine& engine, WashingController& controller) {
     }
 }
 
-}  // namespace wash
+}  // namespace minigames::wash

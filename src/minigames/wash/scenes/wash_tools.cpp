@@ -13,7 +13,7 @@
 #include "platform/render/sprite_renderer.h"
 #include "platform/scene/engine.h"
 
-namespace wash {
+namespace minigames::wash {
 
 namespace {
 
@@ -191,4 +191,4 @@ void BuildTools(platform::Engine& engine, WashingController& controller) {
     }
 }
 
-}  // namespace wash
+}  // namespace minigames::wash

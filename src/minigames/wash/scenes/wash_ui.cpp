@@ -11,7 +11,7 @@
 #include "platform/ui/selectable.h"
 #include "platform/ui/text.h"
 
-namespace wash {
+namespace minigames::wash {
 
 namespace {
 
@@ -105,4 +105,4 @@ void BuildWashUi(platform::Engine& engine, WashingController& controller) {
     controller.coinCollector = badge;
 }
 
-}  // namespace wash
+}  // namespace minigames::wash

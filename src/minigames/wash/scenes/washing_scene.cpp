@@ -11,7 +11,7 @@
 #include "platform/scene/engine.h"
 #include "platform/scene/scene_table.h"
 
-namespace wash {
+namespace minigames::wash {
 
 void BuildBackdrop(platform::Engine& engine, WashingController& controller) {
     platform::SceneObject& cameraObject = engine.CreateObject("Main Camera");
@@ -66,4 +66,4 @@ void AddWashScenes(platform::SceneTable& table) {
     table.Add("WashingScene", [](platform::Engine& engine) { BuildWashingScene(engine); });
 }
 
-}  // namespace wash
+}  // namespace minigames::wash

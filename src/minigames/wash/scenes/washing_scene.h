@@ -7,7 +7,7 @@ class Engine;
 class SceneTable;
 }  // namespace platform
 
-namespace wash {
+namespace minigames::wash {
 
 // "WashingScene": a car from the ten on the stand, its leaves and dirt, the seven tools, the bar, the
 // coin counter and the back button. The wash begins with `startingState` (the whole wash in the game).
@@ -16,4 +16,4 @@ void BuildWashingScene(platform::Engine& engine, WashingState startingState = Bl
 // Adds "WashingScene" to the scene table.
 void AddWashScenes(platform::SceneTable& table);
 
-}  // namespace wash
+}  // namespace minigames::wash
