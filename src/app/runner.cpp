@@ -9,10 +9,12 @@
 #include "app/game/autopilots.h"
 #include "app/game/engine_setup.h"
 #include "app/game/install.h"
+#include "app/page_status.h"
 #include "core/progress/user_data.h"
 #include "core/settings/keys.h"
 #include "levels/scene/level_scene.h"
 #include "platform/base/frame_limiter.h"
+#include "platform/base/frame_loop.h"
 #include "platform/base/log.h"
 #include "platform/audio/audio.h"
 #include "platform/base/paths.h"
@@ -66,6 +68,43 @@ class LogFile {
   private:
     platform::FileLogSink sink_;
 };
+
+// What one frame of the run needs from the frames before it.
+struct FrameState {
+    long frame = 0;
+    long bound = -1;  // frames the run lasts; -1 for an unbounded one
+    // A headless run that plays through a sound device keeps to the clock, so what it plays (or
+    // writes to a wave file) lasts as long as the run's game time.
+    bool headlessInRealTime = false;
+    platform::FrameLimiter limiter;
+    std::chrono::steady_clock::time_point previous = std::chrono::steady_clock::now();
+    PageStatus page;
+};
+
+// Runs the run's next frame, for the desktop's loop and a browser page's frame callback alike;
+// false once the run is over (the game quit, or its bound is reached).
+bool RunOneFrame(platform::Engine& engine, const Options& options, FrameState& state) {
+    if (state.bound >= 0 && state.frame >= state.bound) return false;
+    if (options.screenshot && state.frame == state.bound - 1) {
+        engine.app().CaptureScreenshot(*options.screenshot);
+    }
+    float frameSeconds = kHeadlessFrameSeconds;
+    if (!options.headless) {
+        const auto now = std::chrono::steady_clock::now();
+        frameSeconds = std::min(std::chrono::duration<float>(now - state.previous).count(), kLongestFrameSeconds);
+        state.previous = now;
+    }
+    engine.RunFrame(frameSeconds);
+    ++state.frame;
+    state.page.FrameDrawn(engine);
+    if (engine.app().quitRequested()) return false;
+    if (state.headlessInRealTime) {
+        state.limiter.Wait(kHeadlessFramesPerSecond);
+    } else if (!options.headless && !engine.Get<platform::Display>().vsyncActive()) {
+        state.limiter.Wait(engine.app().targetFrameRate());
+    }
+    return true;
+}
 
 }  // namespace
 
@@ -125,30 +164,11 @@ int Run(const Options& options) {
     }
     engine.LoadSceneNow(startScene);
 
-    const long bound = FrameBound(options);
-    // A headless run that plays through a sound device keeps to the clock, so what it plays (or
-    // writes to a wave file) lasts as long as the run's game time.
-    const bool headlessInRealTime =
+    FrameState state;
+    state.bound = FrameBound(options);
+    state.headlessInRealTime =
         options.headless && std::string_view(engine.Get<platform::Audio>().backEndName()) != "silent";
-    platform::FrameLimiter limiter;
-    auto previous = std::chrono::steady_clock::now();
-    for (long frame = 0; bound < 0 || frame < bound; ++frame) {
-        if (options.screenshot && frame == bound - 1) engine.app().CaptureScreenshot(*options.screenshot);
-        float frameSeconds = kHeadlessFrameSeconds;
-        if (!options.headless) {
-            const auto now = std::chrono::steady_clock::now();
-            frameSeconds =
-                std::min(std::chrono::duration<float>(now - previous).count(), kLongestFrameSeconds);
-            previous = now;
-        }
-        engine.RunFrame(frameSeconds);
-        if (engine.app().quitRequested()) break;
-        if (headlessInRealTime) {
-            limiter.Wait(kHeadlessFramesPerSecond);
-        } else if (!options.headless && !engine.Get<platform::Display>().vsyncActive()) {
-            limiter.Wait(engine.app().targetFrameRate());
-        }
-    }
+    platform::RunFrames([&] { return RunOneFrame(engine, options, state); });
     if (options.autopilot) std::fputs(AutopilotReport(engine).c_str(), stdout);
     return 0;
 }

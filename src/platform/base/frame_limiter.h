@@ -9,7 +9,8 @@ namespace platform {
 class FrameLimiter {
 public:
     // Sleeps until one frame at `framesPerSecond` has passed since the previous call's deadline.
-    // A rate of 0 or less returns at once.
+    // A rate of 0 or less returns at once; so does every call in a browser page, whose frames the
+    // browser paces.
     void Wait(int framesPerSecond);
 
 private:

@@ -1,0 +1,57 @@
+# The browser build's libraries, under the same target names the desktop build finds through its
+# Debian packages, so that no folder's CMakeLists.txt needs to know which build it is in. They come
+# from the folder scripts/web-deps fills (HILLHOP_WEB_DEPS), never from Emscripten's ports.
+if(DEFINED ENV{HILLHOP_WEB_DEPS})
+  set(web_deps_default "$ENV{HILLHOP_WEB_DEPS}")
+elseif(DEFINED ENV{XDG_CACHE_HOME})
+  set(web_deps_default "$ENV{XDG_CACHE_HOME}/hillhop/web/deps")
+else()
+  set(web_deps_default "$ENV{HOME}/.cache/hillhop/web/deps")
+endif()
+set(HILLHOP_WEB_DEPS "${web_deps_default}" CACHE PATH "The WebAssembly libraries built by scripts/web-deps")
+if(NOT EXISTS "${HILLHOP_WEB_DEPS}/complete")
+  message(FATAL_ERROR "No WebAssembly libraries in ${HILLHOP_WEB_DEPS}: run scripts/web-deps (or scripts/web)")
+endif()
+get_filename_component(HILLHOP_WEB_DEPS "${HILLHOP_WEB_DEPS}" REALPATH)
+list(APPEND CMAKE_PREFIX_PATH "${HILLHOP_WEB_DEPS}")
+list(APPEND CMAKE_FIND_ROOT_PATH "${HILLHOP_WEB_DEPS}")
+
+# The game reports failures by throwing in a few places (files, the progress stream).
+add_compile_options(-fexceptions)
+add_link_options(-fexceptions)
+# The toolchain's libc++ lacks <coroutine>; a stand-in header takes its place.
+include_directories(BEFORE SYSTEM "${CMAKE_SOURCE_DIR}/src/platform/base/web_compat")
+
+find_package(SDL2 CONFIG REQUIRED)
+find_package(box2d CONFIG REQUIRED)
+find_package(Freetype REQUIRED)
+find_package(SDL2_image CONFIG REQUIRED)
+find_package(SDL2_ttf CONFIG REQUIRED)
+find_package(SQLite3 REQUIRED)
+
+function(hillhop_web_interface name)
+  cmake_parse_arguments(ARG "" "" "LINK;DEFINE" ${ARGN})
+  add_library(${name} INTERFACE IMPORTED GLOBAL)
+  target_include_directories(${name} INTERFACE "${HILLHOP_WEB_DEPS}/include")
+  if(ARG_LINK)
+    target_link_libraries(${name} INTERFACE ${ARG_LINK})
+  endif()
+  if(ARG_DEFINE)
+    target_compile_definitions(${name} INTERFACE ${ARG_DEFINE})
+  endif()
+endfunction()
+
+if(NOT TARGET SDL2::SDL2)
+  hillhop_web_interface(SDL2::SDL2 LINK SDL2::SDL2-static)
+endif()
+hillhop_web_interface(PkgConfig::SDL2_IMAGE LINK SDL2_image::SDL2_image-static)
+hillhop_web_interface(PkgConfig::SDL2_TTF LINK SDL2_ttf::SDL2_ttf-static)
+# Emscripten's own OpenAL, played through Web Audio.
+hillhop_web_interface(PkgConfig::OPENAL LINK openal)
+# A page has no fontconfig: the font is packed with the assets.
+hillhop_web_interface(PkgConfig::FONTCONFIG)
+hillhop_web_interface(nlohmann_json::nlohmann_json)
+hillhop_web_interface(fmt::fmt DEFINE FMT_HEADER_ONLY)
+hillhop_web_interface(CLI11::CLI11)
+
+set(HILLHOP_RUNTIME_ASSET_DIR "/assets")

@@ -1,0 +1,77 @@
+// The page's side of Hillhop in a browser, run before the game starts: the data folder kept in
+// IndexedDB, the few options a page address may give, the browser's back gesture, and the status
+// that the page's tests and benchmark wait on.
+(function () {
+  'use strict';
+
+  // Settings, progress and the log live here, in memory, copied to IndexedDB after every change.
+  var dataFolder = '/hillhop';
+
+  // --- the data folder
+  var copying = false;
+  var copyAgain = false;
+  function copyToIndexedDb() {
+    copying = true;
+    copyAgain = false;
+    FS.syncfs(false, function (error) {
+      copying = false;
+      if (error) console.error('Hillhop: the data folder could not be stored in IndexedDB: ' + error);
+      if (copyAgain) copyToIndexedDb();
+    });
+  }
+  // The game calls this after every settings write and progress save (platform/files/data_sync.h).
+  Module.hillhopSyncData = function () {
+    if (copying) copyAgain = true;
+    else copyToIndexedDb();
+  };
+  Module.hillhopDataCopying = function () { return copying; };
+
+  Module.preRun = [].concat(Module.preRun || []);
+  Module.preRun.push(function () {
+    FS.mkdir(dataFolder);
+    FS.mount(IDBFS, {}, dataFolder);
+    addRunDependency('hillhop-data');
+    FS.syncfs(true, function (error) {
+      // Without IndexedDB (a browser that refuses it) the game still plays, forgetting at the end.
+      if (error) console.warn('Hillhop: no stored data could be read from IndexedDB: ' + error);
+      removeRunDependency('hillhop-data');
+    });
+  });
+  // Logs and analytics lines written since the last change ride along when the page is left.
+  document.addEventListener('visibilitychange', function () {
+    if (document.visibilityState === 'hidden' && Module.hillhopSyncData && FS.syncfs) Module.hillhopSyncData();
+  });
+
+  // --- options from the address: nothing but these, each checked before it reaches the game
+  var query = new URLSearchParams(window.location.search);
+  var args = ['--data-dir=' + dataFolder];
+  if (query.has('autopilot')) args.push('--autopilot');
+  var scene = query.get('scene');
+  if (scene !== null && /^[A-Za-z0-9]{1,40}$/.test(scene)) args.push('--scene=' + scene);
+  Module.arguments = args;
+
+  // --- the back gesture. A step back in the browser's history would leave the game; the page keeps
+  // one entry of its own on top and turns a step back onto it into the game's back key. Browsers
+  // honour such an entry only when it was added in answer to the player, so a touch or a key adds
+  // it again after each use.
+  var trapSet = false;
+  function setBackTrap() {
+    if (trapSet) return;
+    history.pushState({ hillhop: true }, '');
+    trapSet = true;
+  }
+  window.addEventListener('pointerup', setBackTrap, true);
+  window.addEventListener('keydown', setBackTrap, true);
+  window.addEventListener('popstate', function () {
+    if (!trapSet) return;
+    trapSet = false;
+    if (Module._hillhop_browser_back) Module._hillhop_browser_back();
+  });
+
+  // --- status for the page's tests: the scene on screen and when each scene first showed
+  Module.hillhopSceneTimes = {};
+  Module.hillhopSceneShown = function (name) {
+    document.documentElement.dataset.scene = name;
+    if (!(name in Module.hillhopSceneTimes)) Module.hillhopSceneTimes[name] = performance.now();
+  };
+})();

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <functional>
+
+namespace platform {
+
+// Calls `frame` once a frame for as long as the program runs.
+//
+// On the desktop this is a plain loop that returns once `frame` answers false (the game quit, or a
+// bounded run is over). A browser page must not block: there the frames come from the browser's
+// animation callback, and this never returns to its caller, whose locals stay alive (the call
+// stack is left in place, not unwound). A page cannot close itself, so it goes on calling `frame`
+// even after an answer of false.
+void RunFrames(std::function<bool()> frame);
+
+}  // namespace platform
