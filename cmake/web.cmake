@@ -16,15 +16,26 @@ get_filename_component(HILLHOP_WEB_DEPS "${HILLHOP_WEB_DEPS}" REALPATH)
 list(APPEND CMAKE_PREFIX_PATH "${HILLHOP_WEB_DEPS}")
 list(APPEND CMAKE_FIND_ROOT_PATH "${HILLHOP_WEB_DEPS}")
 
+# Emscripten's linker runs JavaScript tools needing Debian's node modules (node-acorn), which a node
+# other than Debian's own (NodeSource's, say) does not look for.
+set(CMAKE_CXX_LINKER_LAUNCHER "${CMAKE_COMMAND}" -E env NODE_PATH=/usr/share/nodejs)
+
 # The game reports failures by throwing in a few places (files, the progress stream).
 add_compile_options(-fexceptions)
 add_link_options(-fexceptions)
 # The toolchain's libc++ lacks <coroutine>; a stand-in header takes its place.
 include_directories(BEFORE SYSTEM "${CMAKE_SOURCE_DIR}/src/platform/base/web_compat")
 
+# Emscripten's sysroot carries package files of its own for SDL2 that fetch its ports: name ours.
+foreach(package SDL2 SDL2_image SDL2_ttf box2d freetype)
+  set(${package}_DIR "${HILLHOP_WEB_DEPS}/lib/cmake/${package}" CACHE PATH "" FORCE)
+endforeach()
 find_package(SDL2 CONFIG REQUIRED)
 find_package(box2d CONFIG REQUIRED)
 find_package(Freetype REQUIRED)
+# SDL2_image 2.6.3's package file asks for libpng whenever PNG is on, even when PNG goes through its
+# stb back end as here; an empty target answers it.
+add_library(PNG::PNG INTERFACE IMPORTED)
 find_package(SDL2_image CONFIG REQUIRED)
 find_package(SDL2_ttf CONFIG REQUIRED)
 find_package(SQLite3 REQUIRED)

@@ -19,6 +19,8 @@ target_link_options(hillhop PRIVATE
   "SHELL:--preload-file ${andika_font}@/assets/fonts/Andika-Regular.ttf"
   -lidbfs.js
   -sENVIRONMENT=web
+  # The page is small; minifying it needs a tool Debian does not ship with emscripten.
+  -sMINIFY_HTML=0
   -sALLOW_MEMORY_GROWTH=1
   -sINITIAL_MEMORY=67108864
   # The page's back gesture calls into the game (platform/input/browser_back.cpp); the page's tests
