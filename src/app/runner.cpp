@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <memory>
 #include <stdexcept>
 #include <string_view>
 
@@ -81,6 +82,16 @@ struct FrameState {
     PageStatus page;
 };
 
+// What a run holds from its start to its last frame.
+struct Session {
+    explicit Session(const Options& runOptions)
+        : options(runOptions), engine(platform::EngineConfig{options.dataDir, {}, SeedFor(options)}) {}
+    Options options;
+    platform::Engine engine;  // sets the data folder, so it comes before the log file there
+    LogFile logFile;
+    FrameState state;
+};
+
 // Runs the run's next frame, for the desktop's loop and a browser page's frame callback alike;
 // false once the run is over (the game quit, or its bound is reached).
 bool RunOneFrame(platform::Engine& engine, const Options& options, FrameState& state) {
@@ -119,8 +130,9 @@ int Run(const Options& options) {
         script = std::move(parsed.script);
     }
 
-    platform::Engine engine(platform::EngineConfig{options.dataDir, {}, SeedFor(options)});
-    LogFile logFile;
+    // The run lives on the heap: a browser page's frames come after Run has left (frame_loop.h).
+    const auto session = std::make_shared<Session>(options);
+    platform::Engine& engine = session->engine;
     platform::InstallServices(engine, {.openLinks = !options.headless, .analyticsToFile = true});
     InstallGame(engine);
     if (options.listScenes) {
@@ -164,11 +176,10 @@ int Run(const Options& options) {
     }
     engine.LoadSceneNow(startScene);
 
-    FrameState state;
-    state.bound = FrameBound(options);
-    state.headlessInRealTime =
+    session->state.bound = FrameBound(options);
+    session->state.headlessInRealTime =
         options.headless && std::string_view(engine.Get<platform::Audio>().backEndName()) != "silent";
-    platform::RunFrames([&] { return RunOneFrame(engine, options, state); });
+    platform::RunFrames([session] { return RunOneFrame(session->engine, session->options, session->state); });
     if (options.autopilot) std::fputs(AutopilotReport(engine).c_str(), stdout);
     return 0;
 }

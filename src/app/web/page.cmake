@@ -31,3 +31,5 @@ file(GLOB_RECURSE packed_assets CONFIGURE_DEPENDS "${HILLHOP_ASSET_DIR}/*")
 set_property(TARGET hillhop APPEND PROPERTY LINK_DEPENDS
              "${web_page}/shell.html" "${web_page}/pre.js" ${packed_assets})
 configure_file("${andika_licence}" "${site}/licences/Andika-OFL.txt" COPYONLY)
+# The bone coin is the page's icon.
+configure_file("${HILLHOP_ASSET_DIR}/sprites/Bones/Coin1.svg" "${site}/icon.svg" COPYONLY)
