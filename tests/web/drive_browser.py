@@ -3,9 +3,11 @@
 1. Opens the served page on a fresh browser profile and waits for the main menu.
 2. Puts a progress file made by the desktop game into the page's data folder, as a parent copying
    it over would, and stores the folder in IndexedDB.
-3. Taps play, the car page's and the theme page's choose buttons and level 1 of the kids' room, lets
-   the autopilot (asked for in the address) drive to the finish, and waits until the page has stored
-   the new progress.
+3. Taps play (which must start the sound: browsers hold it back until the player touches the page)
+   and the car page's choose button, steps back with the browser's back gesture from the theme page
+   to the car page, which must leave the page where it is, then taps through again and into level 1
+   of the kids' room, lets the autopilot (asked for in the address) drive to the finish, and waits
+   until the page has stored the new progress.
 4. Reloads the page, and copies the data folder that the reloaded page read into OUT/reload.
 5. Closes the browser altogether, opens the page in a new one on the same profile, and copies the
    data folder again into OUT/reopened.
@@ -45,18 +47,31 @@ def copy_data_folder(driver, folder):
                 file.write(data)
 
 
-def tap_through_hub(driver, errors):
-    for shown, (x, y), next_scene in HUB_PATH:
-        hillhop_web.wait_for_scene(driver, shown)
-        # Tapping again covers a touch that landed while the screen was still sliding in.
-        deadline = time.monotonic() + 30
-        while hillhop_web.scene(driver) == shown:
-            if time.monotonic() > deadline:
-                raise TimeoutError(f'tapping ({x}, {y}) on "{shown}" never led to "{next_scene}"')
-            hillhop_web.touch(driver, x, y)
-            time.sleep(1.5)
-        hillhop_web.wait_for_scene(driver, next_scene)
-        errors += hillhop_web.console_errors(driver)
+def tap(driver, step):
+    shown, (x, y), next_scene = step
+    hillhop_web.wait_for_scene(driver, shown)
+    # Tapping again covers a touch that landed while the screen was still sliding in.
+    deadline = time.monotonic() + 30
+    while hillhop_web.scene(driver) == shown:
+        if time.monotonic() > deadline:
+            raise TimeoutError(f'tapping ({x}, {y}) on "{shown}" never led to "{next_scene}"')
+        hillhop_web.touch(driver, x, y)
+        time.sleep(1.5)
+    hillhop_web.wait_for_scene(driver, next_scene)
+
+
+def tap_through_hub(driver):
+    address = driver.current_url
+    tap(driver, HUB_PATH[0])
+    hillhop_web.wait_for("the sound to start after the first touch",
+                         lambda: hillhop_web.sound_state(driver) == "running", 10)
+    tap(driver, HUB_PATH[1])
+    driver.back()
+    hillhop_web.wait_for_scene(driver, "CarSelect")
+    if driver.current_url != address:
+        raise RuntimeError(f"the back gesture left the game for {driver.current_url}")
+    for step in HUB_PATH[1:]:
+        tap(driver, step)
 
 
 def play(site, desktop_progress, out, shots):
@@ -70,14 +85,14 @@ def play(site, desktop_progress, out, shots):
             hillhop_web.wait_for_scene(driver, "MainMenu")
             if shots:
                 time.sleep(1)
-                driver.save_screenshot(os.path.join(shots, "web_main_menu.png"))
+                driver.save_screenshot(os.path.join(shots, "Web_MainMenu_Chromium.png"))
             hillhop_web.write_data_file(driver, "UserData.dat", desktop_bytes)
             hillhop_web.store_data_folder(driver)
 
-            tap_through_hub(driver, errors)
+            tap_through_hub(driver)
             if shots:
                 time.sleep(12)
-                driver.save_screenshot(os.path.join(shots, "web_level.png"))
+                driver.save_screenshot(os.path.join(shots, "Web_KidsRoomLevel1_Chromium.png"))
             hillhop_web.wait_for(
                 "the level's finish in the progress file",
                 lambda: hillhop_web.read_data_file(driver, "UserData.dat") not in (None, desktop_bytes),

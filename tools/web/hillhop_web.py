@@ -81,7 +81,7 @@ def start_chromium(profile, width=1280, height=720):
     options.binary_location = CHROMIUM
     for flag in ("--headless", "--disable-gpu", "--no-first-run", "--disable-background-networking",
                  "--disable-component-update", "--disable-sync", f"--user-data-dir={profile}",
-                 f"--window-size={width},{height}", "--autoplay-policy=no-user-gesture-required"):
+                 f"--window-size={width},{height}"):
         options.add_argument(flag)
     # Chromium's sandbox refuses to run as root; elsewhere it stays on.
     if os.geteuid() == 0:
@@ -180,6 +180,12 @@ def store_data_folder(driver, timeout=30):
     driver.execute_script("Module.hillhopSyncData()")
     wait_for("the data folder's copy to IndexedDB", lambda: not driver.execute_script(
         "return Module.hillhopDataCopying()"), timeout)
+
+
+def sound_state(driver):
+    """The state of the game's Web Audio context ("running" once sound plays), or None."""
+    return driver.execute_script(
+        "return typeof AL !== 'undefined' && AL.currentCtx ? AL.currentCtx.audioCtx.state : null")
 
 
 def console_errors(driver):
