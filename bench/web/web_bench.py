@@ -5,7 +5,8 @@
 - web_first_menu_ms: from navigation to the first drawn main-menu frame, the median of fresh
   visits (a new browser profile each, so nothing is cached).
 - web_level_frame_ms: the median time the page spends in one frame (the game's frame callback,
-  drawing included) while the autopilot drives KidsRoomLevel1.
+  drawing included) while the autopilot drives KidsRoomLevel1; web_level_frame_interval_ms beside
+  it, the median time from one frame's start to the next's, says whether the browser kept up.
 
 Usage: /usr/bin/python3 bench/web/web_bench.py SITE   (scripts/web --bench builds SITE first)
 """
@@ -58,16 +59,19 @@ def level_frame_ms(address):
             time.sleep(SETTLE_SECONDS)
             # Emscripten calls these around every run of the frame callback.
             driver.execute_script("""
+                window.hillhopFrameStarts = [];
                 window.hillhopFrames = [];
-                Module.preMainLoop = function () { window.hillhopFrameStart = performance.now(); };
+                Module.preMainLoop = function () { window.hillhopFrameStarts.push(performance.now()); };
                 Module.postMainLoop = function () {
-                  window.hillhopFrames.push(performance.now() - window.hillhopFrameStart);
+                  var starts = window.hillhopFrameStarts;
+                  window.hillhopFrames.push(performance.now() - starts[starts.length - 1]);
                 };""")
             time.sleep(MEASURE_SECONDS)
-            frames = driver.execute_script("return window.hillhopFrames")
+            frames, starts = driver.execute_script("return [window.hillhopFrames, window.hillhopFrameStarts]")
             if hillhop_web.scene(driver) != LEVEL or len(frames) < 60:
                 raise RuntimeError(f"only {len(frames)} frames of {LEVEL} were measured")
-            return statistics.median(frames)
+            intervals = [later - earlier for earlier, later in zip(starts, starts[1:])]
+            return statistics.median(frames), statistics.median(intervals)
         finally:
             driver.quit()
 
@@ -80,7 +84,9 @@ def main():
         sys.exit(f"web_bench: no browser to measure in: {reason}")
     with hillhop_web.serving(site) as address:
         print(f"FIGURE web_first_menu_ms {first_menu_ms(address):.0f}", flush=True)
-        print(f"FIGURE web_level_frame_ms {level_frame_ms(address):.2f}", flush=True)
+        frame, interval = level_frame_ms(address)
+        print(f"FIGURE web_level_frame_ms {frame:.2f}", flush=True)
+        print(f"FIGURE web_level_frame_interval_ms {interval:.2f}", flush=True)
 
 
 if __name__ == "__main__":
