@@ -14,10 +14,10 @@
 #include "core/progress/user_data.h"
 #include "core/settings/keys.h"
 #include "levels/scene/level_scene.h"
+#include "platform/audio/audio.h"
 #include "platform/base/frame_limiter.h"
 #include "platform/base/frame_loop.h"
 #include "platform/base/log.h"
-#include "platform/audio/audio.h"
 #include "platform/base/paths.h"
 #include "platform/input/input.h"
 #include "platform/input/script.h"
@@ -102,7 +102,8 @@ bool RunOneFrame(platform::Engine& engine, const Options& options, FrameState& s
     float frameSeconds = kHeadlessFrameSeconds;
     if (!options.headless) {
         const auto now = std::chrono::steady_clock::now();
-        frameSeconds = std::min(std::chrono::duration<float>(now - state.previous).count(), kLongestFrameSeconds);
+        frameSeconds =
+            std::min(std::chrono::duration<float>(now - state.previous).count(), kLongestFrameSeconds);
         state.previous = now;
     }
     engine.RunFrame(frameSeconds);

@@ -37,10 +37,9 @@ TEST_F(BrowserPage, ALevelPlayedThroughTheHubIsKeptBesideDesktopProgressAcrossRe
     core::UserData::ResetForTests();
 
     const auto out = work.path() / "browser";
-    const auto run = testing_support::RunCommand("/usr/bin/python3 '" + std::string(HILLHOP_BROWSER_DRIVER) +
-                                                 "' '" + site.string() + "' '" +
-                                                 (desktop / "UserData.dat").string() + "' '" + out.string() +
-                                                 "' 2>&1");
+    const auto run = testing_support::RunCommand(
+        "/usr/bin/python3 '" + std::string(HILLHOP_BROWSER_DRIVER) + "' '" + site.string() + "' '" +
+        (desktop / "UserData.dat").string() + "' '" + out.string() + "' 2>&1");
     if (run.exitCode == kDriverSkipped) GTEST_SKIP() << run.output;
     ASSERT_EQ(run.exitCode, 0) << run.output;
 

@@ -15,7 +15,9 @@ std::function<bool()>& PageFrame() {
     return frame;
 }
 
-void CallPageFrame() { PageFrame()(); }
+void CallPageFrame() {
+    PageFrame()();
+}
 
 }  // namespace
 

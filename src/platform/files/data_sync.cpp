@@ -13,7 +13,9 @@ EM_JS(void, StartIndexedDbCopy, (), {
     if (Module.hillhopSyncData) Module.hillhopSyncData();
 });
 
-void SyncPersistentData() { StartIndexedDbCopy(); }
+void SyncPersistentData() {
+    StartIndexedDbCopy();
+}
 
 #else
 

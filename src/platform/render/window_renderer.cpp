@@ -58,7 +58,9 @@ std::string BrowserGlDriver() {
 
 #else
 
-std::string BrowserGlDriver() { return {}; }
+std::string BrowserGlDriver() {
+    return {};
+}
 
 #endif
 

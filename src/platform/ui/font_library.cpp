@@ -24,7 +24,9 @@ std::filesystem::path PackedFont() {
 
 #ifdef __EMSCRIPTEN__
 
-std::filesystem::path FontLibrary::FindFamily(const char*) { return {}; }
+std::filesystem::path FontLibrary::FindFamily(const char*) {
+    return {};
+}
 
 #else
 
