@@ -19,7 +19,7 @@ import time
 CHROMIUM = "/usr/bin/chromium"
 CHROMEDRIVER = "/usr/bin/chromedriver"
 # The page's data folder (src/app/web/pre.js).
-DATA_FOLDER = "/hillhop"
+DATA_FOLDER = "/data/hillhop"
 # The game's user interface is laid out in these reference units over the drawing area.
 REFERENCE_WIDTH, REFERENCE_HEIGHT = 1920, 1080
 

@@ -4,8 +4,10 @@
 (function () {
   'use strict';
 
-  // Settings, progress and the log live here, in memory, copied to IndexedDB after every change.
-  var dataFolder = '/hillhop';
+  // Settings, progress and the log live in the game's usual data folder, $XDG_DATA_HOME/hillhop
+  // (platform/base/paths.h), here in memory and copied to IndexedDB after every change.
+  var dataHome = '/data';
+  var dataFolder = dataHome + '/hillhop';
 
   // --- the data folder
   var copying = false;
@@ -28,6 +30,8 @@
 
   Module.preRun = [].concat(Module.preRun || []);
   Module.preRun.push(function () {
+    ENV.XDG_DATA_HOME = dataHome;
+    FS.mkdir(dataHome);
     FS.mkdir(dataFolder);
     FS.mount(IDBFS, {}, dataFolder);
     addRunDependency('hillhop-data');
@@ -44,7 +48,7 @@
 
   // --- options from the address: nothing but these, each checked before it reaches the game
   var query = new URLSearchParams(window.location.search);
-  var args = ['--data-dir=' + dataFolder];
+  var args = [];
   if (query.has('autopilot')) args.push('--autopilot');
   var scene = query.get('scene');
   if (scene !== null && /^[A-Za-z0-9]{1,40}$/.test(scene)) args.push('--scene=' + scene);
