@@ -11,6 +11,8 @@
 4. Reloads the page, and copies the data folder that the reloaded page read into OUT/reload.
 5. Closes the browser altogether, opens the page in a new one on the same profile, and copies the
    data folder again into OUT/reopened.
+6. Gives the page a tall and a very wide shape: the game's canvas must fill it each time (the game
+   draws its own bars where the shape is outside 4:3 to 43:18).
 Every console error of every page is reported, and fails the run.
 
 Usage: /usr/bin/python3 drive_browser.py SITE DESKTOP_USERDATA OUT [--shots DIR]
@@ -36,6 +38,8 @@ HUB_PATH = [
 # About 35 s of driving, the 14.4 s celebration, and room for a slow machine.
 LEVEL_SECONDS = 240
 DATA_FILES = ("UserData.dat", "settings.db", "settings.db-wal")
+# A phone held upright, and a shape wider than any screen the game is laid out for.
+PAGE_SHAPES = ((390, 844), (1600, 500))
 
 
 def copy_data_folder(driver, folder):
@@ -72,6 +76,16 @@ def tap_through_hub(driver):
         raise RuntimeError(f"the back gesture left the game for {driver.current_url}")
     for step in HUB_PATH[1:]:
         tap(driver, step)
+
+
+def check_canvas_fills_page(driver):
+    for width, height in PAGE_SHAPES:
+        driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
+                               {"width": width, "height": height, "deviceScaleFactor": 1, "mobile": True})
+        hillhop_web.wait_for(f"the canvas to fill a {width} x {height} page", lambda: driver.execute_script(
+            "var canvas = document.getElementById('canvas');"
+            "return canvas.width === innerWidth && canvas.height === innerHeight") and
+            driver.execute_script("return innerWidth") == width, 10)
 
 
 def play(site, desktop_progress, out, shots):
@@ -112,6 +126,7 @@ def play(site, desktop_progress, out, shots):
             driver.get(address)
             hillhop_web.wait_for_scene(driver, "MainMenu")
             copy_data_folder(driver, os.path.join(out, "reopened"))
+            check_canvas_fills_page(driver)
             errors += hillhop_web.console_errors(driver)
         finally:
             driver.quit()
