@@ -55,10 +55,12 @@ TEST_F(BrowserPage, ALevelPlayedThroughTheHubIsKeptBesideDesktopProgressAcrossRe
         EXPECT_EQ(core::UserData::GetLevelStatus("Beach", 0), 1);
         EXPECT_EQ(core::UserData::GetLevelStatus("KidsRoom", 1), 0);
         const platform::SettingsStore settings(stored);
-        const int stored_coins = settings.GetInt("CoinCount", 0);
-        EXPECT_GT(stored_coins, 0);
-        if (coins >= 0) EXPECT_EQ(stored_coins, coins);
-        coins = stored_coins;
+        const int storedCoins = settings.GetInt("CoinCount", 0);
+        EXPECT_GT(storedCoins, 0);
+        if (coins >= 0) {
+            EXPECT_EQ(storedCoins, coins);
+        }
+        coins = storedCoins;
     }
 }
 
