@@ -9,7 +9,9 @@
   var dataHome = '/data';
   var dataFolder = dataHome + '/hillhop';
 
-  // --- the data folder
+  // --- the data folder. Nothing is copied before the stored folder has been read back: a copy of
+  // the still empty folder would wipe the stored one (a tab hidden while the page loads, say).
+  var readBack = false;
   var copying = false;
   var copyAgain = false;
   function copyToIndexedDb() {
@@ -23,6 +25,7 @@
   }
   // The game calls this after every settings write and progress save (platform/files/data_sync.h).
   Module.hillhopSyncData = function () {
+    if (!readBack) return;
     if (copying) copyAgain = true;
     else copyToIndexedDb();
   };
@@ -36,14 +39,16 @@
     FS.mount(IDBFS, {}, dataFolder);
     addRunDependency('hillhop-data');
     FS.syncfs(true, function (error) {
-      // Without IndexedDB (a browser that refuses it) the game still plays, forgetting at the end.
+      // Without IndexedDB (a browser that refuses it) the game still plays, forgetting at the end,
+      // and whatever may be stored there is left alone.
       if (error) console.warn('Hillhop: no stored data could be read from IndexedDB: ' + error);
+      readBack = !error;
       removeRunDependency('hillhop-data');
     });
   });
   // Logs and analytics lines written since the last change ride along when the page is left.
   document.addEventListener('visibilitychange', function () {
-    if (document.visibilityState === 'hidden' && Module.hillhopSyncData && FS.syncfs) Module.hillhopSyncData();
+    if (document.visibilityState === 'hidden') Module.hillhopSyncData();
   });
 
   // --- options from the address: nothing but these, each checked before it reaches the game
