@@ -24,7 +24,7 @@ void CallPageFrame() {
 void RunFrames(std::function<bool()> frame) {
     PageFrame() = std::move(frame);
     // A rate of 0 follows the browser's own refresh (requestAnimationFrame), which also pauses a
-    // hidden tab. Simulating an infinite loop leaves the caller's stack in place.
+    // hidden tab. Simulating an infinite loop keeps the code after this call from running.
     emscripten_set_main_loop(CallPageFrame, 0, true);
 }
 
