@@ -3,8 +3,8 @@
 1. Opens the served page on a fresh browser profile and waits for the main menu.
 2. Puts a progress file made by the desktop game into the page's data folder, as a parent copying
    it over would, and stores the folder in IndexedDB.
-3. Taps play (which must start the sound: browsers hold it back until the player touches the page)
-   and the car page's choose button, steps back with the browser's back gesture from the theme page
+3. Touches the main menu's sky, which must start the sound (browsers hold it back until the player
+   touches the page), taps play and the car page's choose button, steps back with the browser's back gesture from the theme page
    to the car page, which must leave the page where it is, then taps through again and into level 1
    of the kids' room, lets the autopilot (asked for in the address) drive to the finish, and waits
    until the page has stored the new progress.
@@ -35,6 +35,8 @@ HUB_PATH = [
     ("ThemeSelect", (960, 922), "LevelSelect"),
     ("LevelSelect", (360, 432), "KidsRoomLevel1"),
 ]
+# A spot on the main menu with nothing to press.
+EMPTY_SKY = (100, 100)
 # About 35 s of driving, the 14.4 s celebration, and room for a slow machine.
 LEVEL_SECONDS = 240
 DATA_FILES = ("UserData.dat", "settings.db", "settings.db-wal")
@@ -66,9 +68,11 @@ def tap(driver, step):
 
 def tap_through_hub(driver):
     address = driver.current_url
-    tap(driver, HUB_PATH[0])
+    # On a tablet the first touch anywhere, here on the sky, starts the sound.
+    hillhop_web.touch(driver, *EMPTY_SKY)
     hillhop_web.wait_for("the sound to start after the first touch",
-                         lambda: hillhop_web.sound_state(driver) == "running", 10)
+                         lambda: hillhop_web.sound_state(driver) == "running", 5)
+    tap(driver, HUB_PATH[0])
     tap(driver, HUB_PATH[1])
     driver.back()
     hillhop_web.wait_for_scene(driver, "CarSelect")

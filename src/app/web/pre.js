@@ -1,6 +1,6 @@
 // The page's side of Hillhop in a browser, run before the game starts: the data folder kept in
-// IndexedDB, the few options a page address may give, the browser's back gesture, and the status
-// that the page's tests and benchmark wait on.
+// IndexedDB, the few options a page address may give, the browser's back gesture, starting the
+// sound, and the status that the page's tests and benchmark wait on.
 (function () {
   'use strict';
 
@@ -75,6 +75,17 @@
     if (!trapSet) return;
     trapSet = false;
     if (Module._hillhop_browser_back) Module._hillhop_browser_back();
+  });
+
+  // --- sound. Browsers let a page's sound start only in answer to the player. Emscripten's OpenAL
+  // tries once, on the first touchstart, which browsers do not count as such an answer, so a
+  // tablet would stay silent: the end of every touch, a click or a key tries again until it plays.
+  function startSound() {
+    var context = typeof AL !== 'undefined' && AL.currentCtx ? AL.currentCtx.audioCtx : null;
+    if (context && context.state === 'suspended') context.resume();
+  }
+  ['pointerup', 'touchend', 'keydown'].forEach(function (name) {
+    window.addEventListener(name, startSound, true);
   });
 
   // --- status for the page's tests: the scene on screen and when each scene first showed
