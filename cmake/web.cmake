@@ -1,18 +1,21 @@
 # The browser build's libraries, under the same target names the desktop build finds through its
 # Debian packages, so that no folder's CMakeLists.txt needs to know which build it is in. They come
 # from the folder scripts/web-deps fills (HILLHOP_WEB_DEPS), never from Emscripten's ports.
-if(DEFINED ENV{HILLHOP_WEB_DEPS})
-  set(web_deps_default "$ENV{HILLHOP_WEB_DEPS}")
-elseif(DEFINED ENV{XDG_CACHE_HOME})
-  set(web_deps_default "$ENV{XDG_CACHE_HOME}/hillhop/web/deps")
-else()
-  set(web_deps_default "$ENV{HOME}/.cache/hillhop/web/deps")
+# The stable link scripts/web-deps keeps to its latest build, in the same cache folder it uses, so a
+# rebuilt set of libraries is picked up without configuring again; -DHILLHOP_WEB_DEPS=DIR names
+# another folder.
+if(NOT HILLHOP_WEB_DEPS)
+  if(NOT "$ENV{HILLHOP_WEB_CACHE}" STREQUAL "")
+    set(HILLHOP_WEB_DEPS "$ENV{HILLHOP_WEB_CACHE}/deps")
+  elseif(NOT "$ENV{XDG_CACHE_HOME}" STREQUAL "")
+    set(HILLHOP_WEB_DEPS "$ENV{XDG_CACHE_HOME}/hillhop/web/deps")
+  else()
+    set(HILLHOP_WEB_DEPS "$ENV{HOME}/.cache/hillhop/web/deps")
+  endif()
 endif()
-set(HILLHOP_WEB_DEPS "${web_deps_default}" CACHE PATH "The WebAssembly libraries built by scripts/web-deps")
 if(NOT EXISTS "${HILLHOP_WEB_DEPS}/complete")
   message(FATAL_ERROR "No WebAssembly libraries in ${HILLHOP_WEB_DEPS}: run scripts/web-deps (or scripts/web)")
 endif()
-get_filename_component(HILLHOP_WEB_DEPS "${HILLHOP_WEB_DEPS}" REALPATH)
 list(APPEND CMAKE_PREFIX_PATH "${HILLHOP_WEB_DEPS}")
 list(APPEND CMAKE_FIND_ROOT_PATH "${HILLHOP_WEB_DEPS}")
 
