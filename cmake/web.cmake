@@ -26,8 +26,11 @@ set(CMAKE_CXX_LINKER_LAUNCHER "${CMAKE_COMMAND}" -E env NODE_PATH=/usr/share/nod
 # The game reports failures by throwing in a few places (files, the progress stream).
 add_compile_options(-fexceptions)
 add_link_options(-fexceptions)
-# The toolchain's libc++ lacks <coroutine>; a stand-in header takes its place.
+# The toolchain's libc++ lacks <coroutine>, bit_cast and floating from_chars; stand-in headers take
+# their place. Its clang warns that the experimental coroutine names it then uses will go in LLVM 15,
+# which this toolchain will never be.
 include_directories(BEFORE SYSTEM "${CMAKE_SOURCE_DIR}/src/platform/base/web_compat")
+add_compile_options(-Wno-deprecated-experimental-coroutine)
 
 # Emscripten's sysroot carries package files of its own for SDL2 that fetch its ports: name ours.
 foreach(package SDL2 SDL2_image SDL2_ttf box2d freetype)
