@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs every Debian package Hillhop needs to build, run and test, when it is missing.
-# Usage: scripts/setup.sh [--test]   (--test adds what only the test suite needs)
+# Usage: scripts/setup.sh [--web] [--test]
+#   --web   adds the browser build's toolchain (Debian's emscripten) and what builds its libraries
+#   --test  adds what only the test suite needs, the browser build and a browser to test it in
 set -euo pipefail
 
 packages=(
@@ -10,9 +12,15 @@ packages=(
   libopenal-dev libsqlite3-dev nlohmann-json3-dev libfmt-dev libcli11-dev
   libgtest-dev libgmock-dev libbenchmark-dev
 )
-if [[ "${1:-}" == "--test" ]]; then
-  packages+=(mono-mcs clang libclang-rt-14-dev locales desktop-file-utils appstream)
-fi
+web_packages=(emscripten tcl xz-utils python3)
+for option in "$@"; do
+  case "$option" in
+    --web) packages+=("${web_packages[@]}") ;;
+    --test) packages+=(mono-mcs clang libclang-rt-14-dev locales desktop-file-utils appstream "${web_packages[@]}"
+                       chromium chromium-driver python3-selenium) ;;
+    *) echo "setup.sh: unknown option $option" >&2; exit 2 ;;
+  esac
+done
 
 missing=()
 for p in "${packages[@]}"; do

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <memory>
 #include <stdexcept>
 #include <string_view>
 
@@ -10,11 +11,13 @@
 #include "app/game/autopilots.h"
 #include "app/game/engine_setup.h"
 #include "app/game/install.h"
+#include "app/page_status.h"
 #include "core/progress/user_data.h"
 #include "core/settings/keys.h"
 #include "levels/scene/level_scene.h"
 #include "platform/audio/audio.h"
 #include "platform/base/frame_limiter.h"
+#include "platform/base/frame_loop.h"
 #include "platform/base/log.h"
 #include "platform/base/paths.h"
 #include "platform/input/input.h"
@@ -31,8 +34,8 @@ namespace {
 
 constexpr int kHeadlessFramesPerSecond = 60;
 constexpr float kHeadlessFrameSeconds = 1.0f / kHeadlessFramesPerSecond;
-constexpr float kLongestFrameSeconds = 0.1f;
-constexpr int kBackgroundFramesPerSecond = 10;  // a stall (window drag, breakpoint) is not fast-forwarded
+constexpr float kLongestFrameSeconds = 0.1f;  // a stall (window drag, breakpoint) is not fast-forwarded
+constexpr int kBackgroundFramesPerSecond = 10;
 
 std::uint64_t SeedFor(const Options& options) {
     if (options.seed != 0) return options.seed;
@@ -69,6 +72,56 @@ class LogFile {
     platform::FileLogSink sink_;
 };
 
+// What one frame of the run needs from the frames before it.
+struct FrameState {
+    long frame = 0;
+    long bound = -1;  // frames the run lasts; -1 for an unbounded one
+    // A headless run that plays through a sound device keeps to the clock, so what it plays (or
+    // writes to a wave file) lasts as long as the run's game time.
+    bool headlessInRealTime = false;
+    platform::FrameLimiter limiter;
+    std::chrono::steady_clock::time_point previous = std::chrono::steady_clock::now();
+    PageStatus page;
+};
+
+// What a run holds from its start to its last frame.
+struct Session {
+    explicit Session(const Options& runOptions)
+        : options(runOptions), engine(platform::EngineConfig{options.dataDir, AssetFolder(), SeedFor(options)}) {}
+    Options options;
+    platform::Engine engine;  // sets the data folder, so it comes before the log file there
+    LogFile logFile;
+    FrameState state;
+};
+
+// Runs the run's next frame, for the desktop's loop and a browser page's frame callback alike;
+// false once the run is over (the game quit, or its bound is reached).
+bool RunOneFrame(platform::Engine& engine, const Options& options, FrameState& state) {
+    if (state.bound >= 0 && state.frame >= state.bound) return false;
+    if (options.screenshot && state.frame == state.bound - 1) {
+        engine.app().CaptureScreenshot(*options.screenshot);
+    }
+    float frameSeconds = kHeadlessFrameSeconds;
+    if (!options.headless) {
+        const auto now = std::chrono::steady_clock::now();
+        frameSeconds =
+            std::min(std::chrono::duration<float>(now - state.previous).count(), kLongestFrameSeconds);
+        state.previous = now;
+    }
+    engine.RunFrame(frameSeconds);
+    ++state.frame;
+    state.page.FrameDrawn(engine);
+    if (engine.app().quitRequested()) return false;
+    if (!options.headless && engine.app().inBackground()) {
+        state.limiter.Wait(kBackgroundFramesPerSecond);  // nobody is looking: spare the machine
+    } else if (state.headlessInRealTime) {
+        state.limiter.Wait(kHeadlessFramesPerSecond);
+    } else if (!options.headless && !engine.Get<platform::Display>().vsyncActive()) {
+        state.limiter.Wait(engine.app().targetFrameRate());
+    }
+    return true;
+}
+
 }  // namespace
 
 int Run(const Options& options) {
@@ -82,8 +135,9 @@ int Run(const Options& options) {
         script = std::move(parsed.script);
     }
 
-    platform::Engine engine(platform::EngineConfig{options.dataDir, AssetFolder(), SeedFor(options)});
-    LogFile logFile;
+    // The run lives on the heap: a browser page's frames come after Run has left (frame_loop.h).
+    const auto session = std::make_shared<Session>(options);
+    platform::Engine& engine = session->engine;
     platform::InstallServices(engine, {.openLinks = !options.headless, .analyticsToFile = true});
     InstallGame(engine);
     if (options.listScenes) {
@@ -127,32 +181,10 @@ int Run(const Options& options) {
     }
     engine.LoadSceneNow(startScene);
 
-    const long bound = FrameBound(options);
-    // A headless run that plays through a sound device keeps to the clock, so what it plays (or
-    // writes to a wave file) lasts as long as the run's game time.
-    const bool headlessInRealTime =
+    session->state.bound = FrameBound(options);
+    session->state.headlessInRealTime =
         options.headless && std::string_view(engine.Get<platform::Audio>().backEndName()) != "silent";
-    platform::FrameLimiter limiter;
-    auto previous = std::chrono::steady_clock::now();
-    for (long frame = 0; bound < 0 || frame < bound; ++frame) {
-        if (options.screenshot && frame == bound - 1) engine.app().CaptureScreenshot(*options.screenshot);
-        float frameSeconds = kHeadlessFrameSeconds;
-        if (!options.headless) {
-            const auto now = std::chrono::steady_clock::now();
-            frameSeconds =
-                std::min(std::chrono::duration<float>(now - previous).count(), kLongestFrameSeconds);
-            previous = now;
-        }
-        engine.RunFrame(frameSeconds);
-        if (engine.app().quitRequested()) break;
-        if (!options.headless && engine.app().inBackground()) {
-            limiter.Wait(kBackgroundFramesPerSecond);  // nobody is looking: spare the machine
-        } else if (headlessInRealTime) {
-            limiter.Wait(kHeadlessFramesPerSecond);
-        } else if (!options.headless && !engine.Get<platform::Display>().vsyncActive()) {
-            limiter.Wait(engine.app().targetFrameRate());
-        }
-    }
+    platform::RunFrames([session] { return RunOneFrame(session->engine, session->options, session->state); });
     if (options.autopilot) std::fputs(AutopilotReport(engine).c_str(), stdout);
     if (options.sceneReport) {
         std::printf("scene loads %d, scenes visited %d\n", engine.sceneLoadCount(), engine.scenesVisited());

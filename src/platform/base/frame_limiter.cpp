@@ -4,6 +4,13 @@
 
 namespace platform {
 
+#ifdef __EMSCRIPTEN__
+
+// A page's frames come at the browser's refresh already, and a page cannot sleep: it would spin.
+void FrameLimiter::Wait(int) {}
+
+#else
+
 void FrameLimiter::Wait(int framesPerSecond) {
     const auto now = std::chrono::steady_clock::now();
     if (framesPerSecond <= 0) {
@@ -16,5 +23,7 @@ void FrameLimiter::Wait(int framesPerSecond) {
     if (deadline_ < now) deadline_ = now;  // a late frame does not earn a burst of short ones
     std::this_thread::sleep_until(deadline_);
 }
+
+#endif
 
 }  // namespace platform

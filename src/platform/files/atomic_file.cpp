@@ -6,6 +6,8 @@
 #include <cerrno>
 #include <system_error>
 
+#include "platform/files/data_sync.h"
+
 namespace platform {
 namespace {
 
@@ -66,6 +68,8 @@ void AtomicFileWrite::Commit() {
     staged_ = false;
     // The folder is not synced: a power cut may then undo the rename and leave the previous,
     // complete file, the same outcome as a cut just before the save, at half the cost.
+    // A page's data folder lives in memory until its copy to IndexedDB.
+    SyncPersistentData();
 }
 
 void WriteFileAtomically(const std::filesystem::path& path, std::span<const std::uint8_t> bytes) {

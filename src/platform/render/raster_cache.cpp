@@ -12,6 +12,16 @@
 
 namespace platform {
 
+#ifdef __EMSCRIPTEN__
+
+// A page's files live in memory, and only its data folder outlasts a visit, loaded whole from
+// IndexedDB at every start: rasters kept there would cost more than they save.
+std::filesystem::path RasterCache::DefaultFolder() {
+    return {};
+}
+
+#else
+
 std::filesystem::path RasterCache::DefaultFolder() {
     if (const char* xdg = std::getenv("XDG_CACHE_HOME"); xdg && *xdg == '/') {
         return std::filesystem::path(xdg) / "hillhop" / "sprites";
@@ -21,6 +31,8 @@ std::filesystem::path RasterCache::DefaultFolder() {
     }
     return {};
 }
+
+#endif
 
 std::uint64_t RasterCache::HashFile(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);

@@ -13,7 +13,8 @@ class RasterCache {
   public:
     explicit RasterCache(std::filesystem::path folder) : folder_(std::move(folder)) {}
 
-    // $XDG_CACHE_HOME/hillhop/sprites, else ~/.cache/hillhop/sprites; empty when neither is known.
+    // $XDG_CACHE_HOME/hillhop/sprites, else ~/.cache/hillhop/sprites; empty when neither is known,
+    // and in a browser page, which keeps no rasters between visits.
     static std::filesystem::path DefaultFolder();
     // A content hash of the file (FNV-1a, 64 bits); 0 when it cannot be read.
     static std::uint64_t HashFile(const std::filesystem::path& file);

@@ -2,8 +2,13 @@
 
 #include <SDL2/SDL_opengl.h>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 #include <array>
 #include <cstring>
+#include <string>
 #include <string_view>
 
 #include "platform/base/log.h"
@@ -31,12 +36,44 @@ bool RasterisesOnTheCpu(std::string_view glRenderer) {
     return false;
 }
 
+#ifdef __EMSCRIPTEN__
+
+// A canvas keeps the kind of drawing context it first gives out, so a page cannot fall back to
+// software once WebGL has been tried on its canvas: the browser's GL driver is asked about on a
+// canvas of its own first. Browsers name every WebGL renderer "WebKit WebGL"; the driver underneath
+// (a GPU's, or SwiftShader drawing on the CPU) comes through the debug extension where offered.
+EM_JS(void, BrowserGlDriverName, (char* name, int size), {
+    var gl = document.createElement("canvas").getContext("webgl");
+    var info = gl ? gl.getExtension("WEBGL_debug_renderer_info") : null;
+    stringToUTF8(info ? String(gl.getParameter(info.UNMASKED_RENDERER_WEBGL)) : "", name, size);
+    var lose = gl ? gl.getExtension("WEBGL_lose_context") : null;
+    if (lose) lose.loseContext();
+});
+
+std::string BrowserGlDriver() {
+    char name[256];
+    BrowserGlDriverName(name, sizeof name);
+    return name;
+}
+
+#else
+
+std::string BrowserGlDriver() {
+    return {};
+}
+
+#endif
+
 }  // namespace
 
 SDL_Renderer* CreateWindowRenderer(SDL_Window* window, bool vsync) {
     const Uint32 flags = SDL_RENDERER_ACCELERATED | (vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
-    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, flags);
-    if (!renderer) {
+    const std::string browserGl = BrowserGlDriver();
+    const bool browserGlOnTheCpu = RasterisesOnTheCpu(browserGl);
+    SDL_Renderer* renderer = browserGlOnTheCpu ? nullptr : SDL_CreateRenderer(window, -1, flags);
+    if (browserGlOnTheCpu) {
+        log::Writef("GL draws on the CPU ({}); drawing with SDL's software renderer instead", browserGl);
+    } else if (!renderer) {
         log::Writef("No accelerated renderer ({}); drawing in software", SDL_GetError());
     } else if (const std::string_view gl = GlRendererName(renderer); RasterisesOnTheCpu(gl)) {
         log::Writef("GL draws on the CPU ({}); drawing with SDL's software renderer instead", gl);

@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "platform/base/log.h"
+#include "platform/files/data_sync.h"
 
 namespace platform {
 namespace {
@@ -167,7 +168,9 @@ void SettingsStore::Store(std::string_view key, std::int64_t* integer, std::stri
     }
     if (sqlite3_step(stmtSet_) != SQLITE_DONE) {
         log::Writef("Settings store {}: cannot store \"{}\" ({})", path_.string(), key, sqlite3_errmsg(db_));
+        return;
     }
+    SyncPersistentData();
 }
 
 void SettingsStore::SetInt(std::string_view key, std::int32_t value) {

@@ -13,7 +13,8 @@ namespace platform {
 // The persistent key-value store of integers and strings: one SQLite database, "settings.db", in
 // the folder given. Keys are case-sensitive. A key holds either an integer or a string; reading it
 // as the other kind yields the default. Every set is committed (WAL journal, synchronous=FULL, so
-// it survives a power cut) before it returns.
+// it survives a power cut) before it returns; in a browser page its copy to IndexedDB starts then
+// (data_sync.h).
 //
 // A database that cannot be opened or fails its integrity check is moved aside to
 // "settings.db.damaged-YYYYMMDD-HHMMSS" (never deleted), one log line says so, and the store

@@ -1,12 +1,34 @@
 #include "platform/ui/font_library.h"
 
+#ifndef __EMSCRIPTEN__
 #include <fontconfig/fontconfig.h>
+#endif
 
 #include <string_view>
+#include <system_error>
 
 #include "platform/base/log.h"
+#include "platform/base/paths.h"
 
 namespace platform {
+namespace {
+
+// A build that carries its own font (a browser page, which has no fonts to ask for) packs it here.
+std::filesystem::path PackedFont() {
+    const std::filesystem::path file = AssetPath() / "fonts" / "Andika-Regular.ttf";
+    std::error_code missing;
+    return std::filesystem::is_regular_file(file, missing) ? file : std::filesystem::path{};
+}
+
+}  // namespace
+
+#ifdef __EMSCRIPTEN__
+
+std::filesystem::path FontLibrary::FindFamily(const char*) {
+    return {};
+}
+
+#else
 
 std::filesystem::path FontLibrary::FindFamily(const char* family) {
     FcConfig* config = FcInitLoadConfigAndFonts();
@@ -31,8 +53,11 @@ std::filesystem::path FontLibrary::FindFamily(const char* family) {
     return found;
 }
 
+#endif
+
 FontLibrary::FontLibrary() {
-    file_ = FindFamily("Andika");
+    file_ = PackedFont();
+    if (file_.empty()) file_ = FindFamily("Andika");
     if (file_.empty()) file_ = FindFamily("DejaVu Sans");
     if (file_.empty()) {
         log::Write("Text: neither Andika nor DejaVu Sans is installed; texts are not drawn");

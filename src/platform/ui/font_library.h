@@ -7,8 +7,9 @@
 
 namespace platform {
 
-// The game's one typeface, Andika (found through fontconfig), or DejaVu Sans when Andika is not
-// installed, opened once per pixel size and outline width.
+// The game's one typeface, Andika (packed with the assets as fonts/Andika-Regular.ttf, as in a
+// browser page, else found through fontconfig), or DejaVu Sans when Andika is not installed, opened
+// once per pixel size and outline width.
 class FontLibrary {
   public:
     FontLibrary();
@@ -20,7 +21,8 @@ class FontLibrary {
     TTF_Font* Get(int pixelSize, int outline = 0);
     const std::filesystem::path& file() const { return file_; }
 
-    // The file fontconfig matches for the family, when its family really is that one.
+    // The file fontconfig matches for the family, when its family really is that one; nothing in a
+    // browser page, which has no fontconfig.
     static std::filesystem::path FindFamily(const char* family);
 
   private:

@@ -1,0 +1,97 @@
+// The page's side of Hillhop in a browser, run before the game starts: the data folder kept in
+// IndexedDB, the few options a page address may give, the browser's back gesture, starting the
+// sound, and the status that the page's tests and benchmark wait on.
+(function () {
+  'use strict';
+
+  // Settings, progress and the log live in the game's usual data folder, $XDG_DATA_HOME/hillhop
+  // (platform/base/paths.h), here in memory and copied to IndexedDB after every change.
+  var dataHome = '/data';
+  var dataFolder = dataHome + '/hillhop';
+
+  // --- the data folder. Nothing is copied before the stored folder has been read back: a copy of
+  // the still empty folder would wipe the stored one (a tab hidden while the page loads, say).
+  var readBack = false;
+  var copying = false;
+  var copyAgain = false;
+  function copyToIndexedDb() {
+    copying = true;
+    copyAgain = false;
+    FS.syncfs(false, function (error) {
+      copying = false;
+      if (error) console.error('Hillhop: the data folder could not be stored in IndexedDB: ' + error);
+      if (copyAgain) copyToIndexedDb();
+    });
+  }
+  // The game calls this after every settings write and progress save (platform/files/data_sync.h).
+  Module.hillhopSyncData = function () {
+    if (!readBack) return;
+    if (copying) copyAgain = true;
+    else copyToIndexedDb();
+  };
+  Module.hillhopDataCopying = function () { return copying; };
+
+  Module.preRun = [].concat(Module.preRun || []);
+  Module.preRun.push(function () {
+    ENV.XDG_DATA_HOME = dataHome;
+    FS.mkdir(dataHome);
+    FS.mkdir(dataFolder);
+    FS.mount(IDBFS, {}, dataFolder);
+    addRunDependency('hillhop-data');
+    FS.syncfs(true, function (error) {
+      // Without IndexedDB (a browser that refuses it) the game still plays, forgetting at the end,
+      // and whatever may be stored there is left alone.
+      if (error) console.warn('Hillhop: no stored data could be read from IndexedDB: ' + error);
+      readBack = !error;
+      removeRunDependency('hillhop-data');
+    });
+  });
+  // Logs and analytics lines written since the last change ride along when the page is left.
+  document.addEventListener('visibilitychange', function () {
+    if (document.visibilityState === 'hidden') Module.hillhopSyncData();
+  });
+
+  // --- options from the address: nothing but these, each checked before it reaches the game
+  var query = new URLSearchParams(window.location.search);
+  var args = [];
+  if (query.has('autopilot')) args.push('--autopilot');
+  var scene = query.get('scene');
+  if (scene !== null && /^[A-Za-z0-9]{1,40}$/.test(scene)) args.push('--scene=' + scene);
+  Module.arguments = args;
+
+  // --- the back gesture. A step back in the browser's history would leave the game; the page keeps
+  // one entry of its own on top and turns a step back onto it into the game's back key. Browsers
+  // honour such an entry only when it was added in answer to the player, so a touch or a key adds
+  // it again after each use.
+  var trapSet = false;
+  function setBackTrap() {
+    if (trapSet) return;
+    history.pushState({ hillhop: true }, '');
+    trapSet = true;
+  }
+  window.addEventListener('pointerup', setBackTrap, true);
+  window.addEventListener('keydown', setBackTrap, true);
+  window.addEventListener('popstate', function () {
+    if (!trapSet) return;
+    trapSet = false;
+    if (Module._hillhop_browser_back) Module._hillhop_browser_back();
+  });
+
+  // --- sound. Browsers let a page's sound start only in answer to the player. Emscripten's OpenAL
+  // tries once, on the first touchstart, which browsers do not count as such an answer, so a
+  // tablet would stay silent: the end of every touch, a click or a key tries again until it plays.
+  function startSound() {
+    var context = typeof AL !== 'undefined' && AL.currentCtx ? AL.currentCtx.audioCtx : null;
+    if (context && context.state === 'suspended') context.resume();
+  }
+  ['pointerup', 'touchend', 'keydown'].forEach(function (name) {
+    window.addEventListener(name, startSound, true);
+  });
+
+  // --- status for the page's tests: the scene on screen and when each scene first showed
+  Module.hillhopSceneTimes = {};
+  Module.hillhopSceneShown = function (name) {
+    document.documentElement.dataset.scene = name;
+    if (!(name in Module.hillhopSceneTimes)) Module.hillhopSceneTimes[name] = performance.now();
+  };
+})();

@@ -1,0 +1,67 @@
+// The browser build, played in a real browser: the page opens on the main menu, a desktop progress
+// file copied into the page's store reads as on the desktop, a level reached by touch through the
+// hub and finished is recorded beside it, and progress and coins survive a reload and a browser
+// closed and opened again.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "core/progress/user_data.h"
+#include "platform/base/paths.h"
+#include "platform/store/settings_store.h"
+#include "run_command.h"
+#include "temp_dir.h"
+
+namespace {
+
+constexpr int kDriverSkipped = 77;
+
+class BrowserPage : public testing::Test {
+  protected:
+    void TearDown() override { core::UserData::ResetForTests(); }
+};
+
+TEST_F(BrowserPage, ALevelPlayedThroughTheHubIsKeptBesideDesktopProgressAcrossReloadAndReopen) {
+    const std::filesystem::path site = HILLHOP_WEB_SITE;
+    if (!std::filesystem::exists(site / "index.html")) {
+        GTEST_SKIP() << "no browser build in " << site << " (scripts/web --build makes one)";
+    }
+    testing_support::TempDir work;
+    // What a desktop game saved: the first beach level done.
+    const auto desktop = work.path() / "desktop";
+    std::filesystem::create_directories(desktop);
+    platform::SetPersistentDataPath(desktop);
+    core::UserData::ResetForTests();
+    core::UserData::UnlockLevel("Beach", 0);
+    core::UserData::ResetForTests();
+
+    const auto out = work.path() / "browser";
+    const auto run = testing_support::RunCommand(
+        "/usr/bin/python3 '" + std::string(HILLHOP_BROWSER_DRIVER) + "' '" + site.string() + "' '" +
+        (desktop / "UserData.dat").string() + "' '" + out.string() + "' 2>&1");
+    if (run.exitCode == kDriverSkipped) GTEST_SKIP() << run.output;
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+
+    int coins = -1;
+    for (const char* when : {"reload", "reopened"}) {
+        SCOPED_TRACE(when);
+        const auto stored = out / when;
+        ASSERT_TRUE(std::filesystem::exists(stored / "UserData.dat"));
+        platform::SetPersistentDataPath(stored);
+        core::UserData::ResetForTests();
+        core::UserData::LoadConfiguration();
+        EXPECT_EQ(core::UserData::GetLevelStatus("KidsRoom", 0), 1);
+        EXPECT_EQ(core::UserData::GetLevelStatus("Beach", 0), 1);
+        EXPECT_EQ(core::UserData::GetLevelStatus("KidsRoom", 1), 0);
+        const platform::SettingsStore settings(stored);
+        const int storedCoins = settings.GetInt("CoinCount", 0);
+        EXPECT_GT(storedCoins, 0);
+        if (coins >= 0) {
+            EXPECT_EQ(storedCoins, coins);
+        }
+        coins = storedCoins;
+    }
+}
+
+}  // namespace

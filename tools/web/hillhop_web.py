@@ -1,0 +1,193 @@
+"""The browser build's harness: serving the page on a loopback address, and headless Chromium from
+Debian's packages driven through Selenium, for scripts/web, the real-browser test and the benchmark.
+
+Nothing here downloads anything: the browser and its driver are Debian's chromium and
+chromium-driver, Selenium is Debian's python3-selenium (run this with /usr/bin/python3).
+"""
+
+import base64
+import contextlib
+import functools
+import http.server
+import os
+import shutil
+import socketserver
+import tempfile
+import threading
+import time
+
+CHROMIUM = "/usr/bin/chromium"
+CHROMEDRIVER = "/usr/bin/chromedriver"
+# The page's data folder (src/app/web/pre.js).
+DATA_FOLDER = "/data/hillhop"
+# The game's user interface is laid out in these reference units over the drawing area.
+REFERENCE_WIDTH, REFERENCE_HEIGHT = 1920, 1080
+
+
+def missing_browser():
+    """Why no real browser can be driven here, or None when one can."""
+    for tool in (CHROMIUM, CHROMEDRIVER):
+        if not os.access(tool, os.X_OK):
+            return f"{tool} is not installed (Debian's chromium and chromium-driver)"
+    try:
+        import selenium  # noqa: F401
+    except ImportError:
+        return "Selenium is not installed (Debian's python3-selenium, for /usr/bin/python3)"
+    return None
+
+
+class _QuietHandler(http.server.SimpleHTTPRequestHandler):
+    extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map, ".wasm": "application/wasm"}
+
+    def end_headers(self):
+        # A rebuilt page is always fetched afresh.
+        self.send_header("Cache-Control", "no-cache")
+        super().end_headers()
+
+    def log_message(self, *args):
+        pass
+
+
+class _Server(socketserver.ThreadingMixIn, http.server.HTTPServer):
+    daemon_threads = True
+    allow_reuse_address = True
+
+
+def make_server(site, port):
+    """An HTTP server for the folder `site` on 127.0.0.1 (port 0: any free one)."""
+    handler = functools.partial(_QuietHandler, directory=str(site))
+    return _Server(("127.0.0.1", port), handler)
+
+
+@contextlib.contextmanager
+def serving(site):
+    """Serves `site` on a free loopback port in a thread; yields the page's address."""
+    server = make_server(site, 0)
+    thread = threading.Thread(target=server.serve_forever, daemon=True)
+    thread.start()
+    try:
+        yield f"http://127.0.0.1:{server.server_address[1]}/"
+    finally:
+        server.shutdown()
+        server.server_close()
+
+
+def start_chromium(profile, width=1280, height=720):
+    """Headless Chromium on the profile folder `profile`, its console kept for reading."""
+    from selenium import webdriver
+    from selenium.webdriver.chrome.service import Service
+
+    options = webdriver.ChromeOptions()
+    options.binary_location = CHROMIUM
+    for flag in ("--headless", "--disable-gpu", "--no-first-run", "--disable-background-networking",
+                 "--disable-component-update", "--disable-sync", f"--user-data-dir={profile}",
+                 f"--window-size={width},{height}"):
+        options.add_argument(flag)
+    # Chromium's sandbox refuses to run as root; elsewhere it stays on.
+    if os.geteuid() == 0:
+        options.add_argument("--no-sandbox")
+    options.set_capability("goog:loggingPrefs", {"browser": "ALL"})
+    return webdriver.Chrome(service=Service(executable_path=CHROMEDRIVER), options=options)
+
+
+@contextlib.contextmanager
+def fresh_profile():
+    folder = tempfile.mkdtemp(prefix="hillhop-chromium-")
+    try:
+        yield folder
+    finally:
+        shutil.rmtree(folder, ignore_errors=True)
+
+
+def wait_for(what, condition, timeout):
+    """Polls `condition` until it gives a true value, which it returns; raises after `timeout` s."""
+    deadline = time.monotonic() + timeout
+    while True:
+        value = condition()
+        if value:
+            return value
+        if time.monotonic() > deadline:
+            raise TimeoutError(f"waited {timeout} s for {what}")
+        time.sleep(0.1)
+
+
+def scene(driver):
+    return driver.execute_script("return document.documentElement.dataset.scene || ''")
+
+
+def wait_for_scene(driver, name, timeout=60):
+    wait_for(f'scene "{name}" (on screen: "{scene(driver)}")', lambda: scene(driver) == name, timeout)
+
+
+def drawing_area(driver):
+    """The game's drawing area in CSS pixels (x, y, width, height), with the desktop's letterbox rules
+    (platform/render/letterbox.h: shapes from 4:3 to 43:18 fill the page)."""
+    width, height = driver.execute_script("return [window.innerWidth, window.innerHeight]")
+    if width * 3 < height * 4:
+        area = (width, width * 3 // 4)
+    elif width * 18 > height * 43:
+        area = (height * 43 // 18, height)
+    else:
+        area = (width, height)
+    return ((width - area[0]) // 2, (height - area[1]) // 2, area[0], area[1])
+
+
+def to_page(driver, x, y):
+    left, top, width, height = drawing_area(driver)
+    return (left + x * width / REFERENCE_WIDTH, top + y * height / REFERENCE_HEIGHT)
+
+
+def touch(driver, x, y, hold=0.08):
+    """A finger on the game at reference point (x, y), held for `hold` seconds."""
+    from selenium.webdriver.common.actions import interaction
+    from selenium.webdriver.common.actions.action_builder import ActionBuilder
+    from selenium.webdriver.common.actions.pointer_input import PointerInput
+
+    page_x, page_y = to_page(driver, x, y)
+    actions = ActionBuilder(driver, mouse=PointerInput(interaction.POINTER_TOUCH, "finger"))
+    actions.pointer_action.move_to_location(int(page_x), int(page_y))
+    actions.pointer_action.pointer_down()
+    actions.pointer_action.pause(hold)
+    actions.pointer_action.pointer_up()
+    actions.perform()
+
+
+def read_data_file(driver, name):
+    """A file of the page's data folder as bytes, or None when it does not exist."""
+    encoded = driver.execute_script(
+        """
+        try {
+          var bytes = FS.readFile(arguments[0]);
+          var text = '';
+          for (var i = 0; i < bytes.length; i += 8192)
+            text += String.fromCharCode.apply(null, bytes.subarray(i, i + 8192));
+          return btoa(text);
+        } catch (e) { return null; }
+        """, f"{DATA_FOLDER}/{name}")
+    return None if encoded is None else base64.b64decode(encoded)
+
+
+def write_data_file(driver, name, data):
+    driver.execute_script(
+        "var text = atob(arguments[1]); var bytes = new Uint8Array(text.length);"
+        "for (var i = 0; i < text.length; ++i) bytes[i] = text.charCodeAt(i);"
+        "FS.writeFile(arguments[0], bytes);",
+        f"{DATA_FOLDER}/{name}", base64.b64encode(data).decode())
+
+
+def store_data_folder(driver, timeout=30):
+    """Copies the data folder to IndexedDB now and waits until the copy is stored."""
+    driver.execute_script("Module.hillhopSyncData()")
+    wait_for("the data folder's copy to IndexedDB", lambda: not driver.execute_script(
+        "return Module.hillhopDataCopying()"), timeout)
+
+
+def sound_state(driver):
+    """The state of the game's Web Audio context ("running" once sound plays), or None."""
+    return driver.execute_script(
+        "return typeof AL !== 'undefined' && AL.currentCtx ? AL.currentCtx.audioCtx.state : null")
+
+
+def console_errors(driver):
+    """The console's error lines since the last call."""
+    return [entry["message"] for entry in driver.get_log("browser") if entry.get("level") == "SEVERE"]
