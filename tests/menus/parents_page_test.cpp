@@ -87,6 +87,30 @@ TEST_F(ParentsPageTest, EveryLinkGoesOutThroughTheOpenerAndIsLogged) {
     EXPECT_EQ(std::string(defaults::MailLink), "mailto:hello@example.org?subject=Hi!&body=");
 }
 
+TEST_F(ParentsPageTest, EveryPlaceholderLinkIsOneTheOpenerLetsOut) {
+    // Until a release names the real pages, a tap on any link must still go somewhere.
+    struct Placeholder {
+        std::string_view key;
+        std::string link;
+    };
+    const Placeholder kPlaceholders[] = {
+        {keys::RateAppLink, std::string(defaults::RateAppLink)},
+        {keys::StoreDetailsLink, std::string(defaults::StoreDetailsLink) + "org.example.skykites"},
+        {keys::StoreSearchLink, std::string(defaults::StoreSearchLink)},
+        {keys::IosDeveloperLink, std::string(defaults::IosDeveloperLink)},
+        {keys::FacebookAppLink, std::string(defaults::FacebookAppLink)},
+        {keys::FacebookWebLink, std::string(defaults::FacebookWebLink)},
+        {keys::MailLink, std::string(defaults::MailLink)},
+    };
+    Open("ParentsPage");
+    for (std::size_t i = 0; i < std::size(kPlaceholders); ++i) {
+        t->Get<platform::Links>().Open(kPlaceholders[i].link);
+        ASSERT_EQ(Opened().size(), i + 1) << kPlaceholders[i].key << ": " << kPlaceholders[i].link;
+        EXPECT_EQ(Opened().back(), kPlaceholders[i].link);
+    }
+    EXPECT_EQ(t.log().Matching("Link refused").size(), 0u);
+}
+
 TEST_F(ParentsPageTest, WithoutTheSocialNetworksAppItsWebPageOpens) {
     Open("ParentsPage");
     EXPECT_FALSE(Page().checkPackageAppIsPresent(menus::ParentsPageManager::kFacebookPackage));

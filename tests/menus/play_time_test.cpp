@@ -72,6 +72,18 @@ TEST_F(PlayTimeTest, WithoutALimitNoAmountOfPlayAsksForARest) {
     EXPECT_EQ(t->sceneName(), "CarSelect");
 }
 
+TEST_F(PlayTimeTest, ALimitTooLongForADayIsNeverReached) {
+    // Set by hand in the settings: minutes that no count of seconds can reach.
+    constexpr int kLongLimits[] = {24 * 60 * 365, 35'791'395, 35'791'396, 100'000'000, 2'147'483'647};
+    counter->AddPlayedSeconds(2 * 60 * 60);
+    for (const int minutes : kLongLimits) {
+        settings().SetInt(keys::PlayTimeLimitMinutes, minutes);
+        Open("CarSelect");
+        t.StepFrames(1);
+        EXPECT_EQ(t->sceneName(), "CarSelect") << minutes << " minutes";
+    }
+}
+
 TEST_F(PlayTimeTest, OnceTheLimitIsReachedTheNextHubScreenGivesWayToTheRestScreen) {
     core::SetPlayTimeLimitMinutes(t.engine(), 15);
     counter->AddPlayedSeconds(14 * 60 + 59);

@@ -31,7 +31,8 @@ bool ShowRestScreenIfTimeIsUp(platform::Engine& engine) {
     const int limitMinutes = PlayTimeLimitMinutes(engine);
     if (limitMinutes <= 0) return false;
     const int played = TodaysPlaySeconds(engine);
-    if (played < limitMinutes * 60) return false;
+    // The limit is a stored setting: in seconds it may not fit an int.
+    if (played < static_cast<long long>(limitMinutes) * 60) return false;
     platform::log::Writef("Play time: {} minutes played today reach the limit of {}; time for a rest",
                           played / 60, limitMinutes);
     engine.LoadScene(kRestSceneName);

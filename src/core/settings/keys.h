@@ -85,7 +85,9 @@ inline constexpr std::string_view RateAppLink =
 inline constexpr std::string_view StoreDetailsLink = "https://example.org/store/apps/details?id=";
 inline constexpr std::string_view StoreSearchLink = "https://example.org/store/search?q=pub:Example%20Studio";
 inline constexpr std::string_view IosDeveloperLink = "https://example.org/app-store/developer/id0000000000";
-inline constexpr std::string_view FacebookAppLink = "fb://page/000000000000000";
+// The social network's app answers its own web addresses, and the link opener lets only web, store
+// and mail addresses out, so the page in the app is named by its web address with the page's id.
+inline constexpr std::string_view FacebookAppLink = "https://example.org/social/page/000000000000000";
 inline constexpr std::string_view FacebookWebLink = "https://example.org/social/example-studio";
 inline constexpr std::string_view MailLink = "mailto:hello@example.org?subject=Hi!&body=";
 
