@@ -197,7 +197,8 @@ TEST(RaceJumpChance, TheFurtherBehindTheMoreSurelyAComputerCarJumps) {
 class RaceJumpMarkerTest : public RaceCarTest, public ::testing::WithParamInterface<float> {};
 
 // Behind the player by more than 5 a computer car always jumps at a marker: at any speed it cruises
-// at, the marker stands where that jump clears the obstacle.
+// at, from half its base speed (far ahead of the player) to one and a half times it, the marker stands
+// where that jump clears the obstacle.
 TEST_P(RaceJumpMarkerTest, AJumpFromTheMarkerClearsTheObstacle) {
     const float speed = GetParam();
     StartOnAnEmptyRoad();
@@ -215,7 +216,8 @@ TEST_P(RaceJumpMarkerTest, AJumpFromTheMarkerClearsTheObstacle) {
     EXPECT_EQ(Plays("jump"), 0u) << "only the player's car makes sounds";
 }
 
-INSTANTIATE_TEST_SUITE_P(CruisingSpeeds, RaceJumpMarkerTest, ::testing::Values(1.5f, 2.0f, 2.5f, 3.0f));
+INSTANTIATE_TEST_SUITE_P(CruisingSpeeds, RaceJumpMarkerTest,
+                         ::testing::Values(1.0f, 1.05f, 1.25f, 1.5f, 2.0f, 2.5f, 3.0f));
 
 TEST_F(RaceCarTest, ThePlayersCarPaysNoHeedToMarkers) {
     StartOnAnEmptyRoad();

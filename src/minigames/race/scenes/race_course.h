@@ -46,8 +46,10 @@ inline constexpr platform::Vector2 kCarBoxOffset{1.35f, 0.4f};
 inline constexpr platform::Vector2 kObstacleBoxSize{0.3f, 0.5f};
 inline constexpr platform::Vector2 kObstacleBoxOffset{0, 0.25f};
 // The jump marker stands just ahead of its obstacle: a jump started as the bumper reaches it clears
-// the obstacle at any speed a computer car cruises at (1.5 to 3 units a second).
-inline constexpr float kJumpMarkerX = -0.45f;
+// the obstacle at any speed a computer car cruises at, from 1 unit a second (half speed, far ahead of
+// the player) to 3 (one and a half, far behind). The slowest car barely clears it, so the marker
+// stands as close as the fastest allows.
+inline constexpr float kJumpMarkerX = -0.26f;
 inline constexpr platform::Vector2 kJumpMarkerSize{0.2f, 0.5f};
 
 }  // namespace minigames::race::course
