@@ -49,6 +49,15 @@ class GameTest : public ::testing::Test {
         platform::Selectable* focus = ui().focused();
         return focus && ui().focusShown() ? focus->gameObject().name() : std::string("(none)");
     }
+    // The window minimised (or hidden, or out of focus) and back.
+    void GoAway() {
+        engine().app().SetInBackground(true);
+        test.StepFrames(2);
+    }
+    void ComeBack() {
+        engine().app().SetInBackground(false);
+        test.StepFrames(2);
+    }
     void Touch(platform::Vector2 screenPoint) {
         input().InjectTouch(0, platform::TouchPhase::Began, screenPoint);
         test.StepFrames(1);

@@ -27,14 +27,6 @@ class MinigamePausing : public VirtualPadTest {
         ComeBack();
     }
     void PlayOn() { engine().FindObjectOfType<minigames::MinigamePause>()->PlayOn(); }
-    void GoAway() {
-        engine().app().SetInBackground(true);
-        test.StepFrames(2);
-    }
-    void ComeBack() {
-        engine().app().SetInBackground(false);
-        test.StepFrames(2);
-    }
     bool PanelShows() {
         platform::SceneObject* panel = engine().Find("PanelPause");
         return panel && panel->activeInHierarchy();

@@ -39,6 +39,14 @@ platform::SceneObject& BuildGamePanel(platform::Engine& engine, std::string name
     return panel;
 }
 
+void ShowGamePanel(platform::SceneObject* overlay, platform::SceneObject* panel, bool shown) {
+    if (overlay) overlay->SetActive(shown);
+    if (!panel) return;
+    panel->SetActive(shown);
+    if (auto* animator = shown ? panel->GetComponent<platform::Animator>() : nullptr)
+        animator->PlayCurrentFromStart();
+}
+
 platform::SceneObject& AddGamePanelButton(platform::Engine& engine, std::string name,
                                           platform::SceneObject& panel, float offsetX, float size,
                                           std::string_view sprite) {

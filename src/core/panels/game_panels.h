@@ -25,6 +25,9 @@ platform::SceneObject& BuildPanelOverlay(platform::Engine& engine, platform::Tra
 // A card in the middle of the screen with the picture `sprite`, popping up when its animator plays.
 platform::SceneObject& BuildGamePanel(platform::Engine& engine, std::string name, platform::Transform& canvas,
                                       std::string_view sprite);
+// Shows or hides the dimmed screen and the panel over it; shown, the panel pops up. Either may be
+// missing.
+void ShowGamePanel(platform::SceneObject* overlay, platform::SceneObject* panel, bool shown);
 // A round button standing on the card's bottom, its middle `offsetX` from the card's middle.
 platform::SceneObject& AddGamePanelButton(platform::Engine& engine, std::string name,
                                           platform::SceneObject& panel, float offsetX, float size,

@@ -3,7 +3,6 @@
 #include "core/panels/game_panels.h"
 #include "core/sound/sound_manager.h"
 #include "platform/input/input.h"
-#include "platform/motion/animator.h"
 #include "platform/scene/engine.h"
 #include "platform/ui/selectable.h"
 
@@ -60,19 +59,14 @@ bool MinigamePause::paused() const {
 void MinigamePause::Pause() {
     if (paused()) return;
     engine().time().SetTimeScale(0);
-    if (panelOverlay) panelOverlay->SetActive(true);
-    if (panelPause) {
-        panelPause->SetActive(true);
-        if (auto* animator = panelPause->GetComponent<platform::Animator>()) animator->PlayCurrentFromStart();
-    }
+    core::ShowGamePanel(panelOverlay.get(), panelPause.get(), true);
 }
 
 void MinigamePause::PlayOn() {
     if (!paused()) return;
     PlayButtonSound();
     engine().time().SetTimeScale(1);
-    if (panelOverlay) panelOverlay->SetActive(false);
-    if (panelPause) panelPause->SetActive(false);
+    core::ShowGamePanel(panelOverlay.get(), panelPause.get(), false);
 }
 
 void MinigamePause::Leave() {

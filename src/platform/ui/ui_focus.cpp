@@ -22,9 +22,10 @@ namespace {
 constexpr const char* kFocusFrameSprite = "UI/FocusFrame";
 constexpr float kFramePicture = 240, kFrameCorner = 80, kFrameLineInset = 16;
 constexpr float kFramePictureLine = 32;
-// The frame stands this much wider than the widget and breathes a little, so a child's eye finds it;
-// its line is this share of the screen's height thick, whatever the widget's size.
-constexpr float kRingGrowth = 1.25f;
+// The frame stands off the widget by this share of its shorter side all round (the same on every
+// side, so that a wide card's frame keeps clear of its neighbours) and breathes a little, so a child's
+// eye finds it; its line is this share of the screen's height thick, whatever the widget's size.
+constexpr float kRingMargin = 0.11f;
 constexpr float kRingPulse = 0.04f;
 constexpr float kRingPulsesPerSecond = 1.5f;
 constexpr float kFrameLineShare = 0.03f;
@@ -231,10 +232,9 @@ void UiSystem::PaintFocusRing(UiPaint& paint) {
     const Vector2 topLeft = CanvasToScreen({std::min(low.x, high.x), std::max(low.y, high.y)});
     const Vector2 bottomRight = CanvasToScreen({std::max(low.x, high.x), std::min(low.y, high.y)});
     const float beat = static_cast<float>(engine_.time().unscaledTime()) * kRingPulsesPerSecond * 2 * kPi;
-    const float grow = kRingGrowth + kRingPulse * std::sin(beat);
     const float w = bottomRight.x - topLeft.x, h = bottomRight.y - topLeft.y;
-    PaintFocusFrame(paint.renderer,
-                    {topLeft.x + w * (1 - grow) / 2, topLeft.y + h * (1 - grow) / 2, w * grow, h * grow});
+    const float margin = (kRingMargin + kRingPulse * std::sin(beat) / 2) * std::min(w, h);
+    PaintFocusFrame(paint.renderer, {topLeft.x - margin, topLeft.y - margin, w + 2 * margin, h + 2 * margin});
 }
 
 // The frame's line follows `box`; its corners keep their shape whatever the box's proportions, and
