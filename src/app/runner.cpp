@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <memory>
 #include <stdexcept>
+#include <string>
 #include <string_view>
 
 #include "app/asset_folder.h"
@@ -188,6 +189,12 @@ int Run(const Options& options) {
     if (options.autopilot) std::fputs(AutopilotReport(engine).c_str(), stdout);
     if (options.sceneReport) {
         std::printf("scene loads %d, scenes visited %d\n", engine.sceneLoadCount(), engine.scenesVisited());
+        // By name, so that runs side by side can tell how much of the game they saw together.
+        std::string names;
+        for (int index = 0; index < engine.sceneTable().size(); ++index) {
+            if (engine.visited(index)) names += " " + engine.sceneTable().NameAt(index);
+        }
+        std::printf("visited:%s\n", names.c_str());
     }
     return 0;
 }

@@ -11,14 +11,6 @@ namespace {
 
 class AwayAndBack : public GameTest {
   protected:
-    void GoAway() {
-        engine().app().SetInBackground(true);
-        test.StepFrames(2);
-    }
-    void ComeBack() {
-        engine().app().SetInBackground(false);
-        test.StepFrames(2);
-    }
     platform::SilentBackend& sounds() { return *engine().Get<platform::Audio>().recorder(); }
     bool PanelShows(const char* name) {
         platform::SceneObject* panel = engine().Find(name);

@@ -3,6 +3,7 @@
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "app/game/engine_setup.h"
@@ -48,6 +49,15 @@ class GameTest : public ::testing::Test {
         platform::Selectable* focus = ui().focused();
         return focus && ui().focusShown() ? focus->gameObject().name() : std::string("(none)");
     }
+    // The window minimised (or hidden, or out of focus) and back.
+    void GoAway() {
+        engine().app().SetInBackground(true);
+        test.StepFrames(2);
+    }
+    void ComeBack() {
+        engine().app().SetInBackground(false);
+        test.StepFrames(2);
+    }
     void Touch(platform::Vector2 screenPoint) {
         input().InjectTouch(0, platform::TouchPhase::Began, screenPoint);
         test.StepFrames(1);
@@ -56,6 +66,65 @@ class GameTest : public ::testing::Test {
     }
 
     testing_support::TestEngine test;
+};
+
+// The game with a gamepad plugged in through SDL itself: its virtual joystick stands in for one, and
+// its presses reach the game as SDL's controller events, the way a real pad's do.
+class VirtualPadTest : public GameTest {
+  protected:
+    void SetUp() override {
+        input().EnableGamepads();
+        ASSERT_TRUE(SDL_WasInit(SDL_INIT_GAMECONTROLLER)) << SDL_GetError();
+    }
+    void TearDown() override { Unplug(); }
+
+    void Plug() {
+        SDL_VirtualJoystickDesc desc{};
+        desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
+        desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
+        desc.naxes = SDL_CONTROLLER_AXIS_MAX;
+        desc.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
+        desc.name = "Test gamepad";
+        const int index = SDL_JoystickAttachVirtualEx(&desc);
+        ASSERT_GE(index, 0) << SDL_GetError();
+        joystick_ = SDL_JoystickOpen(index);
+        ASSERT_NE(joystick_, nullptr) << SDL_GetError();
+        test.StepFrames(2);
+    }
+    void Unplug() {
+        if (!joystick_) return;
+        const int index = DeviceIndex();
+        SDL_JoystickClose(joystick_);
+        joystick_ = nullptr;
+        if (index >= 0) SDL_JoystickDetachVirtual(index);
+        test.StepFrames(2);
+    }
+    int DeviceIndex() const {
+        for (int i = 0; i < SDL_NumJoysticks(); ++i) {
+            if (SDL_JoystickGetDeviceInstanceID(i) == SDL_JoystickInstanceID(joystick_)) return i;
+        }
+        return -1;
+    }
+    void Hold(SDL_GameControllerButton button, bool down) {
+        SDL_JoystickSetVirtualButton(joystick_, button, down ? 1 : 0);
+        test.StepFrames(2);
+    }
+    // A press as a child's thumb makes it (about a tenth of a second), then time for what it started.
+    void Press(SDL_GameControllerButton button, double settleSeconds = 0.5) {
+        SDL_JoystickSetVirtualButton(joystick_, button, 1);
+        test.StepFrames(6);
+        SDL_JoystickSetVirtualButton(joystick_, button, 0);
+        test.StepSeconds(settleSeconds);
+    }
+    // The left stick, each axis −1 to 1 with y up (SDL counts y downwards).
+    void Stick(float x, float y) {
+        const auto raw = [](float v) { return static_cast<Sint16>(std::clamp(v, -1.0f, 1.0f) * 32767); };
+        SDL_JoystickSetVirtualAxis(joystick_, SDL_CONTROLLER_AXIS_LEFTX, raw(x));
+        SDL_JoystickSetVirtualAxis(joystick_, SDL_CONTROLLER_AXIS_LEFTY, raw(-y));
+        test.StepFrames(1);
+    }
+
+    SDL_Joystick* joystick_ = nullptr;
 };
 
 }  // namespace desktop_testing

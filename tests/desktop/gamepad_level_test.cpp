@@ -54,6 +54,26 @@ TEST_F(GamepadLevel, StartPausesAndTheFocusWaitsOnContinue) {
     EXPECT_FALSE(Paused());
 }
 
+// A thumb still on the face button that pressed "play on" (here: held while start plays on) is no
+// jump as the car drives again; the next press is.
+TEST_F(GamepadLevel, AFaceButtonThatPressedTheContinueButtonIsNoJump) {
+    Open("BeachLevel2");
+    test.StepSeconds(1);
+    const auto* car = engine().FindObjectOfType<levels::CarControllerNew>();
+    Pad(SDL_CONTROLLER_BUTTON_START);
+    input().InjectGamepadButton(SDL_CONTROLLER_BUTTON_A, true);  // shows the focus on Continue and presses it
+    test.StepFrames(3);
+    Pad(SDL_CONTROLLER_BUTTON_START, 0);
+    ASSERT_FALSE(Paused());
+    const float ground = car->transform().position().y;
+    test.StepSeconds(0.5);
+    EXPECT_LT(car->transform().position().y, ground + 0.1f);
+    input().InjectGamepadButton(SDL_CONTROLLER_BUTTON_A, false);
+    test.StepSeconds(1.5);
+    Pad(SDL_CONTROLLER_BUTTON_A, 0.3);
+    EXPECT_GT(car->transform().position().y, ground + 0.3f);
+}
+
 TEST_F(GamepadLevel, WhileDrivingTheDpadMovesNoFocusAndTheFaceButtonsPressNothing) {
     Open("BeachLevel2");
     Pad(SDL_CONTROLLER_BUTTON_DPAD_RIGHT);

@@ -1,7 +1,11 @@
 // The hub with a gamepad alone: a focus ring the d-pad moves, face buttons that press, pages that
 // the d-pad turns, and a touch that puts the ring away.
+#include <set>
+#include <string>
+
 #include "core/settings/keys.h"
 #include "game_fixture.h"
+#include "menus/parents/parental_gate.h"
 #include "platform/store/settings_store.h"
 #include "platform/ui/paged_scroll_view.h"
 
@@ -81,6 +85,84 @@ TEST_F(Gamepad, WalksTheMenusFromTheMainMenuIntoALevel) {
     ASSERT_EQ(engine().sceneName(), "LevelSelect");
     Pad(SDL_CONTROLLER_BUTTON_Y, 1);  // the next level to play has the focus
     EXPECT_EQ(engine().sceneName(), "KidsRoomLevel1");
+}
+
+// The grown-ups' door with a gamepad: the focus waits on the closing button at every question, so a
+// child pressing away at a face button only closes the gate, and a wrong answer sends the focus back
+// there; a grown-up steers to the right answer and is let through.
+class GamepadGate : public GameTest {
+  protected:
+    menus::ParentalGate& OpenGate() {
+        Open("MainMenu");
+        Pad(SDL_CONTROLLER_BUTTON_DPAD_LEFT);  // Play
+        Pad(SDL_CONTROLLER_BUTTON_DPAD_LEFT);  // Minigames
+        Pad(SDL_CONTROLLER_BUTTON_DPAD_DOWN);  // the grown-ups' lock
+        EXPECT_EQ(FocusedName(), "Parents");
+        Pad(SDL_CONTROLLER_BUTTON_A);
+        auto* gate = engine().FindObjectOfType<menus::ParentalGate>();
+        EXPECT_TRUE(gate && gate->isOpen());
+        return *gate;
+    }
+    // Steps along the row of answers to answer `index` (0 first); the d-pad goes down from Close.
+    void FocusAnswer(int index) {
+        Pad(SDL_CONTROLLER_BUTTON_DPAD_DOWN);
+        for (int step = 0; step < 4 && FocusedName() != "Answer" + std::to_string(index + 1); ++step) {
+            const bool right = FocusedName() < "Answer" + std::to_string(index + 1);
+            Pad(right ? SDL_CONTROLLER_BUTTON_DPAD_RIGHT : SDL_CONTROLLER_BUTTON_DPAD_LEFT);
+        }
+        ASSERT_EQ(FocusedName(), "Answer" + std::to_string(index + 1));
+    }
+};
+
+TEST_F(GamepadGate, TheFocusWaitsOnCloseSoPressingAwayOnlyClosesTheGate) {
+    menus::ParentalGate& gate = OpenGate();
+    EXPECT_EQ(FocusedName(), "Close");
+    Pad(SDL_CONTROLLER_BUTTON_B);
+    EXPECT_FALSE(gate.isOpen());
+    EXPECT_EQ(engine().sceneName(), "MainMenu");
+}
+
+TEST_F(GamepadGate, AWrongAnswerSendsTheFocusBackToClose) {
+    menus::ParentalGate& gate = OpenGate();
+    FocusAnswer((gate.buttonAnswer + 1) % 4);
+    Pad(SDL_CONTROLLER_BUTTON_A);
+    EXPECT_TRUE(gate.isOpen());
+    EXPECT_EQ(FocusedName(), "Close");
+}
+
+TEST_F(GamepadGate, TheRightAnswerLeadsToTheParentsPage) {
+    menus::ParentalGate& gate = OpenGate();
+    FocusAnswer(gate.buttonAnswer);
+    Pad(SDL_CONTROLLER_BUTTON_A, 1);
+    EXPECT_EQ(engine().sceneName(), "ParentsPage");
+}
+
+// The daily wheel, the grown-ups' pages and the rest screen, with nothing but a gamepad.
+TEST_F(Gamepad, TheSpinWheelsFocusStartsOnItsSpinButton) {
+    Open("DailySpin");
+    Pad(SDL_CONTROLLER_BUTTON_DPAD_UP);
+    EXPECT_EQ(FocusedName(), "SpinButton");
+    Pad(SDL_CONTROLLER_BUTTON_A, 12);
+    EXPECT_TRUE(engine().sceneName().find("Level") != std::string::npos) << engine().sceneName();
+}
+
+TEST_F(Gamepad, EveryControlOfTheGrownUpsPagesAndTheRestScreenTakesTheFocus) {
+    for (const char* scene : {"ParentsPage", "MoreApps", "RestScreen"}) {
+        SCOPED_TRACE(scene);
+        Open(scene);
+        Pad(SDL_CONTROLLER_BUTTON_DPAD_UP);
+        ASSERT_NE(FocusedName(), "(none)");
+        // Round the screen every way: the focus must not get stuck on one control.
+        std::set<std::string> seen;
+        for (auto button : {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, SDL_CONTROLLER_BUTTON_DPAD_RIGHT,
+                            SDL_CONTROLLER_BUTTON_DPAD_DOWN, SDL_CONTROLLER_BUTTON_DPAD_LEFT,
+                            SDL_CONTROLLER_BUTTON_DPAD_UP}) {
+            seen.insert(FocusedName());
+            Pad(button, 0.2);
+        }
+        seen.insert(FocusedName());
+        EXPECT_EQ(seen.size() > 1, ui().FocusCandidates().size() > 1);
+    }
 }
 
 }  // namespace

@@ -359,13 +359,16 @@ def make_coin_badge():
     write("UI/CoinBadge", 360, 140, b)
 
 
-def make_focus_ring():
-    """The gamepad's focus: a thick white ring with a dark edge, seen on any button colour."""
-    size, c = 240, 120
-    write("UI/FocusRing", size, size, [
-        circle(c, c, 102, fill="none", stroke=OUTLINE, stroke_width=32),
-        circle(c, c, 102, fill="none", stroke=WHITE, stroke_width=22),
-        circle(c, c, 102, fill="none", stroke="#ffd84a", stroke_width=10),
+def make_focus_frame():
+    """The gamepad's focus: a thick white frame with a dark edge, seen on any button colour. Its line
+    runs along a rounded square 16 pixels in, corners of radius 60; the game draws its 80-pixel
+    corners as they are and stretches only the straight pieces between them."""
+    size, inset, r = 240, 16, 60
+    span = size - 2 * inset
+    write("UI/FocusFrame", size, size, [
+        rect(inset, inset, span, span, r, fill="none", stroke=OUTLINE, stroke_width=32),
+        rect(inset, inset, span, span, r, fill="none", stroke=WHITE, stroke_width=22),
+        rect(inset, inset, span, span, r, fill="none", stroke="#ffd84a", stroke_width=10),
     ])
 
 
@@ -395,7 +398,7 @@ def make_app_icon():
 
 
 if __name__ == "__main__":
-    make_focus_ring()
+    make_focus_frame()
     make_app_icon()
     make_buttons()
     make_pedals()

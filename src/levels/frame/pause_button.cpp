@@ -3,10 +3,10 @@
 #include <functional>
 #include <string>
 
+#include "core/panels/game_panels.h"
 #include "core/sound/sound_manager.h"
 #include "levels/frame/level_names.h"
 #include "platform/input/input.h"
-#include "platform/motion/animator.h"
 #include "platform/scene/engine.h"
 #include "platform/services/analytics.h"
 #include "platform/ui/selectable.h"
@@ -88,18 +88,9 @@ bool PauseButton::paused() const {
 }
 
 void PauseButton::Toggle() {
-    if (paused()) {
-        engine().time().SetTimeScale(1);
-        panelOverlay->SetActive(false);
-        if (panelPause) panelPause->SetActive(false);
-        return;
-    }
-    engine().time().SetTimeScale(0);
-    if (panelOverlay) panelOverlay->SetActive(true);
-    if (panelPause) {
-        panelPause->SetActive(true);
-        if (auto* animator = panelPause->GetComponent<platform::Animator>()) animator->PlayCurrentFromStart();
-    }
+    const bool pause = !paused();
+    engine().time().SetTimeScale(pause ? 0 : 1);
+    core::ShowGamePanel(panelOverlay.get(), panelPause.get(), pause);
 }
 
 void PauseButton::SwitchOff() {

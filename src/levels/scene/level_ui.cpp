@@ -1,5 +1,6 @@
 #include <string>
 
+#include "core/panels/game_panels.h"
 #include "levels/car/car_input.h"
 #include "levels/collect/bone_manager.h"
 #include "levels/collect/ui_pieces.h"
@@ -7,7 +8,6 @@
 #include "levels/frame/pause_button.h"
 #include "levels/scene/level_parts.h"
 #include "platform/input/input.h"
-#include "platform/motion/animator.h"
 #include "platform/motion/particle_system.h"
 #include "platform/scene/engine.h"
 #include "platform/ui/canvas.h"
@@ -29,8 +29,6 @@ constexpr float kPedalSize = 300;
 constexpr float kJumpSize = 260;
 constexpr float kMargin = 50;
 constexpr float kPauseSize = 170;
-constexpr Vector2 kPanelSize{1000, 760};
-constexpr float kPanelButtonSize = 200;
 constexpr int kFireworkCount = 3;
 constexpr float kCanvasMiddleX = 960;
 
@@ -92,21 +90,12 @@ void BindPedals(CarInput& input, platform::SceneObject& gas, platform::SceneObje
     });
 }
 
-platform::SceneObject& Panel(platform::Engine& engine, std::string name, platform::Transform& canvas,
-                             std::string_view sprite) {
-    platform::SceneObject& panel =
-        UiObject(engine, std::move(name), canvas, {0.5f, 0.5f}, {0, 0}, kPanelSize, {0.5f, 0.5f});
-    AddImage(panel, sprite);
-    panel.AddComponent<platform::Animator>().controller = "PanelPop";
-    return panel;
-}
-
 // Three buttons in a row along the panel's bottom.
 platform::SceneObject& PanelButton(platform::Engine& engine, std::string name, platform::SceneObject& panel,
                                    int slot, std::string_view sprite) {
     constexpr float kSpacing = 280;
-    return ImageButton(engine, std::move(name), panel.transform(), {0.5f, 0}, {(slot - 1) * kSpacing, 60},
-                       kPanelButtonSize, {0.5f, 0}, sprite);
+    return core::AddGamePanelButton(engine, std::move(name), panel, (slot - 1) * kSpacing,
+                                    core::kGamePanelButtonSize, sprite);
 }
 
 // Bursts in the world above the finish, where the car stops (world units).
@@ -182,12 +171,10 @@ LevelUi BuildLevelUi(platform::Engine& engine, platform::Vector3 fireworksAt) {
     // A gamepad pauses with its start button; its face buttons jump.
     pause.GetComponent<platform::Button>()->navigable = false;
 
-    platform::SceneObject& overlay = engine.CreateObject("PanelOverlay", &canvas);
+    platform::SceneObject& overlay = core::BuildPanelOverlay(engine, canvas);
     overlay.SetTag("PanelOverlay");
-    platform::RectTransform::Of(overlay).Place({0, 0}, {1, 1}, {0, 0}, {0, 0});
-    overlay.AddComponent<platform::Image>().color = {0, 0, 0.1f, 0.55f};
 
-    platform::SceneObject& pausePanel = Panel(engine, "PanelPause", canvas, "UI/Panels/Pause");
+    platform::SceneObject& pausePanel = core::BuildGamePanel(engine, "PanelPause", canvas, "UI/Panels/Pause");
     auto& pauseButton = pause.AddComponent<PauseButton>();
     pauseButton.panelOverlay = overlay;
     pauseButton.panelPause = pausePanel;
@@ -196,7 +183,8 @@ LevelUi BuildLevelUi(platform::Engine& engine, platform::Vector3 fireworksAt) {
     pauseButton.buttonContinue = PanelButton(engine, "ButtonContinue", pausePanel, 2, "UI/Buttons/Continue");
     pauseButton.buttonContinue->GetComponent<platform::Button>()->preferredFocus = true;
 
-    platform::SceneObject& completed = Panel(engine, "PanelCompleted", canvas, "UI/Panels/Completed");
+    platform::SceneObject& completed =
+        core::BuildGamePanel(engine, "PanelCompleted", canvas, "UI/Panels/Completed");
     completed.SetTag("PanelCompleted");
     completed.AddComponent<PanelCompletedMenuButton>();
     platform::SceneObject& coins = UiObject(engine, "CoinsText", completed.transform(), {0.5f, 0.5f},

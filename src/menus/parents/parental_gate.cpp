@@ -7,6 +7,7 @@
 #include "platform/scene/engine.h"
 #include "platform/ui/selectable.h"
 #include "platform/ui/text.h"
+#include "platform/ui/ui_system.h"
 
 namespace menus {
 
@@ -19,6 +20,10 @@ constexpr int kWrongAnswerMin = 10, kWrongAnswerBelow = 100;
 
 void ParentalGate::GenerateEquationCall(const std::string& sceneName) {
     gameObject().SetActive(true);
+    // Every question, the first and each after a wrong answer, sends a gamepad's focus back to the
+    // closing button: a pad must not make the door easier for a child than a finger does, so the
+    // thumb that pressed a wrong answer does not stay on an answer for a quick second try.
+    if (auto* ui = engine().TryGet<platform::UiSystem>()) ui->ResetFocus();
     target_ = sceneName;
     StopRoutine(question_);
     SetAnswersInteractable(false);

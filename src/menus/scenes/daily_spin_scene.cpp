@@ -66,7 +66,8 @@ void BuildDailySpin(platform::Engine& engine) {
         .GetComponent<platform::Image>()
         ->raycastTarget = false;
     AddButton(wheel, "SpinButton", "UI/Buttons/Spin", {kDisc / 2, kDisc / 2}, kSpinButtonSize, nullptr,
-              kWheelBox);
+              kWheelBox)
+        .preferredFocus = true;
     wheel.AddComponent<platform::Animator>().controller = "SpinWheel";
 
     auto& overlay = AddFill(canvas, "Overlay");

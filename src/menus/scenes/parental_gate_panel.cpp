@@ -31,8 +31,11 @@ ParentalGate& AddParentalGatePanel(platform::SceneObject& canvas) {
     AddImage(card, "Lock", "UI/Parents/Lock", {150, 600}, {150, 150}, kGateCardSize)
         .GetComponent<platform::Image>()
         ->raycastTarget = false;
+    // A gamepad's focus starts on the way out, so that a child pressing away at a face button only
+    // closes the gate (see ParentalGate::GenerateEquationCall).
     AddButton(card, "Close", "UI/Buttons/Close", {kGateCardSize.x - 130, 600}, 160,
-              Calls(gate, &ParentalGate::Close), kGateCardSize);
+              Calls(gate, &ParentalGate::Close), kGateCardSize)
+        .preferredFocus = true;
     gate.equation = AddText(card, "Equation", {kGateCardSize.x / 2, 450}, {760, 170}, 120, kGateCardSize);
 
     const platform::Vector2 answerSize{kAnswerSize, kAnswerSize};

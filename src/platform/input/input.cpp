@@ -334,7 +334,7 @@ float Input::GetAxis(std::string_view name) const {
             GetKey(SDLK_DOWN) || GetKey(SDLK_s) || GetGamepadButton(SDL_CONTROLLER_BUTTON_DPAD_DOWN);
         return std::clamp(pressed(up) - pressed(down) + leftStick().y, -1.0f, 1.0f);
     }
-    if (name == "Jump") return pressed(GetKey(SDLK_SPACE) || FaceButtonHeld());
+    if (name == "Jump") return pressed(GetKey(SDLK_SPACE) || (FaceButtonHeld() && !faceButtonsTaken_));
     return 0;
 }
 

@@ -78,13 +78,18 @@ class Input final : public System {
     bool backKeyDown() const;
     // "Horizontal": arrows and A/D, the d-pad and the left stick, −1 to 1 (keys at once, no
     // smoothing). "Vertical": the same up and down, up positive. "Jump": space or a gamepad face
-    // button, 0 or 1. Other names read 0.
+    // button, 0 or 1; a face button that pressed a widget counts only after every face button has
+    // been let go (see TakeFaceButtons). Other names read 0.
     float GetAxis(std::string_view name) const;
 
     // --- actions (see InputAction): went down this frame, held, went up this frame
     bool ActionDown(InputAction action) const { return (actionsDown_ & Bit(action)) != 0; }
     bool Action(InputAction action) const { return (actionsHeld_ & Bit(action)) != 0; }
     bool ActionUp(InputAction action) const { return (actionsUp_ & Bit(action)) != 0; }
+    // The face buttons held now have pressed a widget: "Jump" reads them as up until all are let go,
+    // so that a child who presses "play on" and is still holding it (or another face button) as the
+    // game resumes does not jump at once.
+    void TakeFaceButtons() { faceButtonsTaken_ = true; }
 
     // --- gamepads (SDL game controllers). Off until enabled: headless runs and tests stay free of
     // whatever is plugged into the machine. Plugging in and out is followed as it happens.
@@ -209,6 +214,7 @@ class Input final : public System {
     std::array<float, SDL_CONTROLLER_AXIS_MAX> padAxes_{};
     std::array<bool, 4> stickFlicked_{};  // the left stick pushed past the flick line, per direction
     bool gamepadInUse_ = false;
+    bool faceButtonsTaken_ = false;
     StickPointer stickPointer_;
     std::uint8_t actionsHeld_ = 0, actionsDown_ = 0, actionsUp_ = 0;
 

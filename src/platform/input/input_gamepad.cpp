@@ -178,6 +178,7 @@ void Input::UpdateActions() {
     if (direction(InputAction::Right, SDL_CONTROLLER_BUTTON_DPAD_RIGHT, SDLK_RIGHT))
         held |= Bit(InputAction::Right);
     if (FaceButtonHeld() || GetKey(SDLK_RETURN) || GetKey(SDLK_KP_ENTER)) held |= Bit(InputAction::Press);
+    if (!FaceButtonHeld()) faceButtonsTaken_ = false;
     if (GetGamepadButton(SDL_CONTROLLER_BUTTON_START)) held |= Bit(InputAction::Pause);
     actionsDown_ = held & ~actionsHeld_;
     actionsUp_ = actionsHeld_ & ~held;

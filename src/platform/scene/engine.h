@@ -90,6 +90,9 @@ class Engine {
     // Scene loads since the engine started, and how many different scenes they were.
     int sceneLoadCount() const { return sceneLoadCount_; }
     int scenesVisited() const { return static_cast<int>(std::count(visited_.begin(), visited_.end(), true)); }
+    bool visited(int buildIndex) const {
+        return buildIndex >= 0 && buildIndex < static_cast<int>(visited_.size()) && visited_[buildIndex];
+    }
 
     // --- the frame
     void RunFrame(float unscaledSeconds);

@@ -90,6 +90,15 @@ void UiSystem::Unregister(Canvas& canvas) {
     std::erase(canvases_, &canvas);
 }
 
+void UiSystem::Register(WorldButton& button) {
+    if (std::find(worldButtons_.begin(), worldButtons_.end(), &button) == worldButtons_.end())
+        worldButtons_.push_back(&button);
+}
+
+void UiSystem::Unregister(WorldButton& button) {
+    std::erase(worldButtons_, &button);
+}
+
 void UiSystem::SortCanvases() {
     // Insertion sort: stable, and allocates nothing for the handful of canvases a scene has.
     for (std::size_t i = 1; i < canvases_.size(); ++i) {

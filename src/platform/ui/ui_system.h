@@ -18,6 +18,7 @@ class FontLibrary;
 class PagedScrollView;
 class SceneObject;
 class Selectable;
+class WorldButton;
 struct UiPaint;
 
 // The user interface: lays out the canvases, turns the frame's touches into presses, clicks and
@@ -61,16 +62,22 @@ class UiSystem final : public System, public OverlayPass {
 
     void Register(Canvas& canvas);
     void Unregister(Canvas& canvas);
+    void Register(WorldButton& button);
+    void Unregister(WorldButton& button);
     FontLibrary& fonts();
 
     // --- the focus of a gamepad (or the arrow keys). The directions move it between the widgets a
     // child could tap (navigable, interactable, and on top where they are drawn); Press presses the
     // focused one as a finger would, click on release. Left and right inside a paged view turn its
-    // pages. It shows as a ring from the first move or press until the next touch.
+    // pages. It shows as a ring from the first move or press until the next touch. World buttons
+    // (things in the world a finger taps on) take the focus too, before the canvases' widgets.
     Selectable* focused() const;
     bool focusShown() const { return focusShown_ && focused(); }
     // The widgets the focus may go to now, in drawing order.
     const std::vector<Selectable*>& FocusCandidates();
+    // Sends the focus back to where the screen wants it first (its preferred widget), as if it had
+    // just opened: for a screen whose answer must not stay under the player's thumb.
+    void ResetFocus();
 
   private:
     struct Pointer {
@@ -89,19 +96,25 @@ class UiSystem final : public System, public OverlayPass {
     void ReleasePadPress(bool over);
     void CollectFocusable(SceneObject& object);
     bool Reachable(Selectable& selectable) const;
+    bool Focusable(const Selectable& selectable) const;
+    // The widget's rectangle in canvas units (lower-left and upper-right corners).
+    bool CanvasBox(const Selectable& selectable, Vector2& low, Vector2& high) const;
+    Vector2 CentreOf(const Selectable& selectable) const;
     void PaintFocusRing(UiPaint& paint);
+    void PaintFocusFrame(Renderer& renderer, const SDL_FRect& box);
 
     Engine& engine_;
     Input& input_;
     RenderWorld& world_;
     std::vector<Canvas*> canvases_;
+    std::vector<WorldButton*> worldButtons_;
     std::array<Pointer, Input::kMaxFingers> pointers_;
     mutable std::vector<SceneObject*> hits_;  // reused by every raycast of the pointer handling
     std::vector<Selectable*> focusable_;      // reused by every look for the focus's next place
     Handle<Selectable> focus_;
     Handle<Selectable> padPress_;  // pressed with the gamepad, clicked when the button comes up
     bool focusShown_ = false;
-    SpriteHandle focusRing_;
+    SpriteHandle focusFrame_;
     std::unique_ptr<FontLibrary> fonts_;
 };
 

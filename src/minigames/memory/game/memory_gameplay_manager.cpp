@@ -9,6 +9,7 @@
 #include "core/sound/sound_manager_memory.h"
 #include "levels/collect/coin_flight.h"
 #include "minigames/memory/game/memory_block.h"
+#include "minigames/pause/minigame_pause.h"
 #include "platform/base/log.h"
 #include "platform/input/input.h"
 #include "platform/motion/particle_system.h"
@@ -263,6 +264,8 @@ Routine MemoryGameplayManager::CheckForMatches(Handle<MemoryBlock> clickedBlock)
             ShuffleBoard();
             co_await Seconds(kAfterTurnSeconds);
         } else if (numberOfMatches == pairs) {
+            // The game is won: the rest is its celebration and the next game.
+            SwitchOffMinigamePause(engine());
             StartRoutine(PlayFireworks());
             co_await Seconds(kFireworksBeforeApplause);
             if (auto* sounds = Sounds()) sounds->PlayClappingSound();

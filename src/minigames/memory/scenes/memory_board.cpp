@@ -9,6 +9,7 @@
 #include "platform/physics/box_collider.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/scene/engine.h"
+#include "platform/ui/world_button.h"
 
 namespace minigames::memory {
 
@@ -40,6 +41,8 @@ platform::SceneObject& BuildCard(platform::Engine& engine, platform::SceneObject
     card.AddComponent<MemoryBlock>();
     card.AddComponent<platform::Animator>().controller = "MemoryCard";
     card.AddComponent<platform::BoxCollider>().SetSize(size);
+    // A gamepad's focus goes from card to card, and its face button turns the card as a tap does.
+    card.AddComponent<platform::WorldButton>().size = size;
     AddCardSparkle(card);
 
     // Children in the order the game relies on: cover, the part hidden when matched, car slot.

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "minigames/memory/game/memory_gameplay_manager.h"
+#include "minigames/pause/minigame_pause.h"
 #include "platform/scene/engine.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
@@ -92,9 +93,12 @@ MemoryUi BuildMemoryUi(platform::Engine& engine) {
                                           {kBackSize, kBackSize}, {0, 1});
     Picture(back, "UI/Buttons/Back").raycastTarget = true;
     ui.backButton = &back.AddComponent<platform::Button>();
+    // A gamepad's focus goes round the cards and its start button pauses (the pause panel leads out).
+    ui.backButton->navigable = false;
 
     ui.coinCollector = &BuildCoinCounter(canvas.transform());
     ui.progressImage = &BuildRewardBar(canvas.transform());
+    AddMinigamePause(engine, canvas.transform());
     return ui;
 }
 

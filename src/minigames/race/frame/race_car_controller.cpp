@@ -109,10 +109,13 @@ void RaceCarController::Update() {
     EngineSoundMobile();
 }
 
-// A touch or a left click anywhere on the screen, or the space bar on a desktop.
+// A touch or a left click anywhere on the screen, the space bar on a desktop, or a gamepad's face
+// button. While time stands still (the pause panel shows) a tap or a press is the panel's.
 bool RaceCarController::Tapped() const {
     const auto* input = engine().TryGet<platform::Input>();
-    return input && (input->GetMouseButtonDown(0) || input->GetKeyDown(SDLK_SPACE));
+    if (!input || engine().time().timeScale() == 0) return false;
+    return input->GetMouseButtonDown(0) || input->GetKeyDown(SDLK_SPACE) ||
+           input->ActionDown(platform::InputAction::Press);
 }
 
 void RaceCarController::CatchUp(float deltaTime) {

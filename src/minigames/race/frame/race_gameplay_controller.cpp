@@ -3,6 +3,7 @@
 #include "core/settings/keys.h"
 #include "core/sound/sound_manager.h"
 #include "core/sound/sound_manager_race.h"
+#include "minigames/pause/minigame_pause.h"
 #include "minigames/race/camera/race_camera_controller.h"
 #include "minigames/race/frame/race_car_controller.h"
 #include "minigames/race/frame/race_road_objects.h"
@@ -191,6 +192,7 @@ void RaceGameplayController::FinishLineCrossed(RaceCarController& raceCar) {
         return;
     }
     if (cameraController) cameraController->following = false;
+    SwitchOffMinigamePause(engine());
     playerPlace = finishCrossed;
     ShowPlaceNumber(kPlayerLane, playerPlace);
     if (playerPlace == 1) {

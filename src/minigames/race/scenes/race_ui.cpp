@@ -1,6 +1,7 @@
 #include <string>
 
 #include "menus/scenes/widgets.h"
+#include "minigames/pause/minigame_pause.h"
 #include "minigames/race/frame/race_gameplay_controller.h"
 #include "minigames/race/scenes/race_parts.h"
 #include "platform/motion/animator.h"
@@ -163,6 +164,8 @@ void BuildPanel(platform::SceneObject& canvas, RaceGameplayController& race) {
                                         nullptr, kPanelSize);
     race.replayButton = &menus::AddButton(panel, "Replay", "UI/Buttons/Replay", kReplayCentre,
                                           kPanelButtonSize, nullptr, kPanelSize);
+    // A gamepad's focus waits on another race.
+    race.replayButton->preferredFocus = true;
     race.endPanel = Hidden(panel);
 }
 
@@ -174,10 +177,13 @@ void BuildRaceUi(platform::Engine& engine, RaceGameplayController& race) {
     race.backButton =
         &menus::AddButton(canvas, "Back", "UI/Buttons/Back", menus::kBackCentre, menus::kBackSize, nullptr);
     PinToCorner(race.backButton->gameObject(), {0, 1}, {menus::kBackSize, menus::kBackSize});
+    // A gamepad's face buttons jump and its start button pauses (the pause panel leads out).
+    race.backButton->navigable = false;
     BuildCoinCounter(canvas, race);
     BuildCountdown(canvas, race);
     BuildFireworks(canvas, race);
     BuildPanel(canvas, race);
+    AddMinigamePause(engine, canvas.transform());
 }
 
 }  // namespace minigames::race

@@ -8,6 +8,7 @@
 #include "core/sound/sound_manager_race.h"
 #include "levels/collect/coin_flight.h"
 #include "levels/collect/coin_flight_sound.h"
+#include "minigames/pause/minigame_pause.h"
 #include "minigames/race/camera/race_camera_controller.h"
 #include "minigames/run/game/run_gameplay_controller.h"
 #include "minigames/run/game/run_steps.h"
@@ -48,6 +49,7 @@ void Restart(platform::ParticleSystem* particles) {
 void RunGameplayController::FinishLineCrossed() {
     if (gameFinished) return;
     if (cameraController) cameraController->following = false;
+    SwitchOffMinigamePause(engine());
     gameFinished = true;
     gameStarted = false;
     ShowClock();  // the clock's last word is the time the panel shows

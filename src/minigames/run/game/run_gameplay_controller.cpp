@@ -138,9 +138,10 @@ platform::Routine RunGameplayController::Opening() {
 void RunGameplayController::Update() {
     const platform::Input* input = engine().TryGet<platform::Input>();
     if (input && input->backKeyDown()) engine().LoadScene("MinigamesPage");
-    if (input) {
+    // While time stands still (the pause panel shows) swipes and the d-pad are the panel's.
+    if (input && engine().time().timeScale() > 0) {
         ReadSwipe(*input);
-        ReadKeys(*input);
+        ReadLaneKeys(*input);
     }
     if (gameStarted) {
         timer += engine().time().deltaTime();
@@ -172,11 +173,12 @@ void RunGameplayController::ReadSwipe(const platform::Input& input) {
     }
 }
 
-void RunGameplayController::ReadKeys(const platform::Input& input) {
+// The arrow keys, a gamepad's d-pad and a flick of its stick.
+void RunGameplayController::ReadLaneKeys(const platform::Input& input) {
     if (gameFinished || isMoving) return;
-    if (input.GetKeyDown(SDLK_UP)) {
+    if (input.ActionDown(platform::InputAction::Up)) {
         ChangeLane(LaneDirection::Up);
-    } else if (input.GetKeyDown(SDLK_DOWN)) {
+    } else if (input.ActionDown(platform::InputAction::Down)) {
         ChangeLane(LaneDirection::Down);
     }
 }

@@ -32,8 +32,9 @@ enum class LaneDirection { Up, Down };
 // The run's manager. On creation it scatters the road objects over the three lanes and copies the
 // chosen car model under the car holder; a hand then asks for a swipe up, and the first upward swipe
 // starts the car, the clock and the camera. Each later vertical swipe (or arrow key) moves the car
-// one lane; at the finish line the clock stops and the completed panel rates the time with stars and
-// coins. Screen distances in pixels, world distances in units, times in seconds.
+// one lane, and so does the gamepad's d-pad or stick; at the finish line the clock stops and the completed
+// panel rates the time with stars and coins. Screen distances in pixels, world distances in units, times in
+// seconds.
 class RunGameplayController : public platform::Component {
   public:
     static constexpr float kHintDelaySeconds = 0.5f;
@@ -120,7 +121,7 @@ class RunGameplayController : public platform::Component {
     void PlaceRoadObjects();
     void PlaceCarModel();
     void ReadSwipe(const platform::Input& input);
-    void ReadKeys(const platform::Input& input);
+    void ReadLaneKeys(const platform::Input& input);
     void ShowClock();
     void StartRun();
     void RefuseLaneChange();

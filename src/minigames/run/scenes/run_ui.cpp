@@ -3,6 +3,7 @@
 #include <string>
 
 #include "menus/scenes/widgets.h"
+#include "minigames/pause/minigame_pause.h"
 #include "minigames/race/cars/race_car_models.h"
 #include "platform/motion/animator.h"
 #include "platform/motion/particle_system.h"
@@ -120,6 +121,8 @@ void BuildPanel(platform::SceneObject& canvas, RunUi& ui) {
                                       {}, kPanelSize);
     ui.replayButton = &menus::AddButton(panel, "ButtonReplay", "UI/Buttons/Replay", kReplayCentre,
                                         kPanelButtonSize, {}, kPanelSize);
+    // A gamepad's focus waits on another run.
+    ui.replayButton->preferredFocus = true;
     panel.SetActive(false);
     ui.endPanel = &panel;
 }
@@ -191,6 +194,8 @@ RunUi BuildRunUi(platform::Engine& engine, int coinBalance) {
     ui.canvas = &canvas;
     ui.backButton =
         &menus::AddButton(canvas, "ButtonBack", "UI/Buttons/Back", menus::kBackCentre, menus::kBackSize, {});
+    // A gamepad changes lanes with its d-pad and pauses with start (the pause panel leads out).
+    ui.backButton->navigable = false;
 
     platform::SceneObject& clock = AddPicture(canvas, "Clock", "Run/ClockBadge", kClockCentre, kClockSize);
     ui.timerText = &menus::AddText(clock, "Time", kClockTextCentre, {280, 110}, kClockFontSize, kClockSize);
@@ -201,6 +206,7 @@ RunUi BuildRunUi(platform::Engine& engine, int coinBalance) {
     BuildPanel(canvas, ui);
     ui.coins = &BuildCoinCounter(canvas, coinBalance);
     ui.sparkle = &BuildSparkle(canvas);
+    AddMinigamePause(engine, canvas.transform());
     return ui;
 }
 

@@ -53,6 +53,8 @@ class ToolController : public platform::Component {
     void Release();
     // Where the held tool is being dragged to (world units).
     platform::Vector2 dragPoint() const { return dragPoint_; }
+    // Held by a finger (or the mouse) rather than through Grab.
+    bool heldByPointer() const { return touched && followsPointer_; }
 
     void Awake() override;
     void Start() override;

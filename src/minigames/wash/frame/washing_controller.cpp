@@ -5,6 +5,7 @@
 #include "core/sound/sound_manager.h"
 #include "core/sound/sound_manager_washing.h"
 #include "levels/collect/coin_flight.h"
+#include "minigames/pause/minigame_pause.h"
 #include "minigames/wash/car/car_holder_washing.h"
 #include "minigames/wash/frame/tool_controller.h"
 #include "minigames/wash/frame/washing_state.h"
@@ -232,6 +233,8 @@ platform::Routine WashingController::NextStateRoutine() {
 }
 
 platform::Routine WashingController::AllStatesFinished() {
+    // The car is clean: the rest is its celebration and the next visit.
+    SwitchOffMinigamePause(engine());
     co_await platform::Seconds(kFinaleStartSeconds);
     if (auto* animator = carHolder ? carHolder->GetComponent<platform::Animator>() : nullptr)
         animator->SetTrigger("Jump");

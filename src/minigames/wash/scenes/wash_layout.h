@@ -7,7 +7,7 @@
 // right, leaving room at the right edge for the tools.
 namespace minigames::wash::layout {
 
-inline constexpr platform::Vector3 kCameraPosition{1.2f, 1.6f, -10};
+inline constexpr platform::Vector3 kCameraPosition{1.2f, 0.8f, -10};
 inline constexpr float kCameraHalfHeight = 5;
 // The car art is 3.2 × 2.4 units, its wheels touching its bottom edge; on the stand it is 2.4 times that.
 inline constexpr float kCarScale = 2.4f;

@@ -1,6 +1,7 @@
 #include <string>
 #include <string_view>
 
+#include "minigames/pause/minigame_pause.h"
 #include "minigames/wash/frame/washing_controller.h"
 #include "minigames/wash/scenes/wash_parts.h"
 #include "platform/motion/particle_system.h"
@@ -81,6 +82,8 @@ void BuildWashUi(platform::Engine& engine, WashingController& controller) {
         Element(engine, "ButtonBack", canvas, {0, 1}, {kMargin, -kMargin}, {kBackSize, kBackSize}, {0, 1});
     UiPicture(back, "UI/Buttons/Back").raycastTarget = true;
     controller.backButton = back.AddComponent<platform::Button>();
+    // A gamepad's face buttons hold the tools and its start button pauses (the pause panel leads out).
+    controller.backButton->navigable = false;
 
     platform::SceneObject& frame =
         Element(engine, "ProgressBar", canvas, {0.5f, 1}, {0, -kMargin}, kBarFrameSize, {0.5f, 1});
@@ -103,6 +106,7 @@ void BuildWashUi(platform::Engine& engine, WashingController& controller) {
     const Vector2 coinAnchor{kBadgeCoinCentre.x / kBadgeSize.x, kBadgeCoinCentre.y / kBadgeSize.y};
     Element(engine, "CoinTarget", badge.transform(), coinAnchor, {}, {10, 10}, {0.5f, 0.5f});
     controller.coinCollector = badge;
+    AddMinigamePause(engine, canvas);
 }
 
 }  // namespace minigames::wash

@@ -2,6 +2,7 @@
 
 #include "core/sound/sound_builders.h"
 #include "core/tools/screenshot_utility.h"
+#include "minigames/wash/frame/wash_gamepad.h"
 #include "minigames/wash/frame/washing_controller.h"
 #include "minigames/wash/scenes/wash_car_templates.h"
 #include "minigames/wash/scenes/wash_layout.h"
@@ -47,6 +48,7 @@ void BuildWashingScene(platform::Engine& engine, WashingState startingState) {
 
     platform::SceneObject& washObject = engine.CreateObject("WashingController");
     auto& controller = washObject.AddComponent<WashingController>();
+    washObject.AddComponent<WashGamepad>();
     controller.startingState = startingState;
     for (int number = 1; number <= kWashCarCount; ++number)
         controller.carHolders.push_back(WashCarTemplatePath(number));
