@@ -53,8 +53,8 @@ function(hillhop_add_subfolders)
   endforeach()
 endfunction()
 
-# hillhop_bench(NAME DIR [DEPS ...]): a Google Benchmark program of every .cpp in DIR, built into
-# the build tree's bench/ folder and run by the `bench` target.
+# hillhop_bench(NAME DIR [DEPS ...]): a Google Benchmark program of every .cpp in DIR with the
+# benchmark support library, built into the build tree's bench/ folder and run by the `bench` target.
 function(hillhop_bench name dir)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.cpp")
@@ -63,7 +63,7 @@ function(hillhop_bench name dir)
   endif()
   add_executable(${name} ${sources})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${PROJECT_BINARY_DIR}/bench")
-  target_link_libraries(${name} PRIVATE ${ARG_DEPS} benchmark::benchmark)
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} hillhop_bench_support benchmark::benchmark)
   add_custom_target(run_${name} COMMAND ${name} WORKING_DIRECTORY "${PROJECT_BINARY_DIR}" VERBATIM)
   add_dependencies(bench run_${name})
 endfunction()
