@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <utility>
 
+#include "core/coins/coin_flight.h"
 #include "core/playtime/play_time.h"
 #include "core/settings/keys.h"
 #include "core/sound/sound_manager.h"
 #include "core/sound/sound_manager_memory.h"
-#include "levels/collect/coin_flight.h"
 #include "minigames/memory/game/memory_block.h"
 #include "platform/base/log.h"
 #include "platform/input/input.h"
@@ -369,7 +369,7 @@ void MemoryGameplayManager::FlyCoin() {
     coin->transform().SetLocalScale(kCoinStartScale);
     const platform::Vector3 target =
         coinTweenPos ? coinTweenPos->transform().position() : coin->transform().position();
-    levels::StartCoinFlight(
+    core::StartCoinFlight(
         *coin, target, kCoinEndScale,
         [self = Handle<MemoryGameplayManager>(this), flying = Handle<platform::SceneObject>(coin)] {
             if (self && flying) self->UpdateCoins(*flying);

@@ -1,10 +1,10 @@
 #include "minigames/wash/frame/washing_controller.h"
 
+#include "core/coins/coin_flight.h"
 #include "core/playtime/play_time.h"
 #include "core/settings/keys.h"
 #include "core/sound/sound_manager.h"
 #include "core/sound/sound_manager_washing.h"
-#include "levels/collect/coin_flight.h"
 #include "minigames/wash/car/car_holder_washing.h"
 #include "minigames/wash/frame/tool_controller.h"
 #include "minigames/wash/frame/washing_state.h"
@@ -203,7 +203,7 @@ platform::Routine WashingController::NextStateRoutine() {
             picture->transform().SetPosition(barFrame->position());
             const platform::Vector3 target =
                 coinTweenPos ? coinTweenPos->transform().position() : picture->transform().position();
-            levels::StartCoinFlight(
+            core::StartCoinFlight(
                 *picture, target, kCoinEndScale,
                 [self = platform::Handle<WashingController>(this),
                  flying = platform::Handle<platform::SceneObject>(picture)] {
