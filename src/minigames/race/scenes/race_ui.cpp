@@ -8,7 +8,6 @@
 #include "platform/scene/engine.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
-#include "platform/ui/rect_transform.h"
 #include "platform/ui/selectable.h"
 #include "platform/ui/text.h"
 
@@ -24,12 +23,9 @@ constexpr float kCountdownSize = 340;
 constexpr const char* kCountdownSteps[] = {"Three", "Two", "One", "Go"};
 constexpr const char* kCountdownSprites[] = {"Race/Count3", "Race/Count2", "Race/Count1", "Race/CountGo"};
 
-// The back button and the coin counter keep this far from the screen's corners.
-constexpr float kCornerMargin = 40;
-// The coin counter is the hub's coin badge: its picture's coin sits at (70, 76) of 360 × 140.
-constexpr Vector2 kBadgeSize{360, 140};
-constexpr Vector2 kBadgeCoinCentre{70, 76};
-constexpr Vector2 kBadgeNumberCentre{238, 74};
+// The coin counter is the hub's coin badge (360 × 140), as far from the top-right corner as the back
+// button is from the top-left one (40).
+constexpr Vector2 kCoinCounterCentre{1920 - 40 - 180, 1080 - 40 - 70};
 
 // The podium panel and what it holds, in the panel's own 1100 × 820 layout: the car and its reward on
 // the left, the podium with the place's medal on the right, the two buttons along the bottom edge.
@@ -72,22 +68,6 @@ void BuildCountdown(platform::SceneObject& canvas, RaceGameplayController& race)
     countdown.AddComponent<platform::Animator>().controller = "RaceCountdown";
     countdown.SetActive(false);
     race.countdownText = countdown;
-}
-
-// Held to the screen's corner, so that it stays whole on a 4:3 screen too.
-void PinToCorner(platform::SceneObject& element, Vector2 corner, Vector2 size) {
-    const Vector2 inward{corner.x > 0.5f ? -kCornerMargin : kCornerMargin,
-                         corner.y > 0.5f ? -kCornerMargin : kCornerMargin};
-    platform::RectTransform::Of(element).Place(corner, corner, inward, size, corner);
-}
-
-void BuildCoinCounter(platform::SceneObject& canvas, RaceGameplayController& race) {
-    platform::SceneObject& badge =
-        menus::AddImage(canvas, "Coins", "UI/CoinBadge", menus::kBadgeCentre, kBadgeSize);
-    PinToCorner(badge, {1, 1}, kBadgeSize);
-    menus::AddText(badge, "CoinTotal", kBadgeNumberCentre, {220, 100}, 64, kBadgeSize);
-    menus::AddElement(badge, "CoinIcon", kBadgeCoinCentre, {116, 116}, kBadgeSize);
-    race.uiCoins = badge;
 }
 
 // The first burst keeps its place on the canvas at any screen shape; the others ride along with it.
@@ -173,8 +153,10 @@ void BuildRaceUi(platform::Engine& engine, RaceGameplayController& race) {
     race.mainCanvas = canvas.GetComponent<platform::Canvas>();
     race.backButton =
         &menus::AddButton(canvas, "Back", "UI/Buttons/Back", menus::kBackCentre, menus::kBackSize, nullptr);
-    PinToCorner(race.backButton->gameObject(), {0, 1}, {menus::kBackSize, menus::kBackSize});
-    BuildCoinCounter(canvas, race);
+    // Held to the screen's corner, so that it stays whole on a 4:3 screen too.
+    menus::PinToCorner(race.backButton->gameObject(), {0, 1}, menus::kBackCentre,
+                       {menus::kBackSize, menus::kBackSize});
+    race.uiCoins = menus::AddCoinBadgePicture(canvas, kCoinCounterCentre);
     BuildCountdown(canvas, race);
     BuildFireworks(canvas, race);
     BuildPanel(canvas, race);
