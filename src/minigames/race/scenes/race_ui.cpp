@@ -1,5 +1,6 @@
 #include <string>
 
+#include "core/effects/particle_burst.h"
 #include "menus/scenes/widgets.h"
 #include "minigames/race/frame/race_gameplay_controller.h"
 #include "minigames/race/scenes/race_parts.h"
@@ -54,6 +55,15 @@ constexpr Burst kBursts[] = {
     {{-520, -120}, "Effects/Star", platform::Color::Hex(0xff8fb0)},
     {{520, -100}, "Effects/Spark", platform::Color::Hex(0x6fd6ff)},
 };
+constexpr core::BurstLook kFireworkLook{
+    .duration = 2.4f,
+    .lifetime = {0.8f, 1.3f},
+    .speed = {300, 620},
+    .size = {40, 72},
+    .sizeAtEnd = 0.4f,
+    .gravity = {0, -260},
+    .palesAsItFades = true,
+};
 
 void BuildCountdown(platform::SceneObject& canvas, RaceGameplayController& race) {
     platform::SceneObject& countdown =
@@ -81,24 +91,8 @@ void BuildFireworks(platform::SceneObject& canvas, RaceGameplayController& race)
             object = &canvas.engine().CreateObject("Firework", &first->transform());
             object->transform().SetLocalPosition({burst.offset.x, burst.offset.y, 0});
         }
-        auto& particles = object->AddComponent<platform::ParticleSystem>();
-        particles.SetSprite(burst.sprite);
-        particles.playOnAwake = false;
-        particles.looping = false;
-        particles.emissionRate = 0;
-        particles.duration = 2.4f;
-        particles.bursts = {{0, 60}, {0.8f, 50}, {1.6f, 60}};
-        particles.minLifetime = 0.8f;
-        particles.maxLifetime = 1.3f;
-        particles.minSpeed = 300;
-        particles.maxSpeed = 620;
-        particles.spread = 360;
-        particles.minSize = 40;
-        particles.maxSize = 72;
-        particles.sizeAtEnd = 0.4f;
-        particles.gravity = {0, -260};
-        particles.startColor = burst.colour;
-        particles.endColor = {1, 1, 1, 0};
+        auto& particles = core::AddParticleBurst(*object, burst.sprite, burst.colour,
+                                                 {{0, 60}, {0.8f, 50}, {1.6f, 60}}, kFireworkLook);
         if (!first) first = &particles;
     }
     race.finishParticles = first;
