@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "core/coins/coin_count.h"
 #include "core/coins/coin_flight.h"
 #include "core/playtime/play_time.h"
 #include "core/settings/keys.h"
@@ -378,10 +379,8 @@ void MemoryGameplayManager::FlyCoin() {
 }
 
 void MemoryGameplayManager::UpdateCoins(platform::SceneObject& coinUI) {
-    auto& store = engine().Get<platform::SettingsStore>();
-    const int coins = store.GetInt(core::keys::CoinCount, core::defaults::CoinCount) + kCoinValue;
+    const int coins = core::AddToCoinCount(engine().Get<platform::SettingsStore>(), kCoinValue);
     if (auto* text = coinText.get()) text->text = std::to_string(coins);
-    store.SetInt(core::keys::CoinCount, coins);
     engine().Destroy(coinUI);
 }
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <string>
 
+#include "core/coins/coin_count.h"
 #include "core/coins/tagged_coin_flight.h"
 #include "core/playtime/play_time.h"
-#include "core/settings/keys.h"
 #include "core/sound/sound_manager.h"
 #include "core/sound/sound_manager_race.h"
 #include "minigames/race/frame/race_gameplay_controller.h"
@@ -61,9 +61,7 @@ platform::Routine RaceGameplayController::ShowEndDialog() {
     if (coinsText) coinsText->gameObject().SetActive(true);
     const int reward = kRewards[place - 1];
     if (coinsText) coinsText->text = " X " + std::to_string(reward);
-    auto& settings = engine().Get<platform::SettingsStore>();
-    const int total = settings.GetInt(core::keys::CoinCount, core::defaults::CoinCount) + reward;
-    settings.SetInt(core::keys::CoinCount, total);
+    const int total = core::AddToCoinCount(engine().Get<platform::SettingsStore>(), reward);
     coinsWon = reward;
 
     for (int flight = 0; flight < kCoinFlights[place - 1]; ++flight) {

@@ -2,9 +2,9 @@
 // the reward and the coins flying into the counter.
 #include <string>
 
+#include "core/coins/coin_count.h"
 #include "core/coins/tagged_coin_flight.h"
 #include "core/playtime/play_time.h"
-#include "core/settings/keys.h"
 #include "core/sound/sound_manager.h"
 #include "core/sound/sound_manager_race.h"
 #include "minigames/race/camera/race_camera_controller.h"
@@ -67,9 +67,7 @@ platform::Routine RunGameplayController::ShowEndDialog() {
     ShowIfPresent(uiCoins, true);
     rating = RateRunTime(timer);
     if (platform::Text* caption = coinsText.get()) caption->text = rating.caption;
-    auto& settings = engine().Get<platform::SettingsStore>();
-    const int total = settings.GetInt(core::keys::CoinCount, core::defaults::CoinCount) + rating.coins;
-    settings.SetInt(core::keys::CoinCount, total);
+    const int total = core::AddToCoinCount(engine().Get<platform::SettingsStore>(), rating.coins);
 
     for (int star = 0; star < rating.stars; ++star) {
         const auto index = static_cast<std::size_t>(star);

@@ -1,5 +1,6 @@
 #include "minigames/wash/frame/washing_controller.h"
 
+#include "core/coins/coin_count.h"
 #include "core/coins/coin_flight.h"
 #include "core/playtime/play_time.h"
 #include "core/settings/keys.h"
@@ -176,10 +177,8 @@ void WashingController::LoadSceneOnClick(const std::string& scene) {
 }
 
 void WashingController::UpdateCoins(platform::SceneObject& coinUI) {
-    auto& settings = Settings(engine());
-    const int coins = settings.GetInt(core::keys::CoinCount, core::defaults::CoinCount) + 1;
+    const int coins = core::AddToCoinCount(Settings(engine()), 1);
     if (auto* text = coinText.get()) text->text = std::to_string(coins);
-    settings.SetInt(core::keys::CoinCount, coins);
     engine().Destroy(coinUI);
 }
 
