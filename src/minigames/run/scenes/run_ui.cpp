@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/effects/particle_burst.h"
+#include "core/settings/car_numbers.h"
 #include "menus/scenes/widgets.h"
 #include "minigames/race/cars/race_car_models.h"
 #include "platform/motion/animator.h"
@@ -105,7 +106,7 @@ void BuildPanel(platform::SceneObject& canvas, RunUi& ui) {
         star.AddComponent<platform::Animator>().controller = "RunStar";
         ui.stars.push_back(&star);
     }
-    for (int car = 1; car <= race::kRaceCarCount; ++car) {
+    for (int car = 1; car <= core::kCarCount; ++car) {
         platform::SceneObject& picture =
             AddPicture(panel, "Car" + std::to_string(car), "Cars/DogCar" + std::to_string(car) + "/Icon",
                        kCarCentre, kCarSize, kPanelSize);
