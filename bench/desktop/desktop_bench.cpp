@@ -6,76 +6,41 @@
 //   scene table loaded in turn as a frame's request, the way buttons load them, once the rasters
 //   of earlier runs are on disk (every launch but the very first); the first launch's figure beside.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "app/game/engine_setup.h"
-#include "app/game/install.h"
-#include "core/progress/user_data.h"
 #include "levels/frame/autopilot.h"
 #include "platform/base/log.h"
 #include "platform/scene/engine.h"
-#include "platform/services/install_services.h"
+#include "support/benchmark_program.h"
+#include "support/game.h"
+#include "support/scratch_folder.h"
+#include "support/statistics.h"
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using bench_support::Percentile;
+using bench_support::TimeFrame;
 
 constexpr const char* kLevel = "KidsRoomLevel1";
-constexpr float kFrameSeconds = 1.0f / 60.0f;
 constexpr int kDriveFrames = 60 * 60;
 
-std::filesystem::path ScratchFolder() {
-    static const std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / ("hillhop-bench-desktop-" + std::to_string(getpid()));
-    return folder;
-}
-
-double Percentile(std::vector<double> values, double share) {
-    if (values.empty()) return 0;
-    std::sort(values.begin(), values.end());
-    const auto at = static_cast<std::size_t>(share * static_cast<double>(values.size() - 1) + 0.5);
-    return values[std::min(at, values.size() - 1)];
-}
-
-double TimedFrame(platform::Engine& engine) {
-    const auto start = Clock::now();
-    engine.RunFrame(kFrameSeconds);
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
-
-// A fresh game with a data folder and a raster cache nobody has used yet.
+// A game with a data folder and a raster cache of its own under `name`, which nobody has used before
+// the first game of that name.
 class Game {
   public:
     explicit Game(const std::string& name)
-        : folder_(ScratchFolder() / name),
-          engine_(std::make_unique<platform::Engine>(platform::EngineConfig{folder_ / "data", {}, 1})) {
-        platform::InstallServices(*engine_, {.openLinks = false, .analyticsToFile = false});
-        app::InstallGame(*engine_);
-        app::AddEngineSystems(*engine_, {.draw = true,
-                                         .headless = true,
-                                         .width = 1280,
-                                         .height = 720,
-                                         .spriteCacheFolder = folder_ / "sprite-cache"});
-        core::UserData::ResetForTests();
-        core::UserData::Create();
-    }
-    ~Game() {
-        engine_.reset();
-        core::UserData::ResetForTests();
-    }
+        : engine_(bench_support::MakeGame(
+              bench_support::ScratchFolder() / name / "data",
+              {.spriteCache = bench_support::ScratchFolder() / name / "sprite-cache"})) {}
     platform::Engine& engine() { return *engine_; }
 
   private:
-    std::filesystem::path folder_;
+    bench_support::FreshProgressRecord progress_;
     std::unique_ptr<platform::Engine> engine_;
 };
 
@@ -108,7 +73,7 @@ void LevelFrames(benchmark::State& state) {
             return;
         }
         for (int frame = 0; frame < kDriveFrames; ++frame) {
-            const double ms = TimedFrame(game.engine());
+            const double ms = TimeFrame(game.engine());
             figures().levelFrames.push_back(ms);
         }
         state.SetIterationTime(Percentile(figures().levelFrames, 0.99) / 1000);
@@ -121,12 +86,12 @@ void LoadEveryScene(LoadPass& pass) {
     Game game("loads");
     auto& engine = game.engine();
     engine.LoadSceneNow(engine.sceneTable().NameAt(0));
-    TimedFrame(engine);
+    TimeFrame(engine);
     for (int i = 0; i < engine.sceneTable().size(); ++i) {
         const std::string& scene = engine.sceneTable().NameAt(i);
         engine.LoadScene(scene);
-        pass.longestLoadFrameMs = std::max(pass.longestLoadFrameMs, TimedFrame(engine));
-        const double first = TimedFrame(engine);
+        pass.longestLoadFrameMs = std::max(pass.longestLoadFrameMs, TimeFrame(engine));
+        const double first = TimeFrame(engine);
         if (first > pass.Longest()) pass.slowestScene = scene;
         pass.framesAfterLoad.push_back(first);
     }
@@ -145,22 +110,19 @@ BENCHMARK(FramesAfterLoads)->Iterations(1)->UseManualTime()->Unit(benchmark::kMi
 
 int main(int argc, char** argv) {
     platform::log::SetStderrEnabled(false);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    std::filesystem::remove_all(ScratchFolder());
+    bench_support::RunBenchmarks(argc, argv);
 
     const Figures& f = figures();
-    std::printf("FIGURE level_frame_p99_ms %.3f\n", Percentile(f.levelFrames, 0.99));
-    std::printf("FIGURE level_frame_median_ms %.3f\n", Percentile(f.levelFrames, 0.5));
-    std::printf("FIGURE level_frame_max_ms %.3f\n", Percentile(f.levelFrames, 1));
-    std::printf("FIGURE first_frame_after_load_ms %.3f\n", f.later.Longest());
+    bench_support::PrintFigure("level_frame_p99_ms", Percentile(f.levelFrames, 0.99), 3);
+    bench_support::PrintFigure("level_frame_median_ms", Percentile(f.levelFrames, 0.5), 3);
+    bench_support::PrintFigure("level_frame_max_ms", Percentile(f.levelFrames, 1), 3);
+    bench_support::PrintFigure("first_frame_after_load_ms", f.later.Longest(), 3);
     std::printf("# slowest: %s\n", f.later.slowestScene.c_str());
     // The very first launch rasterises every picture it meets from its SVG.
-    std::printf("FIGURE first_frame_after_load_first_launch_ms %.3f\n", f.firstLaunch.Longest());
+    bench_support::PrintFigure("first_frame_after_load_first_launch_ms", f.firstLaunch.Longest(), 3);
     std::printf("# slowest: %s\n", f.firstLaunch.slowestScene.c_str());
     // The frame that builds the next scene, for comparison (it still shows the old one).
-    std::printf("FIGURE scene_load_frame_max_ms %.3f\n",
-                std::max(f.firstLaunch.longestLoadFrameMs, f.later.longestLoadFrameMs));
+    bench_support::PrintFigure("scene_load_frame_max_ms",
+                               std::max(f.firstLaunch.longestLoadFrameMs, f.later.longestLoadFrameMs), 3);
     return 0;
 }

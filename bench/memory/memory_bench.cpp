@@ -2,29 +2,23 @@
 // and flip (no drawing), and loading it up to its first drawn frame with the rasters earlier runs
 // kept on disk, as every start after the first finds them.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
-#include <algorithm>
-#include <chrono>
-#include <cstdio>
-#include <cstdlib>
 #include <filesystem>
-#include <memory>
-#include <string>
 #include <vector>
 
-#include "app/game/engine_setup.h"
-#include "app/game/install.h"
 #include "minigames/memory/game/memory_block.h"
 #include "minigames/memory/game/memory_gameplay_manager.h"
 #include "platform/base/log.h"
 #include "platform/scene/engine.h"
-#include "platform/services/install_services.h"
-#include "scenes/game_process.h"
+#include "support/benchmark_program.h"
+#include "support/game.h"
+#include "support/scene_loads.h"
+#include "support/scratch_folder.h"
+#include "support/statistics.h"
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using bench_support::Median;
 using minigames::memory::MemoryBlock;
 
 constexpr const char* kScene = "MemoryScene";
@@ -34,23 +28,10 @@ constexpr int kCycleFrames = 300;
 constexpr int kFirstTapFrame = 130;
 constexpr int kSecondTapFrame = 145;
 
-std::filesystem::path ScratchFolder() {
-    static const std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / ("hillhop-bench-memory-" + std::to_string(getpid()));
-    return folder;
-}
-
-double Median(std::vector<double> values) {
-    if (values.empty()) return -1;
-    std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
-    return values[values.size() / 2];
-}
-
 struct Figures {
     std::vector<double> frameMs;
     // By whether rasters are kept on disk; the first load of each is a cold one, nothing cached.
-    std::vector<double> loadMs[2];
-    double coldLoadMs[2] = {-1, -1};
+    bench_support::SceneLoads loads[2];
 };
 
 Figures& figures() {
@@ -72,23 +53,17 @@ void TapMismatch(platform::Engine& engine, int frame) {
 }
 
 void MemoryFrame(benchmark::State& state) {
-    platform::log::SetStderrEnabled(false);
-    platform::Engine engine(platform::EngineConfig{ScratchFolder() / "data", {}, 1});
-    platform::InstallServices(engine, {.openLinks = false, .analyticsToFile = false});
-    app::InstallGame(engine);
-    app::AddEngineSystems(engine, {.draw = false});
+    auto engine = bench_support::MakeGame(bench_support::ScratchFolder() / "data", {.draw = false});
     Figures& f = figures();
     f.frameMs.reserve(state.max_iterations);
     int frame = kCycleFrames;
     for (auto _ : state) {
         if (frame == kCycleFrames) {
-            engine.LoadSceneNow(kScene);
+            engine->LoadSceneNow(kScene);
             frame = 0;
         }
-        if (frame == kFirstTapFrame || frame == kSecondTapFrame) TapMismatch(engine, frame);
-        const auto start = Clock::now();
-        engine.RunFrame(bench_game::kFrameSeconds);
-        const double ms = bench_game::MsSince(start);
+        if (frame == kFirstTapFrame || frame == kSecondTapFrame) TapMismatch(*engine, frame);
+        const double ms = bench_support::TimeFrame(*engine);
         f.frameMs.push_back(ms);
         state.SetIterationTime(ms / 1000);
         ++frame;
@@ -101,24 +76,10 @@ BENCHMARK(MemoryFrame)->Iterations(6000)->UseManualTime()->Unit(benchmark::kMill
 // sprite cache keeps its rasters on disk, which the later loads read back.
 void MemoryLoad(benchmark::State& state) {
     const int onDisk = static_cast<int>(state.range(0));
-    auto engine = bench_game::MakeGame(bench_game::FreshDataDir("memory-load"),
-                                       onDisk ? ScratchFolder() / "rasters" : std::filesystem::path());
-    Figures& f = figures();
-    for (auto _ : state) {
-        engine->LoadSceneNow("Empty");
-        engine->RunFrame(bench_game::kFrameSeconds);
-        engine->ReleaseUnusedResources();
-        const auto start = Clock::now();
-        engine->LoadSceneNow(kScene);
-        engine->RunFrame(bench_game::kFrameSeconds);
-        const double ms = bench_game::MsSince(start);
-        if (f.coldLoadMs[onDisk] < 0) {
-            f.coldLoadMs[onDisk] = ms;
-        } else {
-            f.loadMs[onDisk].push_back(ms);
-        }
-        state.SetIterationTime(ms / 1000);
-    }
+    auto engine = bench_support::MakeGame(
+        bench_support::FreshFolder("memory-load"),
+        {.spriteCache = onDisk ? bench_support::ScratchFolder() / "rasters" : std::filesystem::path()});
+    bench_support::TimeSceneLoads(state, *engine, kScene, figures().loads[onDisk]);
 }
 BENCHMARK(MemoryLoad)->Arg(0)->Arg(1)->Iterations(20)->UseManualTime()->Unit(benchmark::kMillisecond);
 
@@ -126,19 +87,13 @@ BENCHMARK(MemoryLoad)->Arg(0)->Arg(1)->Iterations(20)->UseManualTime()->Unit(ben
 
 int main(int argc, char** argv) {
     platform::log::SetStderrEnabled(false);
-    // Rasters go to a cache of this run's own, so the first load is a cold one and no user's cache
-    // is touched.
-    setenv("XDG_CACHE_HOME", (ScratchFolder() / "cache").c_str(), 1);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    std::filesystem::remove_all(ScratchFolder());
+    bench_support::KeepUserCachesInScratchFolder();
+    bench_support::RunBenchmarks(argc, argv);
 
     const Figures& f = figures();
-    // Medians: the machine is shared, and a neighbour's burst should not move the figures.
-    std::printf("FIGURE memory_frame_ms %.4f\n", Median(f.frameMs));
-    std::printf("FIGURE memory_load_ms %.3f\n", Median(f.loadMs[1]));
-    std::printf("FIGURE memory_load_first_launch_ms %.3f\n", f.coldLoadMs[0]);
-    std::printf("FIGURE memory_load_without_disk_cache_ms %.3f\n", Median(f.loadMs[0]));
+    bench_support::PrintFigure("memory_frame_ms", Median(f.frameMs), 4);
+    bench_support::PrintFigure("memory_load_ms", Median(f.loads[1].laterMs), 3);
+    bench_support::PrintFigure("memory_load_first_launch_ms", f.loads[0].firstMs, 3);
+    bench_support::PrintFigure("memory_load_without_disk_cache_ms", Median(f.loads[0].laterMs), 3);
     return 0;
 }

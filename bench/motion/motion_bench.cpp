@@ -1,29 +1,22 @@
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <chrono>
-#include <cstdio>
-#include <filesystem>
 #include <memory>
-#include <vector>
 
 #include "platform/base/log.h"
 #include "platform/motion/particle_system.h"
 #include "platform/motion/tween.h"
 #include "platform/scene/engine.h"
+#include "support/benchmark_program.h"
+#include "support/scratch_folder.h"
+#include "support/timing.h"
 
 namespace {
-
-std::filesystem::path TempData() {
-    auto path = std::filesystem::temp_directory_path() / "hillhop-bench-motion";
-    std::filesystem::create_directories(path);
-    return path;
-}
 
 // 500 tweens that outlast the measurement (moves, scales and colours mixed) and 20 particle systems
 // kept full at 200 particles each, nothing drawn.
 std::unique_ptr<platform::Engine> BusyEngine() {
-    auto engine = std::make_unique<platform::Engine>(platform::EngineConfig{TempData(), {}, 1});
+    auto engine =
+        std::make_unique<platform::Engine>(platform::EngineConfig{bench_support::ScratchFolder(), {}, 1});
     platform::Tweens::Install(*engine);
     platform::Particles::Install(*engine);
     for (int i = 0; i < 500; ++i) {
@@ -57,24 +50,14 @@ BENCHMARK(BM_MotionFrame)->Unit(benchmark::kMillisecond);
 
 double MotionFrameMs() {
     auto engine = BusyEngine();
-    std::vector<double> samples;
-    for (int i = 0; i < 2000; ++i) {
-        const auto start = std::chrono::steady_clock::now();
-        engine->RunFrame(1.0f / 60);
-        samples.push_back(
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-    }
-    std::sort(samples.begin(), samples.end());
-    return samples[samples.size() / 2];
+    return bench_support::MedianMsOf(2000, [&engine] { engine->RunFrame(1.0f / 60); });
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
     platform::log::SetStderrEnabled(false);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    std::printf("FIGURE motion_frame_ms %.4f\n", MotionFrameMs());
+    bench_support::RunBenchmarks(argc, argv);
+    bench_support::PrintFigure("motion_frame_ms", MotionFrameMs(), 4);
     return 0;
 }

@@ -2,8 +2,8 @@
 // rest screen, opening the parental gate over the main menu, and what counting today's play costs
 // every frame. Drawing in software at 1280 × 720, as the hub benchmark does.
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -11,67 +11,57 @@
 #include "menus/parents/parental_gate.h"
 #include "platform/base/log.h"
 #include "platform/scene/engine.h"
-#include "scenes/game_process.h"
+#include "support/benchmark_program.h"
+#include "support/game.h"
+#include "support/scene_loads.h"
+#include "support/scratch_folder.h"
+#include "support/statistics.h"
+#include "support/timing.h"
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using bench_support::Clock;
 
 constexpr int kLoadRuns = 5;
 constexpr int kGateRuns = 9;
 constexpr int kCountedFrames = 1'000'000;
 
-double Median(std::vector<double> samples) {
-    std::sort(samples.begin(), samples.end());
-    return samples[samples.size() / 2];
-}
-
 // Loading a scene and drawing its first frame, in a game that has shown the main menu before (as the
 // gate leads there); with a sprite cache, the pictures come from earlier runs' rasters.
 double LoadMs(const std::string& scene, const std::filesystem::path& spriteCache = {}) {
-    std::vector<double> samples;
-    for (int run = 0; run < kLoadRuns; ++run) {
-        auto engine = bench_game::MakeGame(bench_game::FreshDataDir("parents-load"), spriteCache);
-        engine->LoadSceneNow("MainMenu");
-        bench_game::RunFrames(*engine, 30);
-        const auto start = Clock::now();
-        engine->LoadSceneNow(scene);
-        engine->RunFrame(bench_game::kFrameSeconds);
-        samples.push_back(bench_game::MsSince(start));
-    }
-    return Median(samples);
+    return bench_support::MedianLoadInNewGamesMs(scene, "MainMenu", spriteCache, kLoadRuns);
 }
 
 // From the lock's tap to the drawn frame that shows the question: the panel appears at once and
 // the question is drawn a frame later.
 double GateOpenMs() {
-    auto engine = bench_game::MakeGame(bench_game::FreshDataDir("parents-gate"));
+    auto engine = bench_support::MakeGame(bench_support::FreshFolder("parents-gate"));
     engine->LoadSceneNow("MainMenu");
-    bench_game::RunFrames(*engine, 30);
+    bench_support::RunFrames(*engine, 30);
     auto* gate = engine->FindObjectOfType<menus::ParentalGate>(true);
     if (!gate) return -1;
     std::vector<double> samples;
     for (int run = 0; run < kGateRuns; ++run) {
         const auto start = Clock::now();
         gate->GenerateEquationCall("ParentsPage");
-        bench_game::RunFrames(*engine, 2);
-        samples.push_back(bench_game::MsSince(start));
+        bench_support::RunFrames(*engine, 2);
+        samples.push_back(bench_support::MsSince(start));
         gate->Close();
-        bench_game::RunFrames(*engine, 5);
+        bench_support::RunFrames(*engine, 5);
     }
-    return Median(samples);
+    return bench_support::Median(samples);
 }
 
 // The counter's share of a frame, in nanoseconds, its save every fifteen seconds of play included.
 double CountNsPerFrame() {
-    auto engine = bench_game::MakeGame(bench_game::FreshDataDir("parents-count"));
+    auto engine = bench_support::MakeGame(bench_support::FreshFolder("parents-count"));
     engine->LoadSceneNow("MainMenu");
-    engine->RunFrame(bench_game::kFrameSeconds);
+    engine->RunFrame(bench_support::kFrameSeconds);
     auto& counter = engine->Get<core::PlayTimeCounter>();
     const auto start = Clock::now();
     for (int frame = 0; frame < kCountedFrames; ++frame)
-        counter.AfterLateUpdate(*engine, bench_game::kFrameSeconds);
-    return bench_game::MsSince(start) * 1e6 / kCountedFrames;
+        counter.AfterLateUpdate(*engine, bench_support::kFrameSeconds);
+    return bench_support::MsSince(start) * 1e6 / kCountedFrames;
 }
 
 }  // namespace
@@ -79,7 +69,7 @@ double CountNsPerFrame() {
 int main() {
     platform::log::SetStderrEnabled(false);
     const std::vector<std::string> scenes = {"ParentsPage", "MoreApps", "RestScreen"};
-    const auto spriteCache = bench_game::FreshDataDir("parents-sprite-cache");
+    const auto spriteCache = bench_support::FreshFolder("parents-sprite-cache");
     for (const std::string& scene : scenes) LoadMs(scene, spriteCache);
     double slowest = 0, slowestFirstLaunch = 0;
     for (const std::string& scene : scenes) {
@@ -93,9 +83,9 @@ int main() {
     const double gate = GateOpenMs();
     const double count = CountNsPerFrame();
 
-    std::printf("FIGURE parents_scene_load_ms %.2f\n", slowest);
-    std::printf("FIGURE parents_scene_load_first_launch_ms %.2f\n", slowestFirstLaunch);
-    std::printf("FIGURE parental_gate_open_ms %.2f\n", gate);
-    std::printf("FIGURE play_time_count_ns %.1f\n", count);
+    bench_support::PrintFigure("parents_scene_load_ms", slowest, 2);
+    bench_support::PrintFigure("parents_scene_load_first_launch_ms", slowestFirstLaunch, 2);
+    bench_support::PrintFigure("parental_gate_open_ms", gate, 2);
+    bench_support::PrintFigure("play_time_count_ns", count, 1);
     return 0;
 }

@@ -5,8 +5,6 @@
 #include <box2d/box2d.h>
 
 #include <cmath>
-#include <cstdio>
-#include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
@@ -19,6 +17,8 @@
 #include "platform/physics/rigid_body.h"
 #include "platform/physics/wheel_joint.h"
 #include "platform/scene/engine.h"
+#include "support/benchmark_program.h"
+#include "support/scratch_folder.h"
 
 namespace {
 
@@ -110,10 +110,10 @@ void BuildEngineLevel(platform::Engine& engine) {
 }
 
 void BM_EngineStep(benchmark::State& state) {
-    const auto dataDir = std::filesystem::temp_directory_path() / "hillhop-bench-physics";
     for (auto _ : state) {
         state.PauseTiming();
-        auto engine = std::make_unique<platform::Engine>(platform::EngineConfig{dataDir});
+        auto engine =
+            std::make_unique<platform::Engine>(platform::EngineConfig{bench_support::ScratchFolder()});
         auto& world = engine->AddSystem<platform::PhysicsWorld>();
         BuildEngineLevel(*engine);
         engine->RunFrame(0);  // Start hooks, no step yet
@@ -124,7 +124,6 @@ void BM_EngineStep(benchmark::State& state) {
         engine.reset();
         state.ResumeTiming();
     }
-    std::filesystem::remove_all(dataDir);
 }
 
 // --- Box2D directly
@@ -242,15 +241,13 @@ class FigureReporter final : public benchmark::ConsoleReporter {
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
     FigureReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
+    bench_support::RunBenchmarks(argc, argv, &reporter);
     const double engineMs = reporter.msPerStep["BM_EngineStep/iterations:6"];
     const double box2dMs = reporter.msPerStep["BM_Box2DStep/iterations:6"];
     if (engineMs <= 0 || box2dMs <= 0) return 1;
-    std::printf("FIGURE physics_step_engine_ms %.5f\n", engineMs);
-    std::printf("FIGURE physics_step_box2d_ms %.5f\n", box2dMs);
-    std::printf("FIGURE physics_step_ratio %.3f\n", engineMs / box2dMs);
+    bench_support::PrintFigure("physics_step_engine_ms", engineMs, 5);
+    bench_support::PrintFigure("physics_step_box2d_ms", box2dMs, 5);
+    bench_support::PrintFigure("physics_step_ratio", engineMs / box2dMs, 3);
     return 0;
 }

@@ -2,34 +2,21 @@
 // with its commit, on the real file system of a temporary folder.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <chrono>
-#include <cstdio>
+#include <cstdint>
 #include <cstdlib>
-#include <filesystem>
-#include <functional>
 #include <string>
-#include <vector>
 
 #include "core/progress/serializer.h"
 #include "core/progress/user_data.h"
 #include "platform/store/settings_store.h"
+#include "support/benchmark_program.h"
+#include "support/scratch_folder.h"
+#include "support/timing.h"
 
 namespace {
 
-std::filesystem::path MakeTempFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "hillhop-bench-XXXXXX").string();
-    if (!::mkdtemp(pattern.data())) std::abort();
-    return pattern;
-}
-
-const std::filesystem::path& Folder() {
-    static const std::filesystem::path folder = MakeTempFolder();
-    return folder;
-}
-
 std::string ProgressPath() {
-    return (Folder() / "UserData.dat").string();
+    return (bench_support::ScratchFolder() / "UserData.dat").string();
 }
 
 core::UserData SevenThemes() {
@@ -43,7 +30,7 @@ core::UserData SevenThemes() {
 }
 
 platform::SettingsStore& Store() {
-    static platform::SettingsStore store(Folder());
+    static platform::SettingsStore store(bench_support::ScratchFolder());
     return store;
 }
 
@@ -76,35 +63,17 @@ BENCHMARK(BM_ProgressSave)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ProgressLoad)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SettingsSet)->Unit(benchmark::kMillisecond);
 
-// The median of single calls, in milliseconds: one slow disk flush should not move the figure.
-double MedianMs(const std::function<void()>& operation, int runs) {
-    std::vector<double> times;
-    times.reserve(runs);
-    for (int i = 0; i < runs; ++i) {
-        const auto start = std::chrono::steady_clock::now();
-        operation();
-        times.push_back(
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-    }
-    std::nth_element(times.begin(), times.begin() + runs / 2, times.end());
-    return times[runs / 2];
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    bench_support::RunBenchmarks(argc, argv);
 
     SaveOnce();
-    const double load = MedianMs(LoadOnce, 301);
-    const double save = MedianMs(SaveOnce, 301);
-    const double set = MedianMs(SetOnce, 301);
-    std::error_code ignored;
-    std::filesystem::remove_all(Folder(), ignored);
-    std::printf("FIGURE progress_load_ms %.4f\n", load);
-    std::printf("FIGURE progress_save_ms %.4f\n", save);
-    std::printf("FIGURE settings_set_ms %.4f\n", set);
+    const double load = bench_support::MedianMsOf(301, LoadOnce);
+    const double save = bench_support::MedianMsOf(301, SaveOnce);
+    const double set = bench_support::MedianMsOf(301, SetOnce);
+    bench_support::PrintFigure("progress_load_ms", load, 4);
+    bench_support::PrintFigure("progress_save_ms", save, 4);
+    bench_support::PrintFigure("settings_set_ms", set, 4);
     return 0;
 }

@@ -1,8 +1,6 @@
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <chrono>
-#include <cstdio>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -16,6 +14,10 @@
 #include "platform/render/render_world.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/scene/engine.h"
+#include "support/benchmark_program.h"
+#include "support/scratch_folder.h"
+#include "support/statistics.h"
+#include "support/timing.h"
 
 namespace {
 
@@ -23,14 +25,10 @@ namespace fs = std::filesystem;
 using platform::Vector2;
 using platform::Vector3;
 
-// A scratch asset and data folder, removed at exit.
+// The program's own asset and data folders, in the scratch folder.
 struct Scratch {
-    fs::path root = fs::temp_directory_path() / ("hillhop-bench-render-" + std::to_string(::getpid()));
+    fs::path root = bench_support::ScratchFolder();
     Scratch() { fs::create_directories(root / "assets/sprites/Bench"); }
-    ~Scratch() {
-        std::error_code ignored;
-        fs::remove_all(root, ignored);
-    }
     void Write(const std::string& name, const std::string& svg) const {
         std::ofstream(root / "assets/sprites/Bench" / (name + ".svg")) << svg;
     }
@@ -93,12 +91,6 @@ class UiImages final : public platform::OverlayPass {
 
 std::vector<double> frameMs, rasterMs, cachedMs;
 
-double Median(std::vector<double> values) {
-    if (values.empty()) return 0;
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
 void RenderFrame(benchmark::State& state) {
     scratch().Write("Car", CarSvg(257, 154));
     scratch().Write("Icon", CarSvg(200, 200));
@@ -137,10 +129,9 @@ void RenderFrame(benchmark::State& state) {
 
     for (int i = 0; i < 3; ++i) engine.RunFrame(1.0f / 60);  // rasterises everything once
     for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
+        const auto start = bench_support::Clock::now();
         engine.RunFrame(1.0f / 60);
-        frameMs.push_back(
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        frameMs.push_back(bench_support::MsSince(start));
     }
     platform::RenderWorld::Of(engine).RemoveOverlay(ui);
 }
@@ -154,11 +145,10 @@ void FirstRasterOfABusySvg(benchmark::State& state) {
     auto& display = engine.AddSystem<platform::Display>(engine, options);
     for (auto _ : state) {
         platform::SpriteCache cache(engine.resources());
-        const auto start = std::chrono::steady_clock::now();
+        const auto start = bench_support::Clock::now();
         auto sprite = cache.Load("Bench/Busy");
         benchmark::DoNotOptimize(sprite->TextureFor(display.renderer().sdl(), 512, 512));
-        rasterMs.push_back(
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        rasterMs.push_back(bench_support::MsSince(start));
     }
 }
 BENCHMARK(FirstRasterOfABusySvg)->Iterations(5)->Unit(benchmark::kMillisecond);
@@ -178,11 +168,10 @@ void CachedRasterOfABusySvg(benchmark::State& state) {
     for (auto _ : state) {
         platform::SpriteCache cache(engine.resources());
         cache.SetDiskCacheFolder(scratch().root / "cache");
-        const auto start = std::chrono::steady_clock::now();
+        const auto start = bench_support::Clock::now();
         auto sprite = cache.Load("Bench/Busy");
         benchmark::DoNotOptimize(sprite->TextureFor(display.renderer().sdl(), 512, 512));
-        cachedMs.push_back(
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        cachedMs.push_back(bench_support::MsSince(start));
     }
 }
 BENCHMARK(CachedRasterOfABusySvg)->Iterations(5)->Unit(benchmark::kMillisecond);
@@ -191,11 +180,9 @@ BENCHMARK(CachedRasterOfABusySvg)->Iterations(5)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     platform::log::SetStderrEnabled(false);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    std::printf("FIGURE render_frame_ms %.3f\n", Median(frameMs));
-    std::printf("FIGURE svg_1mb_raster_512_ms %.3f\n", Median(rasterMs));
-    std::printf("FIGURE svg_1mb_raster_512_cached_ms %.3f\n", Median(cachedMs));
+    bench_support::RunBenchmarks(argc, argv);
+    bench_support::PrintFigure("render_frame_ms", bench_support::Median(frameMs), 3);
+    bench_support::PrintFigure("svg_1mb_raster_512_ms", bench_support::Median(rasterMs), 3);
+    bench_support::PrintFigure("svg_1mb_raster_512_cached_ms", bench_support::Median(cachedMs), 3);
     return 0;
 }

@@ -3,64 +3,35 @@
 // the software renderer at 1280 × 720; and loading the scene up to its first drawn frame with the
 // rasters already on disk, as every visit after the first launch finds them.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
-#include <algorithm>
-#include <chrono>
-#include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
-#include <string>
 #include <vector>
 
-#include "app/game/engine_setup.h"
-#include "app/game/install.h"
 #include "minigames/wash/frame/tool_controller.h"
 #include "minigames/wash/frame/wash_autopilot.h"
 #include "platform/base/log.h"
 #include "platform/scene/engine.h"
-#include "platform/services/install_services.h"
+#include "support/benchmark_program.h"
+#include "support/game.h"
+#include "support/scene_loads.h"
+#include "support/scratch_folder.h"
+#include "support/statistics.h"
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using bench_support::Median;
 
 constexpr const char* kScene = "WashingScene";
-constexpr float kFrameSeconds = 1.0f / 60.0f;
 // A wash runs about 80 s; this is longer, so a sample never waits for a tool forever.
 constexpr int kMostFramesBetweenSamples = 60 * 120;
-
-double MillisecondsSince(Clock::time_point start) {
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
-
-double Median(std::vector<double> values) {
-    if (values.empty()) return 0;
-    std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
-    return values[values.size() / 2];
-}
-
-std::filesystem::path ScratchFolder() {
-    static const std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / ("hillhop-bench-wash-" + std::to_string(getpid()));
-    return folder;
-}
 
 // The game as `hillhop --headless --autopilot` builds it, with or without the software-rendered display.
 class Game {
   public:
     explicit Game(bool draw, const std::filesystem::path& rasterFolder = {})
-        : engine_(
-              std::make_unique<platform::Engine>(platform::EngineConfig{ScratchFolder() / "data", {}, 1})) {
-        platform::InstallServices(*engine_, {.openLinks = false, .analyticsToFile = false});
-        app::InstallGame(*engine_);
-        app::AddEngineSystems(*engine_, {.draw = draw,
-                                         .headless = true,
-                                         .width = 1280,
-                                         .height = 720,
-                                         .spriteCacheFolder = rasterFolder});
-    }
+        : engine_(bench_support::MakeGame(bench_support::ScratchFolder() / "data",
+                                          {.draw = draw, .spriteCache = rasterFolder})) {}
     platform::Engine& engine() { return *engine_; }
 
     // Runs frames until the autopilot holds a tool; false if none is held in time.
@@ -68,7 +39,7 @@ class Game {
         for (int frame = 0; frame < kMostFramesBetweenSamples; ++frame) {
             if (AToolIsHeld()) return true;
             if (engine_->sceneName() != kScene) engine_->LoadSceneNow(kScene);
-            engine_->RunFrame(kFrameSeconds);
+            engine_->RunFrame(bench_support::kFrameSeconds);
         }
         return false;
     }
@@ -84,7 +55,8 @@ class Game {
 };
 
 struct Figures {
-    std::vector<double> frameMs, renderMs, loadMs;
+    std::vector<double> frameMs, renderMs;
+    bench_support::SceneLoads loads;
 };
 
 Figures& figures() {
@@ -107,30 +79,16 @@ void DraggedFrames(benchmark::State& state, bool draw, std::vector<double>& samp
                 return;
             }
         }
-        const auto start = Clock::now();
-        game->engine().RunFrame(kFrameSeconds);
-        const double ms = MillisecondsSince(start);
+        const double ms = bench_support::TimeFrame(game->engine());
         samples.push_back(ms);
         state.SetIterationTime(ms / 1000);
     }
 }
 
+// The very first load rasterises everything; the game keeps the rasters on disk after it.
 void WashLoad(benchmark::State& state) {
-    Game game(true, ScratchFolder() / "rasters");
-    bool cold = true;
-    for (auto _ : state) {
-        game.engine().LoadSceneNow("Empty");
-        game.engine().RunFrame(kFrameSeconds);
-        game.engine().ReleaseUnusedResources();
-        const auto start = Clock::now();
-        game.engine().LoadSceneNow(kScene);
-        game.engine().RunFrame(kFrameSeconds);
-        const double ms = MillisecondsSince(start);
-        // The very first load rasterises everything; the game keeps the rasters on disk after it.
-        if (!cold) figures().loadMs.push_back(ms);
-        cold = false;
-        state.SetIterationTime(ms / 1000);
-    }
+    Game game(true, bench_support::ScratchFolder() / "rasters");
+    bench_support::TimeSceneLoads(state, game.engine(), kScene, figures().loads);
 }
 BENCHMARK(WashLoad)->Iterations(20)->UseManualTime()->Unit(benchmark::kMillisecond);
 
@@ -148,17 +106,12 @@ BENCHMARK(WashRenderedFrame)->Iterations(600)->UseManualTime()->Unit(benchmark::
 
 int main(int argc, char** argv) {
     platform::log::SetStderrEnabled(false);
-    // Rasters go to a cache of this run's own, so no user's cache is touched.
-    setenv("XDG_CACHE_HOME", (ScratchFolder() / "cache").c_str(), 1);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    std::filesystem::remove_all(ScratchFolder());
+    bench_support::KeepUserCachesInScratchFolder();
+    bench_support::RunBenchmarks(argc, argv);
 
     const Figures& f = figures();
-    // Medians: the machine is shared, and a neighbour's burst should not move the figures.
-    std::printf("FIGURE wash_frame_ms %.4f\n", Median(f.frameMs));
-    std::printf("FIGURE wash_render_ms %.3f\n", Median(f.renderMs));
-    std::printf("FIGURE wash_load_ms %.3f\n", Median(f.loadMs));
+    bench_support::PrintFigure("wash_frame_ms", Median(f.frameMs), 4);
+    bench_support::PrintFigure("wash_render_ms", Median(f.renderMs), 3);
+    bench_support::PrintFigure("wash_load_ms", Median(f.loads.laterMs), 3);
     return 0;
 }

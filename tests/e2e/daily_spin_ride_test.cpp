@@ -8,30 +8,21 @@
 #include <string>
 
 #include "core/progress/user_data.h"
+#include "game_run.h"
 #include "platform/store/settings_store.h"
-#include "run_command.h"
-#include "temp_dir.h"
 
 namespace {
 
 std::string RunWheel(const std::filesystem::path& data, const std::string& bound) {
     // A small picture keeps the drawing cheap; the seed fixes the prize and the ride, and 150 s are
     // enough for the spin, the longest level and its celebration.
-    return testing_support::RunCommand(testing_support::ShellQuoted(HILLHOP_EXECUTABLE) +
-                                       " --headless --size 480x360 --seed 5 --scene DailySpin --autopilot " +
-                                       bound + " --data-dir " + testing_support::ShellQuoted(data) +
-                                       " 2>/dev/null")
-        .output;
+    return testing_support::RunHeadless(HILLHOP_EXECUTABLE, data,
+                                        "--size 480x360 --seed 5 --scene DailySpin --autopilot " + bound);
 }
 
 TEST(DailySpinRide, OneRunGoesFromTheWheelThroughTheRideToTheCarSelect) {
     testing_support::TempDir work;
-    const auto data = work.path() / "data";
-    std::filesystem::create_directories(data);
-    {
-        platform::SettingsStore settings(data);
-        settings.SetInt("SelectedCar", 6);
-    }
+    const auto data = testing_support::MakeDataFolder(work, {{"SelectedCar", 6}});
 
     const std::string report = RunWheel(data, "--seconds 150");
     std::smatch won;

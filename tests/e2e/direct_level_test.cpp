@@ -2,39 +2,29 @@
 // under its own world, keeps what was saved before, and banks exactly the bones it collected.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <regex>
 #include <string>
 
 #include "core/progress/user_data.h"
+#include "game_run.h"
 #include "platform/base/paths.h"
 #include "platform/store/settings_store.h"
-#include "run_command.h"
-#include "temp_dir.h"
 
 namespace {
 
 TEST(DirectLevelStart, TheFinishIsRecordedUnderItsWorldBesideEarlierProgress) {
     testing_support::TempDir work;
-    const auto data = work.path() / "data";
-    std::filesystem::create_directories(data);
+    const auto data = testing_support::MakeDataFolder(work, {{"CoinCount", 95}});
     platform::SetPersistentDataPath(data);
     core::UserData::ResetForTests();
     core::UserData::UnlockLevel("Beach", 0);  // saved progress from an earlier day
     core::UserData::ResetForTests();
-    {
-        platform::SettingsStore settings(data);
-        settings.SetInt("CoinCount", 95);
-        settings.SetString("SelectedTheme", "Farm");  // the world chosen last time in the menus
-    }
+    // The world chosen last time in the menus.
+    platform::SettingsStore(data).SetString("SelectedTheme", "Farm");
 
     // About 35 s of driving and the 14 s celebration; a small picture keeps the drawing cheap.
-    const std::string report =
-        testing_support::RunCommand(
-            testing_support::ShellQuoted(HILLHOP_EXECUTABLE) +
-            " --headless --size 480x360 --scene KidsRoomLevel1 --autopilot --seconds 70 --data-dir " +
-            testing_support::ShellQuoted(data) + " 2>/dev/null")
-            .output;
+    const std::string report = testing_support::RunHeadless(
+        HILLHOP_EXECUTABLE, data, "--size 480x360 --scene KidsRoomLevel1 --autopilot --seconds 70");
     std::smatch found;
     ASSERT_TRUE(std::regex_search(report, found,
                                   std::regex("KidsRoomLevel1 finished in [0-9.]+ s with ([0-9]+) coins")))

@@ -3,31 +3,20 @@
 // the next one.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <regex>
 #include <string>
 
+#include "game_run.h"
 #include "platform/store/settings_store.h"
-#include "run_command.h"
-#include "temp_dir.h"
 
 namespace {
 
 TEST(MemoryAutopilot, TwoMinutesWinAGameOfFiftyCoinsAndDealTheNext) {
     testing_support::TempDir work;
-    const auto data = work.path() / "data";
-    std::filesystem::create_directories(data);
-    {
-        platform::SettingsStore settings(data);
-        settings.SetInt("CoinCount", 40);
-    }
+    const auto data = testing_support::MakeDataFolder(work, {{"CoinCount", 40}});
     // A small picture keeps the drawing cheap.
-    const std::string report = testing_support::RunCommand(
-                                   testing_support::ShellQuoted(HILLHOP_EXECUTABLE) +
-                                   " --headless --size 480x360 --scene MemoryScene --autopilot --seconds 120 "
-                                   "--seed 3 --data-dir " +
-                                   testing_support::ShellQuoted(data) + " 2>/dev/null")
-                                   .output;
+    const std::string report = testing_support::RunHeadless(
+        HILLHOP_EXECUTABLE, data, "--size 480x360 --scene MemoryScene --autopilot --seconds 120 --seed 3");
     std::smatch found;
     ASSERT_TRUE(std::regex_search(
         report, found,

@@ -2,14 +2,13 @@
 // minigames page's race button: the reward it reports matches its place and is what was banked.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <fstream>
 #include <regex>
 #include <string>
 
+#include "game_run.h"
 #include "platform/store/settings_store.h"
 #include "run_command.h"
-#include "temp_dir.h"
 
 namespace {
 
@@ -25,22 +24,15 @@ class RaceAutopilotRun : public ::testing::TestWithParam<RaceStart> {};
 TEST_P(RaceAutopilotRun, TheRaceReachesThePodiumAndBanksItsPlacesReward) {
     const RaceStart start = GetParam();
     testing_support::TempDir work;
-    const auto data = work.path() / "data";
-    std::filesystem::create_directories(data);
-    {
-        platform::SettingsStore settings(data);
-        settings.SetInt("CoinCount", 31);
-        settings.SetInt("SelectedCar", 6);
-    }
-    std::string command = testing_support::ShellQuoted(HILLHOP_EXECUTABLE) +
-                          " --headless --size 480x360 --autopilot --scene " + start.scene +
-                          " --seconds 120 --data-dir " + testing_support::ShellQuoted(data);
+    const auto data = testing_support::MakeDataFolder(work, {{"CoinCount", 31}, {"SelectedCar", 6}});
+    std::string arguments =
+        "--size 480x360 --autopilot --scene " + std::string(start.scene) + " --seconds 120";
     if (*start.script) {
         const auto script = work.path() / "script.txt";
         std::ofstream(script) << start.script;
-        command += " --script " + testing_support::ShellQuoted(script);
+        arguments += " --script " + testing_support::ShellQuoted(script);
     }
-    const std::string report = testing_support::RunCommand(command + " 2>/dev/null").output;
+    const std::string report = testing_support::RunHeadless(HILLHOP_EXECUTABLE, data, arguments);
 
     std::smatch found;
     ASSERT_TRUE(std::regex_search(

@@ -2,33 +2,21 @@
 // panel, and the stored coins grow by exactly the reward its stars name.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <regex>
 #include <string>
 
+#include "game_run.h"
 #include "platform/store/settings_store.h"
-#include "run_command.h"
-#include "temp_dir.h"
 
 namespace {
 
 TEST(RunAutopilot, AHeadlessRunReachesThePanelAndBanksTheRewardOfItsStars) {
     testing_support::TempDir work;
-    const auto data = work.path() / "data";
-    std::filesystem::create_directories(data);
-    {
-        platform::SettingsStore settings(data);
-        settings.SetInt("CoinCount", 95);
-    }
+    const auto data = testing_support::MakeDataFolder(work, {{"CoinCount", 95}});
 
     // About 70 s of driving and 11 s of panel; a small picture keeps the drawing cheap.
-    const std::string report =
-        testing_support::RunCommand(
-            "'" + std::string(HILLHOP_EXECUTABLE) +
-            "' --headless --size 480x360 --scene RunScene --autopilot --seed 3 --seconds 120 "
-            "--data-dir '" +
-            data.string() + "' 2>/dev/null")
-            .output;
+    const std::string report = testing_support::RunHeadless(
+        HILLHOP_EXECUTABLE, data, "--size 480x360 --scene RunScene --autopilot --seed 3 --seconds 120");
     std::smatch found;
     ASSERT_TRUE(std::regex_search(
         report, found, std::regex("RunScene finished in ([0-9.]+) s with ([1-3]) stars and ([0-9]+) coins")))

@@ -2,32 +2,20 @@
 // banks exactly 35 coins beside the saved ones, and the scene comes back with another car.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <regex>
 #include <string>
 
+#include "game_run.h"
 #include "platform/store/settings_store.h"
-#include "run_command.h"
-#include "temp_dir.h"
 
 namespace {
 
 TEST(WashAutopilot, AHeadlessRunWashesOneCarAndTheNextVisitBringsAnother) {
     testing_support::TempDir work;
-    const auto data = work.path() / "data";
-    std::filesystem::create_directories(data);
-    {
-        platform::SettingsStore settings(data);
-        settings.SetInt("CoinCount", 40);
-    }
+    const auto data = testing_support::MakeDataFolder(work, {{"CoinCount", 40}});
     // A small picture keeps the drawing cheap; 240 s hold the wash, its finale and the next car.
-    const std::string report =
-        testing_support::RunCommand(
-            testing_support::ShellQuoted(HILLHOP_EXECUTABLE) +
-            " --headless --size 320x240 --scene WashingScene --autopilot --seconds 240 "
-            "--data-dir " +
-            testing_support::ShellQuoted(data) + " 2>/dev/null")
-            .output;
+    const std::string report = testing_support::RunHeadless(
+        HILLHOP_EXECUTABLE, data, "--size 320x240 --scene WashingScene --autopilot --seconds 240");
     std::smatch found;
     ASSERT_TRUE(std::regex_search(
         report, found,

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "car_fixture.h"
+#include "core/settings/car_numbers.h"
 #include "levels/car/car_input.h"
 #include "platform/audio/audio_source.h"
 #include "platform/render/sprite_renderer.h"
@@ -119,7 +120,7 @@ TEST_F(CarTest, EnginePitchFollowsTheFasterWheel) {
 }
 
 TEST_F(CarTest, EveryCarTemplateIsAPlayerBodyOnTwoWheels) {
-    for (int number = 1; number <= levels::kCarCount; ++number) {
+    for (int number = 1; number <= core::kCarCount; ++number) {
         platform::SceneObject* car = engine().Instantiate(levels::CarTemplatePath(number));
         ASSERT_NE(car, nullptr) << number;
         EXPECT_EQ(car->name(), "DogCar" + std::to_string(number));

@@ -12,6 +12,10 @@
 #include <string>
 #include <thread>
 
+#include "support/benchmark_program.h"
+#include "support/scratch_folder.h"
+#include "support/timing.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -57,15 +61,15 @@ double idleCpuPercent[2] = {-1, -1};
 void IdleMenuCpu(benchmark::State& state) {
     const auto driver = static_cast<std::size_t>(state.range(0));
     state.SetLabel(kDrivers[driver]);
-    const fs::path dataDir = fs::temp_directory_path() / ("hillhop-bench-idle-" + std::to_string(getpid()));
+    const fs::path dataDir = bench_support::FreshFolder("data");
     for (auto _ : state) {
         const pid_t pid = StartGame(kDrivers[driver], dataDir);
         std::this_thread::sleep_for(kSettleTime);
         const double before = CpuSeconds(pid);
-        const auto start = std::chrono::steady_clock::now();
+        const auto start = bench_support::Clock::now();
         std::this_thread::sleep_for(kMeasuredTime);
         const double after = CpuSeconds(pid);
-        const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        const double wall = bench_support::MsSince(start) / 1000;
         kill(pid, SIGTERM);
         waitpid(pid, nullptr, 0);
         if (before < 0 || after < 0) {
@@ -75,18 +79,14 @@ void IdleMenuCpu(benchmark::State& state) {
         idleCpuPercent[driver] = 100 * (after - before) / wall;
         state.counters["cpu_pct"] = idleCpuPercent[driver];
     }
-    std::error_code ignored;
-    fs::remove_all(dataDir, ignored);
 }
 BENCHMARK(IdleMenuCpu)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    std::printf("FIGURE idle_menu_cpu_pct %.1f\n", idleCpuPercent[0]);  // SDL_VIDEODRIVER=dummy
-    std::printf("FIGURE idle_menu_cpu_pct_offscreen %.1f\n", idleCpuPercent[1]);
+    bench_support::RunBenchmarks(argc, argv);
+    bench_support::PrintFigure("idle_menu_cpu_pct", idleCpuPercent[0], 1);  // SDL_VIDEODRIVER=dummy
+    bench_support::PrintFigure("idle_menu_cpu_pct_offscreen", idleCpuPercent[1], 1);
     return idleCpuPercent[0] < 0 || idleCpuPercent[1] < 0 ? 1 : 0;
 }

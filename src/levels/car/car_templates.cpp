@@ -3,6 +3,7 @@
 #include <array>
 #include <string_view>
 
+#include "core/settings/car_numbers.h"
 #include "levels/car/car_controller_new.h"
 #include "levels/car/car_tuning.h"
 #include "levels/car/grounded_checker.h"
@@ -149,7 +150,7 @@ platform::SceneObject& BuildCar(platform::Engine& engine, int carNumber) {
 }
 
 void RegisterCarTemplates(platform::Resources& resources) {
-    for (int number = 1; number <= kCarCount; ++number) {
+    for (int number = 1; number <= core::kCarCount; ++number) {
         resources.RegisterTemplate(CarTemplatePath(number),
                                    [number](platform::Engine& engine) -> platform::SceneObject& {
                                        return BuildCar(engine, number);

@@ -12,8 +12,6 @@ class SceneObject;
 
 namespace levels {
 
-inline constexpr int kCarCount = 10;
-
 // Which voice the driver has: the big dogs, the puppy and the three cats.
 enum class DriverVoice { BigDog, Puppy, BabyCat, ScaryCat, LadyCat };
 

@@ -2,10 +2,9 @@
 
 #include <string>
 
+#include "core/coins/tagged_coin_flight.h"
 #include "core/settings/keys.h"
 #include "core/sound/sound_manager.h"
-#include "levels/collect/coin_flight.h"
-#include "levels/collect/coin_flight_sound.h"
 #include "platform/motion/animator.h"
 #include "platform/scene/engine.h"
 #include "platform/store/settings_store.h"
@@ -59,14 +58,11 @@ void BoneManager::BoneCollected(platform::Vector2, std::string_view tag) {
     if (!picture) return;
     if (canvasTransform) KeepUnderThePanels(picture->transform(), *canvasTransform);
 
-    const CoinFlightLook look = CoinFlightLookOf(picture->tag());
-    if (look.rescale) picture->transform().SetLocalScale(look.startScale);
-    PlayCoinFlightSound(look);
     const platform::Vector3 target =
         coinCollector ? coinCollector->transform().position() : picture->transform().position();
     const platform::Handle<BoneManager> self(this);
     const platform::Handle<platform::SceneObject> flying(picture);
-    StartCoinFlight(*picture, target, look.endScale, [self, flying] {
+    core::StartCoinFlightByTag(*picture, target, [self, flying] {
         if (self && flying) self->UpdateBoneCount(*flying);
     });
 }

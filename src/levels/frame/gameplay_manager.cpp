@@ -1,5 +1,6 @@
 #include "levels/frame/gameplay_manager.h"
 
+#include "core/settings/car_numbers.h"
 #include "core/settings/keys.h"
 #include "levels/car/car_templates.h"
 #include "levels/frame/level_names.h"
@@ -11,10 +12,11 @@ namespace levels {
 std::string GameplayManager::ChosenCarTemplate(platform::Engine& engine) {
     const auto& settings = engine.Get<platform::SettingsStore>();
     if (OnSpinWheelRide(engine)) {
-        return "Prefabs/OldCars/" + settings.GetString(core::keys::OldCarSelected, core::defaults::OldCarSelected);
+        return "Prefabs/OldCars/" +
+               settings.GetString(core::keys::OldCarSelected, core::defaults::OldCarSelected);
     }
     const int car = settings.GetInt(core::keys::SelectedCar, core::defaults::SelectedCar);
-    if (car < 1 || car > kCarCount) return {};
+    if (car < 1 || car > core::kCarCount) return {};
     return CarTemplatePath(car);
 }
 

@@ -1,5 +1,6 @@
 #include <string>
 
+#include "core/effects/particle_burst.h"
 #include "core/panels/game_panels.h"
 #include "levels/car/car_input.h"
 #include "levels/collect/bone_manager.h"
@@ -98,30 +99,27 @@ platform::SceneObject& PanelButton(platform::Engine& engine, std::string name, p
                                     core::kGamePanelButtonSize, sprite);
 }
 
-// Bursts in the world above the finish, where the car stops (world units).
+// Bursts in the world above the finish, where the car stops (world units), going off again and again
+// for as long as the celebration shows them.
 platform::SceneObject& BuildFireworks(platform::Engine& engine, platform::Vector3 at) {
+    constexpr core::BurstLook kLook{
+        .duration = 1.2f,
+        .lifetime = {0.8f, 1.4f},
+        .speed = {1.5f, 4},
+        .size = {0.2f, 0.4f},
+        .sizeAtEnd = 0.3f,
+        .gravity = {0, -3},
+        .repeats = true,
+    };
     platform::SceneObject& fireworks = engine.CreateObject("Fireworks");
     fireworks.transform().SetLocalPosition(at);
     for (int i = 0; i < kFireworkCount; ++i) {
         platform::SceneObject& burst =
             engine.CreateObject("Firework" + std::to_string(i + 1), &fireworks.transform());
         burst.transform().SetLocalPosition({(i - 1) * 4.0f, 4.0f + (i % 2) * 1.5f, 0});
-        auto& particles = burst.AddComponent<platform::ParticleSystem>();
-        particles.SetSprite(i % 2 == 0 ? "Effects/Spark" : "Effects/Star");
-        particles.emissionRate = 0;
-        particles.duration = 1.2f;
-        particles.bursts = {{0.1f * i, 40}, {0.6f + 0.1f * i, 30}};
-        particles.minLifetime = 0.8f;
-        particles.maxLifetime = 1.4f;
-        particles.minSpeed = 1.5f;
-        particles.maxSpeed = 4;
-        particles.spread = 360;
-        particles.minSize = 0.2f;
-        particles.maxSize = 0.4f;
-        particles.sizeAtEnd = 0.3f;
-        particles.gravity = {0, -3};
-        particles.endColor = {1, 1, 1, 0};
-        particles.SetSortingLayerName("Foreground");
+        core::AddParticleBurst(burst, i % 2 == 0 ? "Effects/Spark" : "Effects/Star", platform::Color::White(),
+                               {{0.1f * i, 40}, {0.6f + 0.1f * i, 30}}, kLook)
+            .SetSortingLayerName("Foreground");
     }
     fireworks.SetActive(false);
     return fireworks;

@@ -1,5 +1,6 @@
 #include "menus/scenes/page_templates.h"
 
+#include "core/settings/car_numbers.h"
 #include "menus/flow/themes.h"
 #include "menus/scenes/icon_bounce.h"
 #include "menus/scenes/widgets.h"
@@ -68,7 +69,7 @@ std::string CarPageName(int page) {
 }
 
 void RegisterMenuTemplates(platform::Resources& resources) {
-    for (int page = 0; page < kCarCount; ++page) {
+    for (int page = 0; page < core::kCarCount; ++page) {
         resources.RegisterTemplate("Prefabs/CarSelectContent/" + CarPageName(page) + "Content",
                                    [car = page + 1](platform::Engine& engine) -> platform::SceneObject& {
                                        return CarContent(engine, car);

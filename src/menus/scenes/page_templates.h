@@ -9,7 +9,6 @@ class Resources;
 
 namespace menus {
 
-inline constexpr int kCarCount = 10;
 // The page object of car page p (from 0): "Car1" for the first.
 std::string CarPageName(int page);
 

@@ -1,6 +1,7 @@
 #include <string>
 #include <vector>
 
+#include "core/settings/car_numbers.h"
 #include "menus/flow/themes.h"
 #include "menus/flow/ui_manager.h"
 #include "menus/scenes/hub_scenes.h"
@@ -48,7 +49,7 @@ void AddPages(HubScene scene, const std::vector<std::string>& pageNames, int sta
 void BuildCarSelect(platform::Engine& engine) {
     HubScene scene = BeginHubScene(engine, "UI/CarSelectBackground");
     std::vector<std::string> pages;
-    for (int page = 0; page < kCarCount; ++page) pages.push_back(CarPageName(page));
+    for (int page = 0; page < core::kCarCount; ++page) pages.push_back(CarPageName(page));
     AddPages(scene, pages, 0);
     auto& back = AddManagerButton(scene.canvas, "Back", "UI/Buttons/Back", kBackCentre, kBackSize,
                                   scene.manager, &UIManager::BackButtonCarSelection);

@@ -28,6 +28,18 @@ constexpr float kDotSpacing = 68;
 constexpr platform::Vector2 kBadgeSize{360, 140};
 constexpr platform::Vector2 kBadgeNumberCentre{238, 140 - 66};
 
+struct CoinBadgeParts {
+    platform::SceneObject& badge;
+    platform::Text& number;
+};
+
+CoinBadgeParts AddCoinBadgeWithNumber(platform::SceneObject& canvas, platform::Vector2 centre) {
+    auto& badge = AddImage(canvas, "CoinBadge", "UI/CoinBadge", centre, kBadgeSize);
+    // Wide as it is, a 4:3 screen would cut its end off if it kept its share of the width.
+    PinToCorner(badge, {1, 1}, centre, kBadgeSize);
+    return {badge, AddText(badge, "Coins", kBadgeNumberCentre, {220, 100}, 64, kBadgeSize)};
+}
+
 }  // namespace
 
 platform::SceneObject& BeginMenuScene(platform::Engine& engine, std::string_view background) {
@@ -58,11 +70,8 @@ void AddMenuCamera(platform::Engine& engine) {
 
 platform::SceneObject& AddCoinBadgePicture(platform::SceneObject& canvas, platform::Vector2 centre) {
     constexpr platform::Vector2 kCoinCentre{70, 140 - 64}, kLandingSize{100, 100};
-    auto& badge = AddImage(canvas, "CoinBadge", "UI/CoinBadge", centre, kBadgeSize);
+    platform::SceneObject& badge = AddCoinBadgeWithNumber(canvas, centre).badge;
     badge.GetComponent<platform::Image>()->raycastTarget = false;
-    // Wide as it is, a 4:3 screen would cut its end off if it kept its share of the width.
-    platform::RectTransform::Of(badge).Place({1, 1}, {1, 1}, centre - kLayoutSize, kBadgeSize);
-    AddText(badge, "Coins", kBadgeNumberCentre, {220, 100}, 64, kBadgeSize);
     AddElement(badge, "CoinLanding", kCoinCentre, kLandingSize, kBadgeSize);
     return badge;
 }
@@ -180,10 +189,7 @@ UIManager& AddUIManager(platform::Engine& engine) {
 }
 
 void AddCoinBadge(platform::SceneObject& canvas, UIManager& manager, platform::Vector2 centre) {
-    auto& badge = AddImage(canvas, "CoinBadge", "UI/CoinBadge", centre, kBadgeSize);
-    // Wide as it is, a 4:3 screen would cut its end off if it kept its share of the width.
-    PinToCorner(badge, {1, 1}, centre, kBadgeSize);
-    manager.coins = AddText(badge, "Coins", kBadgeNumberCentre, {220, 100}, 64, kBadgeSize);
+    manager.coins = AddCoinBadgeWithNumber(canvas, centre).number;
 }
 
 platform::Button& AddManagerButton(platform::SceneObject& parent, std::string_view name,

@@ -3,11 +3,12 @@
 #include <algorithm>
 #include <utility>
 
+#include "core/coins/coin_count.h"
+#include "core/coins/coin_flight.h"
 #include "core/playtime/play_time.h"
 #include "core/settings/keys.h"
 #include "core/sound/sound_manager.h"
 #include "core/sound/sound_manager_memory.h"
-#include "levels/collect/coin_flight.h"
 #include "minigames/memory/game/memory_block.h"
 #include "minigames/pause/minigame_pause.h"
 #include "platform/base/log.h"
@@ -372,7 +373,7 @@ void MemoryGameplayManager::FlyCoin() {
     coin->transform().SetLocalScale(kCoinStartScale);
     const platform::Vector3 target =
         coinTweenPos ? coinTweenPos->transform().position() : coin->transform().position();
-    levels::StartCoinFlight(
+    core::StartCoinFlight(
         *coin, target, kCoinEndScale,
         [self = Handle<MemoryGameplayManager>(this), flying = Handle<platform::SceneObject>(coin)] {
             if (self && flying) self->UpdateCoins(*flying);
@@ -381,10 +382,8 @@ void MemoryGameplayManager::FlyCoin() {
 }
 
 void MemoryGameplayManager::UpdateCoins(platform::SceneObject& coinUI) {
-    auto& store = engine().Get<platform::SettingsStore>();
-    const int coins = store.GetInt(core::keys::CoinCount, core::defaults::CoinCount) + kCoinValue;
+    const int coins = core::AddToCoinCount(engine().Get<platform::SettingsStore>(), kCoinValue);
     if (auto* text = coinText.get()) text->text = std::to_string(coins);
-    store.SetInt(core::keys::CoinCount, coins);
     engine().Destroy(coinUI);
 }
 

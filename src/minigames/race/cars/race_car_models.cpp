@@ -3,6 +3,7 @@
 #include <array>
 #include <string_view>
 
+#include "core/settings/car_numbers.h"
 #include "minigames/race/cars/race_car.h"
 #include "minigames/race/cars/race_wheel_spin.h"
 #include "platform/audio/audio.h"
@@ -35,8 +36,8 @@ constexpr std::array<std::string_view, 4> kFaceNames = {"Gas", "Jump", "Calm", "
 
 // The drivers that bark with the big dog's voice. Car 3 is the puppy; 5, 7 and 9 are the cats, who
 // have no bark of their own in the race and take the puppy's higher voice.
-constexpr std::array<bool, kRaceCarCount> kBigDog = {true, true,  false, true,  false,
-                                                     true, false, true,  false, true};
+constexpr std::array<bool, core::kCarCount> kBigDog = {true, true,  false, true,  false,
+                                                       true, false, true,  false, true};
 
 std::string ArtFolder(int carNumber) {
     return "Cars/DogCar" + std::to_string(carNumber) + "/";
@@ -91,7 +92,7 @@ platform::SceneObject& BuildRaceCarModel(platform::Engine& engine, int carNumber
 }
 
 void RegisterRaceCarTemplates(platform::Resources& resources) {
-    for (int number = 1; number <= kRaceCarCount; ++number) {
+    for (int number = 1; number <= core::kCarCount; ++number) {
         resources.RegisterTemplate(RaceCarTemplatePath(number),
                                    [number](platform::Engine& engine) -> platform::SceneObject& {
                                        return BuildRaceCarModel(engine, number);

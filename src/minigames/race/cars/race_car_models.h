@@ -10,8 +10,6 @@ class SceneObject;
 
 namespace minigames::race {
 
-inline constexpr int kRaceCarCount = 10;
-
 // "Prefabs/RaceCars/RaceCar1" ... "Prefabs/RaceCars/RaceCar10": the side-view car models of the race and
 // the run, one per car number, with the drivers and colours of the driving levels' cars.
 std::string RaceCarTemplatePath(int carNumber);

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <string>
 
+#include "core/coins/coin_count.h"
+#include "core/coins/tagged_coin_flight.h"
 #include "core/playtime/play_time.h"
-#include "core/settings/keys.h"
 #include "core/sound/sound_manager.h"
 #include "core/sound/sound_manager_race.h"
-#include "levels/collect/coin_flight.h"
 #include "minigames/race/frame/race_gameplay_controller.h"
 #include "platform/motion/particle_system.h"
 #include "platform/scene/engine.h"
@@ -61,9 +61,7 @@ platform::Routine RaceGameplayController::ShowEndDialog() {
     if (coinsText) coinsText->gameObject().SetActive(true);
     const int reward = kRewards[place - 1];
     if (coinsText) coinsText->text = " X " + std::to_string(reward);
-    auto& settings = engine().Get<platform::SettingsStore>();
-    const int total = settings.GetInt(core::keys::CoinCount, core::defaults::CoinCount) + reward;
-    settings.SetInt(core::keys::CoinCount, total);
+    const int total = core::AddToCoinCount(engine().Get<platform::SettingsStore>(), reward);
     coinsWon = reward;
 
     for (int flight = 0; flight < kCoinFlights[place - 1]; ++flight) {
@@ -97,24 +95,8 @@ void RaceGameplayController::ShowButtons(bool shown) {
 }
 
 void RaceGameplayController::BoneCollected(platform::Vector3 pos) {
-    platform::Transform* canvas = mainCanvas ? &mainCanvas->transform() : nullptr;
-    platform::SceneObject* coin = engine().Instantiate(kCoinTemplate, canvas);
-    if (!coin) return;
-    if (coinStartPosition) coin->transform().SetPosition(coinStartPosition->transform().position());
-    coin->transform().SetRotation(0);
-    const levels::CoinFlightLook look = levels::CoinFlightLookOf(coin->tag());
-    if (look.rescale) coin->transform().SetLocalScale(look.startScale);
-    if (auto* sounds = core::SoundManager::instance.get()) {
-        if (look.bigCoin) {
-            sounds->PlayCoin10Sound();
-        } else {
-            sounds->PlayCoinSound();
-        }
-    }
-    const platform::Handle<platform::SceneObject> flying(coin);
-    levels::StartCoinFlight(*coin, pos, look.endScale, [flying] {
-        if (flying) flying->engine().Destroy(*flying);
-    });
+    core::FlyRewardCoin(engine(), kCoinTemplate, mainCanvas ? &mainCanvas->transform() : nullptr,
+                        coinStartPosition.get(), pos);
 }
 
 }  // namespace minigames::race

@@ -1,5 +1,6 @@
 #include "minigames/race/scenes/race_scene.h"
 
+#include "core/settings/car_numbers.h"
 #include "core/sound/sound_builders.h"
 #include "core/tools/screenshot_utility.h"
 #include "minigames/race/camera/race_camera_controller.h"
@@ -21,7 +22,7 @@ void BuildRaceScene(platform::Engine& engine) {
 
     platform::SceneObject& manager = engine.CreateObject("RaceGameplayController");
     auto& race = manager.AddComponent<RaceGameplayController>();
-    for (int car = 1; car <= kRaceCarCount; ++car) race.carTemplates.push_back(RaceCarTemplatePath(car));
+    for (int car = 1; car <= core::kCarCount; ++car) race.carTemplates.push_back(RaceCarTemplatePath(car));
 
     RaceCameraController& camera = BuildRaceBackdrop(engine);
     race.cameraController = camera;

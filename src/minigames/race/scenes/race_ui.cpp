@@ -1,5 +1,6 @@
 #include <string>
 
+#include "core/effects/particle_burst.h"
 #include "menus/scenes/widgets.h"
 #include "minigames/pause/minigame_pause.h"
 #include "minigames/race/frame/race_gameplay_controller.h"
@@ -9,7 +10,6 @@
 #include "platform/scene/engine.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
-#include "platform/ui/rect_transform.h"
 #include "platform/ui/selectable.h"
 #include "platform/ui/text.h"
 
@@ -25,12 +25,9 @@ constexpr float kCountdownSize = 340;
 constexpr const char* kCountdownSteps[] = {"Three", "Two", "One", "Go"};
 constexpr const char* kCountdownSprites[] = {"Race/Count3", "Race/Count2", "Race/Count1", "Race/CountGo"};
 
-// The back button and the coin counter keep this far from the screen's corners.
-constexpr float kCornerMargin = 40;
-// The coin counter is the hub's coin badge: its picture's coin sits at (70, 76) of 360 × 140.
-constexpr Vector2 kBadgeSize{360, 140};
-constexpr Vector2 kBadgeCoinCentre{70, 76};
-constexpr Vector2 kBadgeNumberCentre{238, 74};
+// The coin counter is the hub's coin badge (360 × 140), as far from the top-right corner as the back
+// button is from the top-left one (40).
+constexpr Vector2 kCoinCounterCentre{1920 - 40 - 180, 1080 - 40 - 70};
 
 // The podium panel and what it holds, in the panel's own 1100 × 820 layout: the car and its reward on
 // the left, the podium with the place's medal on the right, the two buttons along the bottom edge.
@@ -59,6 +56,15 @@ constexpr Burst kBursts[] = {
     {{-520, -120}, "Effects/Star", platform::Color::Hex(0xff8fb0)},
     {{520, -100}, "Effects/Spark", platform::Color::Hex(0x6fd6ff)},
 };
+constexpr core::BurstLook kFireworkLook{
+    .duration = 2.4f,
+    .lifetime = {0.8f, 1.3f},
+    .speed = {300, 620},
+    .size = {40, 72},
+    .sizeAtEnd = 0.4f,
+    .gravity = {0, -260},
+    .palesAsItFades = true,
+};
 
 void BuildCountdown(platform::SceneObject& canvas, RaceGameplayController& race) {
     platform::SceneObject& countdown =
@@ -75,22 +81,6 @@ void BuildCountdown(platform::SceneObject& canvas, RaceGameplayController& race)
     race.countdownText = countdown;
 }
 
-// Held to the screen's corner, so that it stays whole on a 4:3 screen too.
-void PinToCorner(platform::SceneObject& element, Vector2 corner, Vector2 size) {
-    const Vector2 inward{corner.x > 0.5f ? -kCornerMargin : kCornerMargin,
-                         corner.y > 0.5f ? -kCornerMargin : kCornerMargin};
-    platform::RectTransform::Of(element).Place(corner, corner, inward, size, corner);
-}
-
-void BuildCoinCounter(platform::SceneObject& canvas, RaceGameplayController& race) {
-    platform::SceneObject& badge =
-        menus::AddImage(canvas, "Coins", "UI/CoinBadge", menus::kBadgeCentre, kBadgeSize);
-    PinToCorner(badge, {1, 1}, kBadgeSize);
-    menus::AddText(badge, "CoinTotal", kBadgeNumberCentre, {220, 100}, 64, kBadgeSize);
-    menus::AddElement(badge, "CoinIcon", kBadgeCoinCentre, {116, 116}, kBadgeSize);
-    race.uiCoins = badge;
-}
-
 // The first burst keeps its place on the canvas at any screen shape; the others ride along with it.
 void BuildFireworks(platform::SceneObject& canvas, RaceGameplayController& race) {
     platform::ParticleSystem* first = nullptr;
@@ -102,24 +92,8 @@ void BuildFireworks(platform::SceneObject& canvas, RaceGameplayController& race)
             object = &canvas.engine().CreateObject("Firework", &first->transform());
             object->transform().SetLocalPosition({burst.offset.x, burst.offset.y, 0});
         }
-        auto& particles = object->AddComponent<platform::ParticleSystem>();
-        particles.SetSprite(burst.sprite);
-        particles.playOnAwake = false;
-        particles.looping = false;
-        particles.emissionRate = 0;
-        particles.duration = 2.4f;
-        particles.bursts = {{0, 60}, {0.8f, 50}, {1.6f, 60}};
-        particles.minLifetime = 0.8f;
-        particles.maxLifetime = 1.3f;
-        particles.minSpeed = 300;
-        particles.maxSpeed = 620;
-        particles.spread = 360;
-        particles.minSize = 40;
-        particles.maxSize = 72;
-        particles.sizeAtEnd = 0.4f;
-        particles.gravity = {0, -260};
-        particles.startColor = burst.colour;
-        particles.endColor = {1, 1, 1, 0};
+        auto& particles = core::AddParticleBurst(*object, burst.sprite, burst.colour,
+                                                 {{0, 60}, {0.8f, 50}, {1.6f, 60}}, kFireworkLook);
         if (!first) first = &particles;
     }
     race.finishParticles = first;
@@ -176,10 +150,12 @@ void BuildRaceUi(platform::Engine& engine, RaceGameplayController& race) {
     race.mainCanvas = canvas.GetComponent<platform::Canvas>();
     race.backButton =
         &menus::AddButton(canvas, "Back", "UI/Buttons/Back", menus::kBackCentre, menus::kBackSize, nullptr);
-    PinToCorner(race.backButton->gameObject(), {0, 1}, {menus::kBackSize, menus::kBackSize});
+    // Held to the screen's corner, so that it stays whole on a 4:3 screen too.
+    menus::PinToCorner(race.backButton->gameObject(), {0, 1}, menus::kBackCentre,
+                       {menus::kBackSize, menus::kBackSize});
+    race.uiCoins = menus::AddCoinBadgePicture(canvas, kCoinCounterCentre);
     // A gamepad's face buttons jump and its start button pauses (the pause panel leads out).
     race.backButton->navigable = false;
-    BuildCoinCounter(canvas, race);
     BuildCountdown(canvas, race);
     BuildFireworks(canvas, race);
     BuildPanel(canvas, race);

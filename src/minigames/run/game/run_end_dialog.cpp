@@ -2,12 +2,11 @@
 // the reward and the coins flying into the counter.
 #include <string>
 
+#include "core/coins/coin_count.h"
+#include "core/coins/tagged_coin_flight.h"
 #include "core/playtime/play_time.h"
-#include "core/settings/keys.h"
 #include "core/sound/sound_manager.h"
 #include "core/sound/sound_manager_race.h"
-#include "levels/collect/coin_flight.h"
-#include "levels/collect/coin_flight_sound.h"
 #include "minigames/pause/minigame_pause.h"
 #include "minigames/race/camera/race_camera_controller.h"
 #include "minigames/run/game/run_gameplay_controller.h"
@@ -70,9 +69,7 @@ platform::Routine RunGameplayController::ShowEndDialog() {
     ShowIfPresent(uiCoins, true);
     rating = RateRunTime(timer);
     if (platform::Text* caption = coinsText.get()) caption->text = rating.caption;
-    auto& settings = engine().Get<platform::SettingsStore>();
-    const int total = settings.GetInt(core::keys::CoinCount, core::defaults::CoinCount) + rating.coins;
-    settings.SetInt(core::keys::CoinCount, total);
+    const int total = core::AddToCoinCount(engine().Get<platform::SettingsStore>(), rating.coins);
 
     for (int star = 0; star < rating.stars; ++star) {
         const auto index = static_cast<std::size_t>(star);
@@ -124,18 +121,8 @@ platform::Routine RunGameplayController::PlayFireworks() {
 
 void RunGameplayController::BoneCollected(platform::Vector3 pos) {
     platform::SceneObject* canvas = mainCanvas.get();
-    platform::SceneObject* coin =
-        engine().Instantiate(kCoinTemplate, canvas ? &canvas->transform() : nullptr);
-    if (!coin) return;
-    if (coinStartPosition) coin->transform().SetPosition(coinStartPosition->transform().position());
-    coin->transform().SetRotation(0);
-    const levels::CoinFlightLook look = levels::CoinFlightLookOf(coin->tag());
-    if (look.rescale) coin->transform().SetLocalScale(look.startScale);
-    levels::PlayCoinFlightSound(look);
-    const platform::Handle<platform::SceneObject> flying(coin);
-    levels::StartCoinFlight(*coin, pos, look.endScale, [flying] {
-        if (platform::SceneObject* arrived = flying.get()) arrived->engine().Destroy(*arrived);
-    });
+    core::FlyRewardCoin(engine(), kCoinTemplate, canvas ? &canvas->transform() : nullptr,
+                        coinStartPosition.get(), pos);
 }
 
 }  // namespace minigames::run

@@ -1,5 +1,6 @@
 #include "minigames/run/scenes/run_scene.h"
 
+#include "core/settings/car_numbers.h"
 #include "core/settings/keys.h"
 #include "core/sound/sound_builders.h"
 #include "core/tools/screenshot_utility.h"
@@ -47,7 +48,7 @@ void BuildRunScene(platform::Engine& engine) {
     run.accTemplate = RunRoadTemplatePath(RunCarController::kSpeedPadName);
     run.deaccTemplate = RunRoadTemplatePath(RunCarController::kSlowPadName);
     run.boneTemplate = RunRoadTemplatePath(RunCarController::kBoneName);
-    for (int car = 1; car <= race::kRaceCarCount; ++car)
+    for (int car = 1; car <= core::kCarCount; ++car)
         run.allCarTemplates.push_back(race::RaceCarTemplatePath(car));
     run.carHolder = world.carHolder;
     run.theHand = ui.hand;

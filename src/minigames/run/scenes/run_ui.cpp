@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "core/effects/particle_burst.h"
+#include "core/settings/car_numbers.h"
 #include "menus/scenes/widgets.h"
 #include "minigames/pause/minigame_pause.h"
 #include "minigames/race/cars/race_car_models.h"
@@ -105,7 +107,7 @@ void BuildPanel(platform::SceneObject& canvas, RunUi& ui) {
         star.AddComponent<platform::Animator>().controller = "RunStar";
         ui.stars.push_back(&star);
     }
-    for (int car = 1; car <= race::kRaceCarCount; ++car) {
+    for (int car = 1; car <= core::kCarCount; ++car) {
         platform::SceneObject& picture =
             AddPicture(panel, "Car" + std::to_string(car), "Cars/DogCar" + std::to_string(car) + "/Icon",
                        kCarCentre, kCarSize, kPanelSize);
@@ -127,62 +129,40 @@ void BuildPanel(platform::SceneObject& canvas, RunUi& ui) {
     ui.endPanel = &panel;
 }
 
-platform::ParticleSystem& AddBurst(platform::SceneObject& object, std::string_view sprite,
-                                   platform::Color tint = platform::Color::White()) {
-    auto& particles = object.AddComponent<platform::ParticleSystem>();
-    particles.SetSprite(sprite);
-    particles.startColor = tint;
-    particles.endColor = {tint.r, tint.g, tint.b, 0};
-    particles.looping = false;
-    particles.playOnAwake = false;
-    particles.emissionRate = 0;
-    particles.spread = 360;
-    return particles;
-}
-
 // Five bangs, one with each firework sound (0.6 s apart): in the middle of the sky, then on either side.
 // The two sides are children of the middle one, so playing it plays them all.
 platform::ParticleSystem& BuildFireworks(platform::SceneObject& canvas) {
+    constexpr core::BurstLook kLook{
+        .duration = 3,
+        .lifetime = {1, 1.6f},
+        .speed = {260, 560},
+        .size = {60, 100},
+        .sizeAtEnd = 0.5f,
+        .gravity = {0, -300},
+    };
     platform::SceneObject& middle = menus::AddElement(canvas, "Fireworks", kFireworksCentre, {0, 0});
-    platform::ParticleSystem& root = AddBurst(middle, "Effects/Star");
-    root.bursts = {{0, 50}, {1.2f, 50}, {2.4f, 50}};
-    std::vector<platform::ParticleSystem*> all{&root};
+    platform::ParticleSystem& root = core::AddParticleBurst(middle, "Effects/Star", platform::Color::White(),
+                                                            {{0, 50}, {1.2f, 50}, {2.4f, 50}}, kLook);
     for (const float side : {-1.0f, 1.0f}) {
         platform::SceneObject& object =
             canvas.engine().CreateObject(side < 0 ? "FireworksLeft" : "FireworksRight", &middle.transform());
         object.transform().SetLocalPosition({side * kFireworksSpread, kFireworksSideDrop, 0});
-        platform::ParticleSystem& burst =
-            AddBurst(object, "Effects/Spark", platform::Color::Hex(side < 0 ? 0xff5fb0 : 0x31c6f2));
-        burst.bursts = {{0.6f, 60}, {1.8f, 60}};
-        all.push_back(&burst);
-    }
-    for (platform::ParticleSystem* burst : all) {
-        burst->duration = 3;
-        burst->minLifetime = 1;
-        burst->maxLifetime = 1.6f;
-        burst->minSpeed = 260;
-        burst->maxSpeed = 560;
-        burst->minSize = 60;
-        burst->maxSize = 100;
-        burst->sizeAtEnd = 0.5f;
-        burst->gravity = {0, -300};
+        core::AddParticleBurst(object, "Effects/Spark", platform::Color::Hex(side < 0 ? 0xff5fb0 : 0x31c6f2),
+                               {{0.6f, 60}, {1.8f, 60}}, kLook);
     }
     return root;
 }
 
 platform::ParticleSystem& BuildSparkle(platform::SceneObject& canvas) {
-    platform::ParticleSystem& sparkle = AddBurst(menus::AddElement(canvas, "StarSparkle", {960, 540}, {0, 0}),
-                                                 "Effects/Spark", platform::Color::Hex(0xfff3a0));
-    sparkle.duration = 0.5f;
-    sparkle.bursts = {{0, 26}};
-    sparkle.minLifetime = 0.4f;
-    sparkle.maxLifetime = 0.8f;
-    sparkle.minSpeed = 200;
-    sparkle.maxSpeed = 420;
-    sparkle.minSize = 40;
-    sparkle.maxSize = 70;
-    sparkle.sizeAtEnd = 0.2f;
-    return sparkle;
+    constexpr core::BurstLook kLook{
+        .duration = 0.5f,
+        .lifetime = {0.4f, 0.8f},
+        .speed = {200, 420},
+        .size = {40, 70},
+        .sizeAtEnd = 0.2f,
+    };
+    return core::AddParticleBurst(menus::AddElement(canvas, "StarSparkle", {960, 540}, {0, 0}),
+                                  "Effects/Spark", platform::Color::Hex(0xfff3a0), {{0, 26}}, kLook);
 }
 
 }  // namespace

@@ -1,10 +1,11 @@
 #include "minigames/wash/frame/washing_controller.h"
 
+#include "core/coins/coin_count.h"
+#include "core/coins/coin_flight.h"
 #include "core/playtime/play_time.h"
 #include "core/settings/keys.h"
 #include "core/sound/sound_manager.h"
 #include "core/sound/sound_manager_washing.h"
-#include "levels/collect/coin_flight.h"
 #include "minigames/pause/minigame_pause.h"
 #include "minigames/wash/car/car_holder_washing.h"
 #include "minigames/wash/frame/tool_controller.h"
@@ -177,10 +178,8 @@ void WashingController::LoadSceneOnClick(const std::string& scene) {
 }
 
 void WashingController::UpdateCoins(platform::SceneObject& coinUI) {
-    auto& settings = Settings(engine());
-    const int coins = settings.GetInt(core::keys::CoinCount, core::defaults::CoinCount) + 1;
+    const int coins = core::AddToCoinCount(Settings(engine()), 1);
     if (auto* text = coinText.get()) text->text = std::to_string(coins);
-    settings.SetInt(core::keys::CoinCount, coins);
     engine().Destroy(coinUI);
 }
 
@@ -204,7 +203,7 @@ platform::Routine WashingController::NextStateRoutine() {
             picture->transform().SetPosition(barFrame->position());
             const platform::Vector3 target =
                 coinTweenPos ? coinTweenPos->transform().position() : picture->transform().position();
-            levels::StartCoinFlight(
+            core::StartCoinFlight(
                 *picture, target, kCoinEndScale,
                 [self = platform::Handle<WashingController>(this),
                  flying = platform::Handle<platform::SceneObject>(picture)] {

@@ -3,6 +3,7 @@
 #include <array>
 #include <string_view>
 
+#include "core/settings/car_numbers.h"
 #include "minigames/wash/car/car_holder_washing.h"
 #include "minigames/wash/scenes/wash_layout.h"
 #include "platform/audio/audio.h"
@@ -207,7 +208,7 @@ platform::SceneObject& BuildWashCar(platform::Engine& engine, int carNumber) {
 }
 
 void RegisterWashTemplates(platform::Resources& resources) {
-    for (int number = 1; number <= kWashCarCount; ++number) {
+    for (int number = 1; number <= core::kCarCount; ++number) {
         resources.RegisterTemplate(WashCarTemplatePath(number),
                                    [number](platform::Engine& engine) -> platform::SceneObject& {
                                        return BuildWashCar(engine, number);

@@ -10,8 +10,6 @@ class SceneObject;
 
 namespace minigames::wash {
 
-inline constexpr int kWashCarCount = 10;
-
 // "Prefabs/WashingCars/DogCar1" ... "Prefabs/WashingCars/DogCar10": the ten cars as they stand on the
 // wash stand.
 std::string WashCarTemplatePath(int carNumber);

@@ -1,5 +1,6 @@
 #include "minigames/wash/scenes/washing_scene.h"
 
+#include "core/settings/car_numbers.h"
 #include "core/sound/sound_builders.h"
 #include "core/tools/screenshot_utility.h"
 #include "minigames/wash/frame/wash_gamepad.h"
@@ -50,7 +51,7 @@ void BuildWashingScene(platform::Engine& engine, WashingState startingState) {
     auto& controller = washObject.AddComponent<WashingController>();
     washObject.AddComponent<WashGamepad>();
     controller.startingState = startingState;
-    for (int number = 1; number <= kWashCarCount; ++number)
+    for (int number = 1; number <= core::kCarCount; ++number)
         controller.carHolders.push_back(WashCarTemplatePath(number));
     auto& sprites = platform::SpriteCache::Of(engine);
     for (const char* bubble : {"Wash/Bubble1", "Wash/Bubble2", "Wash/Bubble3"})

@@ -9,7 +9,7 @@ namespace platform {
 class SceneObject;
 }  // namespace platform
 
-namespace levels {
+namespace core {
 
 inline constexpr float kCoinFlightSeconds = 0.7f;
 inline constexpr float kCoinFadeDelay = 0.3f;
@@ -31,4 +31,4 @@ CoinFlightLook CoinFlightLookOf(std::string_view tag);
 void StartCoinFlight(platform::SceneObject& picture, platform::Vector3 target, platform::Vector3 endScale,
                      std::function<void()> arrived, float seconds = kCoinFlightSeconds);
 
-}  // namespace levels
+}  // namespace core

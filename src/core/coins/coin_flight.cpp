@@ -1,10 +1,10 @@
-#include "levels/collect/coin_flight.h"
+#include "core/coins/coin_flight.h"
 
 #include "platform/motion/tween.h"
 #include "platform/scene/scene_object.h"
 #include "platform/ui/image.h"
 
-namespace levels {
+namespace core {
 
 CoinFlightLook CoinFlightLookOf(std::string_view tag) {
     if (tag == "Coin2") return {true, {1.5f, 1.5f, 1}, {0.8f, 0.8f, 1}, false};
@@ -25,4 +25,4 @@ void StartCoinFlight(platform::SceneObject& picture, platform::Vector3 target, p
     }
 }
 
-}  // namespace levels
+}  // namespace core

@@ -1,11 +1,11 @@
-#include "levels/collect/coin_flight_sound.h"
+#include "core/coins/coin_flight_sound.h"
 
 #include "core/sound/sound_manager.h"
 
-namespace levels {
+namespace core {
 
 void PlayCoinFlightSound(const CoinFlightLook& look) {
-    auto* sounds = core::SoundManager::instance.get();
+    auto* sounds = SoundManager::instance.get();
     if (!sounds) return;
     if (look.bigCoin) {
         sounds->PlayCoin10Sound();
@@ -14,4 +14,4 @@ void PlayCoinFlightSound(const CoinFlightLook& look) {
     }
 }
 
-}  // namespace levels
+}  // namespace core
