@@ -81,7 +81,10 @@ def start_chromium(profile, width=1280, height=720):
     options.binary_location = CHROMIUM
     for flag in ("--headless", "--disable-gpu", "--no-first-run", "--disable-background-networking",
                  "--disable-component-update", "--disable-sync", f"--user-data-dir={profile}",
-                 f"--window-size={width},{height}"):
+                 f"--window-size={width},{height}",
+                 # Outside links open tabs of their own; no name is looked up for them, nothing
+                 # leaves this machine.
+                 "--host-resolver-rules=MAP * ~NOTFOUND, EXCLUDE 127.0.0.1"):
         options.add_argument(flag)
     # Chromium's sandbox refuses to run as root; elsewhere it stays on.
     if os.geteuid() == 0:
