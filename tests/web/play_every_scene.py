@@ -22,7 +22,8 @@ page served from a port of its own: every address keeps its own IndexedDB store,
   - the spin wheel turns (its autopilot presses the button) and its prize ride starts; reopened,
     the wheel waits: the date it stored reads back in the page.
   Its data folder is copied to OUT/GrownUps.
-Every console error of every page fails the run; each minigame's median frame time is printed.
+Every console error of every page fails the run, and so does every line in which the game logs a
+picture, a sound or a file that failed it; each minigame's median frame time is printed.
 
 Usage: /usr/bin/python3 play_every_scene.py SITE OUT [--shots DIR]
 Exit codes: 0 played through, 1 failed (the reason on stderr), 77 no browser to drive here.
@@ -60,6 +61,8 @@ REST_LOCK = (130, 968)
 PAUSE_PANEL_LEVELS = (682, 757)
 DRYER = (1725, 690)
 WASH_CAR_LEFT, WASH_CAR_RIGHT, WASH_CAR_TOP, WASH_STROKES = 500, 1200, 600, 16
+# From the first coins stored to the reward panel shown whole, for a screenshot.
+REWARD_SHOWN_SECONDS = 2
 # A minigame's first seconds: its screen slides in, the wash's tool comes out.
 FINGER_AFTER_SECONDS = 4
 LEVEL = "KidsRoomLevel1"
@@ -67,6 +70,9 @@ RATE_LINK = "https://example.org/store/apps/details?id=org.example.hillhop"
 FIRST_APP_LINK = "https://example.org/store/apps/details?id=org.example.puddlejumpers"
 QUESTION = re.compile(r"Parental gate: [0-9] x [0-9], answer on button ([1-4]) of 4")
 AL_PLAYING, AL_PAUSED = 0x1012, 0x1013
+# What the game logs when a picture, a sound, the font or a stored file fails it: a file left out of
+# the page's package, say.
+TROUBLE = re.compile(r"not found|cannot|no sound file|unreadable|is missing|not saved|no locale")
 # How long an unturnable wheel is watched for a ride that must not start (its autopilot presses
 # after a second or two).
 WAITING_WHEEL_SECONDS = 8
@@ -74,6 +80,10 @@ WAITING_WHEEL_SECONDS = 8
 
 def log_lines(driver):
     return (hillhop_web.read_data_file(driver, "hillhop.log") or b"").decode(errors="replace").splitlines()
+
+
+def troubles(driver, where):
+    return [f"{where}: {line}" for line in log_lines(driver) if TROUBLE.search(line)]
 
 
 def copy_data_folder(driver, folder):
@@ -138,7 +148,13 @@ def answer_gate(driver, button, wrong_first=False):
     tap(driver, (GATE_ANSWERS_X[answer - 1], GATE_ANSWER_Y))
 
 
+# What the pages left behind told of troubles (a page's log lines go with it when the next opens).
+troubles_of_pages_left = []
+
+
 def open_page(driver, address, query=""):
+    if driver.execute_script("return typeof FS !== 'undefined'"):
+        troubles_of_pages_left.extend(troubles(driver, hillhop_web.scene(driver)))
     driver.get(address + query)
     driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
         "width": PAGE_SHAPE[0], "height": PAGE_SHAPE[1], "deviceScaleFactor": 1, "mobile": False})
@@ -299,12 +315,15 @@ def start_minigame(driver, address, scene, options, finger):
     return driver.current_window_handle
 
 
-def finish_minigame(driver, window, scene, out):
+def finish_minigame(driver, window, scene, out, shots):
     driver.switch_to.window(window)
     hillhop_web.wait_for(f"the coins of {scene}", lambda: stored_coins(driver) > 0, MINIGAME_SECONDS)
+    if shots:
+        time.sleep(REWARD_SHOWN_SECONDS)
+        driver.save_screenshot(os.path.join(shots, f"Web_{scene}_Chromium.png"))
     frames = driver.execute_script("return window.hillhopFrames")
     print(f"{scene}: {len(frames)} frames, median {statistics.median(frames):.2f} ms", flush=True)
-    errors = hillhop_web.console_errors(driver)
+    errors = hillhop_web.console_errors(driver) + troubles(driver, scene)
     hillhop_web.store_data_folder(driver)
     driver.refresh()
     hillhop_web.wait_for_scene(driver, scene)
@@ -328,18 +347,18 @@ def play(site, out, shots):
         grown_ups(driver, addresses[-1], shots)
         daily_spin(driver, addresses[-1])
         copy_data_folder(driver, os.path.join(out, "GrownUps"))
-        errors += hillhop_web.console_errors(driver)
+        errors += hillhop_web.console_errors(driver) + troubles(driver, "DailySpin")
 
         for scene, window in minigames.items():
-            errors += finish_minigame(driver, window, scene, out)
-    return errors
+            errors += finish_minigame(driver, window, scene, out, shots)
+    return errors + list(dict.fromkeys(troubles_of_pages_left))
 
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("site")
     parser.add_argument("out")
-    parser.add_argument("--shots", help="folder for screenshots of the parents' page")
+    parser.add_argument("--shots", help="folder for screenshots of the parents' page and each minigame's reward")
     args = parser.parse_args()
     reason = hillhop_web.missing_browser()
     if reason:
