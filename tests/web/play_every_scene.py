@@ -60,7 +60,7 @@ FIRST_APP_TILE = (493, 510)
 REST_LOCK = (130, 968)
 PAUSE_PANEL_LEVELS = (682, 757)
 DRYER = (1725, 690)
-WASH_CAR_LEFT, WASH_CAR_RIGHT, WASH_CAR_TOP, WASH_STROKES = 500, 1200, 600, 16
+WASH_CAR_LEFT, WASH_CAR_RIGHT, WASH_CAR_TOP, WASH_STROKES = 500, 1200, 600, 20
 # From the first coins stored to the reward panel shown whole, for a screenshot.
 REWARD_SHOWN_SECONDS = 2
 # A minigame's first seconds: its screen slides in, the wash's tool comes out.
@@ -121,30 +121,32 @@ def tap_until_scene(driver, point, scene, timeout=20):
         time.sleep(1.5)
 
 
-def open_gate(driver, button):
-    """Taps a gated button and waits for the gate's question; the number of its right answer."""
-    asked = len([line for line in log_lines(driver) if QUESTION.search(line)])
+def gate_answers(driver):
+    """The right answer's button (1 to 4) of each question the gate has asked, in order."""
+    return [int(found.group(1)) for found in map(QUESTION.search, log_lines(driver)) if found]
+
+
+def next_question(driver, asked, timeout):
+    hillhop_web.wait_for("the gate's next question in the log", lambda: len(gate_answers(driver)) > asked,
+                         timeout)
+    return gate_answers(driver)[-1]
+
+
+def answer_gate(driver, button, wrong_first=False):
+    """Taps a gated button and answers the gate's question, after one wrong answer if asked to."""
+    asked = len(gate_answers(driver))
     deadline = time.monotonic() + 20
     while True:
         tap(driver, button)
         try:
-            hillhop_web.wait_for("the gate's question in the log", lambda: len(
-                [line for line in log_lines(driver) if QUESTION.search(line)]) > asked, 3)
+            answer = next_question(driver, asked, 3)
             break
         except TimeoutError:
             if time.monotonic() > deadline:
                 raise
-    return int([QUESTION.search(line) for line in log_lines(driver) if QUESTION.search(line)][-1].group(1))
-
-
-def answer_gate(driver, button, wrong_first=False):
-    answer = open_gate(driver, button)
     if wrong_first:
-        asked = len([line for line in log_lines(driver) if QUESTION.search(line)])
         tap(driver, (GATE_ANSWERS_X[answer % 4], GATE_ANSWER_Y))
-        hillhop_web.wait_for("a new question after a wrong answer", lambda: len(
-            [line for line in log_lines(driver) if QUESTION.search(line)]) > asked, 10)
-        answer = int([QUESTION.search(line) for line in log_lines(driver) if QUESTION.search(line)][-1].group(1))
+        answer = next_question(driver, asked + 1, 10)
     tap(driver, (GATE_ANSWERS_X[answer - 1], GATE_ANSWER_Y))
 
 
@@ -284,7 +286,7 @@ def swipe_up(driver):
 
 def blow_the_leaves_away(driver):
     """The dryer, pulled from its place by a finger, to and fro over the car until the leaves are off."""
-    strokes = [(WASH_CAR_LEFT + (WASH_CAR_RIGHT - WASH_CAR_LEFT) * (i % 2), WASH_CAR_TOP + 25 * i)
+    strokes = [(WASH_CAR_LEFT + (WASH_CAR_RIGHT - WASH_CAR_LEFT) * (i % 2), WASH_CAR_TOP + 20 * i)
                for i in range(WASH_STROKES)]
     hillhop_web.drag(driver, [DRYER] + strokes, leg_seconds=1)
 
