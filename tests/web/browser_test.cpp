@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <initializer_list>
 #include <string>
 
 #include "core/progress/user_data.h"
@@ -28,6 +29,17 @@ class BrowserPage : public testing::Test {
     }
     void TearDown() override { core::UserData::ResetForTests(); }
 
+    // Runs a driver of tests/web on the page, with the given paths after it; its output is both streams.
+    testing_support::CommandResult Drive(const char* script,
+                                         std::initializer_list<std::filesystem::path> paths) {
+        std::string command =
+            "/usr/bin/python3 " +
+            testing_support::ShellQuoted(std::filesystem::path(HILLHOP_WEB_TESTS) / script) + " " +
+            testing_support::ShellQuoted(site);
+        for (const auto& path : paths) command += " " + testing_support::ShellQuoted(path);
+        return testing_support::RunCommand(command + " 2>&1");
+    }
+
     const std::filesystem::path site = HILLHOP_WEB_SITE;
 };
 
@@ -42,9 +54,7 @@ TEST_F(BrowserPage, ALevelPlayedThroughTheHubIsKeptBesideDesktopProgressAcrossRe
     core::UserData::ResetForTests();
 
     const auto out = work.path() / "browser";
-    const auto run = testing_support::RunCommand(
-        "/usr/bin/python3 '" + std::string(HILLHOP_WEB_TESTS) + "/drive_browser.py' '" + site.string() + "' '" +
-        (desktop / "UserData.dat").string() + "' '" + out.string() + "' 2>&1");
+    const auto run = Drive("drive_browser.py", {desktop / "UserData.dat", out});
     if (run.exitCode == kDriverSkipped) GTEST_SKIP() << run.output;
     ASSERT_EQ(run.exitCode, 0) << run.output;
 
@@ -72,9 +82,7 @@ TEST_F(BrowserPage, ALevelPlayedThroughTheHubIsKeptBesideDesktopProgressAcrossRe
 TEST_F(BrowserPage, EveryMinigamePaysCoinsThatAReloadReadsBackAndTheParentsChoicesAreStored) {
     testing_support::TempDir work;
     const auto out = work.path() / "browser";
-    const auto run = testing_support::RunCommand("/usr/bin/python3 '" + std::string(HILLHOP_WEB_TESTS) +
-                                                 "/play_every_scene.py' '" + site.string() + "' '" +
-                                                 out.string() + "' 2>&1");
+    const auto run = Drive("play_every_scene.py", {out});
     if (run.exitCode == kDriverSkipped) GTEST_SKIP() << run.output;
     ASSERT_EQ(run.exitCode, 0) << run.output;
 
@@ -91,8 +99,8 @@ TEST_F(BrowserPage, EveryMinigamePaysCoinsThatAReloadReadsBackAndTheParentsChoic
         const char* key;
         int value;
     };
-    for (const Stored& stored : {Stored{"MusicOn", 0}, Stored{"SoundEffectsOn", 0}, Stored{"PlayTimeLimitMinutes", 15},
-                                 Stored{"MoreAppsClicks", 1}}) {
+    for (const Stored& stored : {Stored{"MusicOn", 0}, Stored{"SoundEffectsOn", 0},
+                                 Stored{"PlayTimeLimitMinutes", 15}, Stored{"MoreAppsClicks", 1}}) {
         EXPECT_EQ(settings.GetInt(stored.key, -1), stored.value) << stored.key;
     }
     EXPECT_NE(settings.GetString("OldCarSelected"), "") << "the wheel's prize";
