@@ -19,6 +19,7 @@ page served from a port of its own: every address keeps its own IndexedDB store,
   - a level hidden behind another tab (the window minimised) holds its music while away and shows
     its pause panel on return;
   - the rest screen's lock opens the gate, whose answer leads to the main menu;
+  - two cards of the memory game turned by touch: the game tells whether they match;
   - the spin wheel turns (its autopilot presses the button) and its prize ride starts; reopened,
     the wheel waits: the date it stored reads back in the page.
   Its data folder is copied to OUT/GrownUps.
@@ -60,6 +61,8 @@ FIRST_APP_TILE = (493, 510)
 REST_LOCK = (130, 968)
 PAUSE_PANEL_LEVELS = (682, 757)
 DRYER = (1725, 690)
+# Two cards of the bottom row of the memory game's first deal, which has dealt after a few seconds.
+MEMORY_CARDS, MEMORY_DEAL_SECONDS = ((420, 930), (780, 930)), 5
 WASH_CAR_LEFT, WASH_CAR_RIGHT, WASH_CAR_TOP, WASH_STROKES = 500, 1200, 600, 20
 # From the first coins stored to the reward panel shown whole, for a screenshot.
 REWARD_SHOWN_SECONDS = 2
@@ -263,6 +266,23 @@ def away_and_back(driver, address):
     tap_until_scene(driver, PAUSE_PANEL_LEVELS, "LevelSelect", timeout=10)
 
 
+def memory_turns(driver):
+    return len([line for line in log_lines(driver) if line in ("It's a match", "No match")])
+
+
+def two_memory_cards(driver, address):
+    """Two cards of the memory game turned by a finger: the game says whether they match."""
+    open_page(driver, address, "?scene=MemoryScene")
+    hillhop_web.wait_for_scene(driver, "MemoryScene")
+    time.sleep(MEMORY_DEAL_SECONDS)
+    before = memory_turns(driver)
+    for card in MEMORY_CARDS:
+        tap(driver, card)
+        time.sleep(0.8)
+    hillhop_web.wait_for("the memory game's word on two cards turned by touch",
+                         lambda: memory_turns(driver) > before, 10)
+
+
 def daily_spin(driver, address):
     open_page(driver, address, "?scene=DailySpin&autopilot")
     hillhop_web.wait_for_scene(driver, "DailySpin")
@@ -347,6 +367,7 @@ def play(site, out, shots):
         # Before the parents switch the music off.
         away_and_back(driver, addresses[-1])
         grown_ups(driver, addresses[-1], shots)
+        two_memory_cards(driver, addresses[-1])
         daily_spin(driver, addresses[-1])
         copy_data_folder(driver, os.path.join(out, "GrownUps"))
         errors += hillhop_web.console_errors(driver) + troubles(driver, "DailySpin")
