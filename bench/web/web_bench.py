@@ -7,6 +7,9 @@
 - web_level_frame_ms: the median time the page spends in one frame (the game's frame callback,
   drawing included) while the autopilot drives KidsRoomLevel1; web_level_frame_interval_ms beside
   it, the median time from one frame's start to the next's, says whether the browser kept up.
+- web_race_frame_ms, web_run_frame_ms, web_wash_frame_ms, web_memory_frame_ms: the same median in
+  each minigame while its autopilot plays, with web_race_frame_p95_ms and so on: one frame in
+  twenty takes longer.
 
 Usage: /usr/bin/python3 bench/web/web_bench.py SITE   (scripts/web --bench builds SITE first)
 """
@@ -22,6 +25,7 @@ import hillhop_web  # noqa: E402
 
 FIRST_VISITS = 3
 LEVEL = "KidsRoomLevel1"
+MINIGAMES = (("race", "RaceScene"), ("run", "RunScene"), ("wash", "WashingScene"), ("memory", "MemoryScene"))
 # Frames measured once the level has settled in (its first frames load the scene's sprites).
 SETTLE_SECONDS = 3
 MEASURE_SECONDS = 10
@@ -50,12 +54,13 @@ def first_menu_ms(address):
     return statistics.median(times)
 
 
-def level_frame_ms(address):
+def frame_times_ms(address, scene):
+    """Each measured frame's time in the page and each time from one frame's start to the next's."""
     with hillhop_web.fresh_profile() as profile:
         driver = hillhop_web.start_chromium(profile)
         try:
-            driver.get(f"{address}?scene={LEVEL}&autopilot")
-            hillhop_web.wait_for_scene(driver, LEVEL)
+            driver.get(f"{address}?scene={scene}&autopilot")
+            hillhop_web.wait_for_scene(driver, scene)
             time.sleep(SETTLE_SECONDS)
             # Emscripten calls these around every run of the frame callback.
             driver.execute_script("""
@@ -68,10 +73,9 @@ def level_frame_ms(address):
                 };""")
             time.sleep(MEASURE_SECONDS)
             frames, starts = driver.execute_script("return [window.hillhopFrames, window.hillhopFrameStarts]")
-            if hillhop_web.scene(driver) != LEVEL or len(frames) < 60:
-                raise RuntimeError(f"only {len(frames)} frames of {LEVEL} were measured")
-            intervals = [later - earlier for earlier, later in zip(starts, starts[1:])]
-            return statistics.median(frames), statistics.median(intervals)
+            if hillhop_web.scene(driver) != scene or len(frames) < 60:
+                raise RuntimeError(f"only {len(frames)} frames of {scene} were measured")
+            return frames, [later - earlier for earlier, later in zip(starts, starts[1:])]
         finally:
             driver.quit()
 
@@ -84,9 +88,13 @@ def main():
         sys.exit(f"web_bench: no browser to measure in: {reason}")
     with hillhop_web.serving(site) as address:
         print(f"FIGURE web_first_menu_ms {first_menu_ms(address):.0f}", flush=True)
-        frame, interval = level_frame_ms(address)
-        print(f"FIGURE web_level_frame_ms {frame:.2f}", flush=True)
-        print(f"FIGURE web_level_frame_interval_ms {interval:.2f}", flush=True)
+        frames, intervals = frame_times_ms(address, LEVEL)
+        print(f"FIGURE web_level_frame_ms {statistics.median(frames):.2f}", flush=True)
+        print(f"FIGURE web_level_frame_interval_ms {statistics.median(intervals):.2f}", flush=True)
+        for name, scene in MINIGAMES:
+            frames, _ = frame_times_ms(address, scene)
+            print(f"FIGURE web_{name}_frame_ms {statistics.median(frames):.2f}", flush=True)
+            print(f"FIGURE web_{name}_frame_p95_ms {statistics.quantiles(frames, n=20)[-1]:.2f}", flush=True)
 
 
 if __name__ == "__main__":

@@ -15,6 +15,8 @@ const script = fs.readFileSync(path.join(__dirname, '..', '..', 'src', 'app', 'w
 function loadPage(search = '') {
   const syncs = [];
   const listeners = {};
+  const documentListeners = {};
+  const opened = [];
   const page = {
     Module: {},
     ENV: {},
@@ -30,12 +32,20 @@ function loadPage(search = '') {
     console: { error() {}, warn() {} },
     performance: { now: () => 0 },
     history: { pushState() {} },
-    window: { location: { search }, addEventListener(name, listener) { listeners[name] = listener; } },
-    document: { visibilityState: 'visible', documentElement: { dataset: {} }, addEventListener() {} },
+    window: {
+      location: { search },
+      addEventListener(name, listener) { listeners[name] = listener; },
+      open(...args) { opened.push(args); return null; },
+    },
+    document: {
+      visibilityState: 'visible',
+      documentElement: { dataset: {} },
+      addEventListener(name, listener) { documentListeners[name] = listener; },
+    },
   };
   vm.createContext(page);
   vm.runInContext(script, page);
-  return { page, syncs, listeners };
+  return { page, syncs, listeners, documentListeners, opened };
 }
 
 function startGame(loaded, error = null) {
@@ -89,4 +99,42 @@ test('the address passes only the autopilot and a plain scene name', () => {
   for (const [search, expected] of cases) {
     assert.deepStrictEqual(Array.from(loadPage(search).page.Module.arguments), expected, search);
   }
+});
+
+test('outside links open in a tab of their own with no handle on the game; other schemes not at all', () => {
+  const cases = [
+    ['https://example.org/store/apps/details?id=org.example.hillhop', true],
+    ['http://example.org/', true],
+    ['mailto:hello@example.org?subject=Hi!', true],
+    ['market://details?id=org.example.hillhop', true],
+    ['itms-apps://example.org/app/id1', true],
+    ['javascript:alert(1)', false],
+    ['file:///etc/passwd', false],
+    ['data:text/html,hello', false],
+    ['//example.org/', false],
+  ];
+  for (const [url, opens] of cases) {
+    const loaded = loadPage();
+    loaded.page.Module.hillhopOpenLink(url);
+    assert.deepStrictEqual(loaded.opened, opens ? [[url, '_blank', 'noopener,noreferrer']] : [], url);
+  }
+});
+
+test('a hidden tab tells the running game at once, then stores the data folder', () => {
+  const loaded = loadPage();
+  const calls = [];
+  loaded.page.Module._hillhop_page_visibility = (hidden) => calls.push(`visibility ${hidden}`);
+  startGame(loaded)();
+  const hide = (state) => {
+    loaded.page.document.visibilityState = state;
+    loaded.documentListeners.visibilitychange();
+  };
+  hide('hidden');
+  assert.deepStrictEqual(calls, [], 'a game still loading has nothing to hear');
+  for (const step of loaded.page.Module.postRun) step();
+  loaded.page.Module.hillhopSyncData = ((sync) => () => { calls.push('store'); sync(); })(
+    loaded.page.Module.hillhopSyncData);
+  hide('hidden');
+  hide('visible');
+  assert.deepStrictEqual(calls, ['visibility 1', 'store', 'visibility 0']);
 });

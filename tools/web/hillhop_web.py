@@ -72,8 +72,9 @@ def serving(site):
         server.server_close()
 
 
-def start_chromium(profile, width=1280, height=720):
-    """Headless Chromium on the profile folder `profile`, its console kept for reading."""
+def start_chromium(profile, width=1280, height=720, language=None):
+    """Headless Chromium on the profile folder `profile`, its console kept for reading; `language`
+    ("de-DE") is the one the browser speaks (navigator.language), where it should not be its own."""
     from selenium import webdriver
     from selenium.webdriver.chrome.service import Service
 
@@ -81,8 +82,14 @@ def start_chromium(profile, width=1280, height=720):
     options.binary_location = CHROMIUM
     for flag in ("--headless", "--disable-gpu", "--no-first-run", "--disable-background-networking",
                  "--disable-component-update", "--disable-sync", f"--user-data-dir={profile}",
-                 f"--window-size={width},{height}"):
+                 f"--window-size={width},{height}",
+                 # Outside links open tabs of their own; no name is looked up for them, nothing
+                 # leaves this machine.
+                 "--host-resolver-rules=MAP * ~NOTFOUND, EXCLUDE 127.0.0.1"):
         options.add_argument(flag)
+    if language:
+        options.add_argument(f"--lang={language}")
+        options.add_experimental_option("prefs", {"intl.accept_languages": language})
     # Chromium's sandbox refuses to run as root; elsewhere it stays on.
     if os.geteuid() == 0:
         options.add_argument("--no-sandbox")
@@ -148,6 +155,24 @@ def touch(driver, x, y, hold=0.08):
     actions.pointer_action.move_to_location(int(page_x), int(page_y))
     actions.pointer_action.pointer_down()
     actions.pointer_action.pause(hold)
+    actions.pointer_action.pointer_up()
+    actions.perform()
+
+
+def drag(driver, points, leg_seconds=0.2):
+    """A finger put down on the game at the first reference point, moved through the others, each
+    move taking `leg_seconds`, and lifted at the last: a swipe, or a tool pulled over the car."""
+    from selenium.webdriver.common.actions import interaction
+    from selenium.webdriver.common.actions.action_builder import ActionBuilder
+    from selenium.webdriver.common.actions.pointer_input import PointerInput
+
+    finger = PointerInput(interaction.POINTER_TOUCH, "finger")
+    actions = ActionBuilder(driver, mouse=finger, duration=int(leg_seconds * 1000))
+    first, *rest = [to_page(driver, x, y) for x, y in points]
+    actions.pointer_action.move_to_location(int(first[0]), int(first[1]))
+    actions.pointer_action.pointer_down()
+    for page_x, page_y in rest:
+        actions.pointer_action.move_to_location(int(page_x), int(page_y))
     actions.pointer_action.pointer_up()
     actions.perform()
 

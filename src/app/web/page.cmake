@@ -23,8 +23,8 @@ target_link_options(hillhop PRIVATE
   -sMINIFY_HTML=0
   -sALLOW_MEMORY_GROWTH=1
   -sINITIAL_MEMORY=67108864
-  # The page's back gesture calls into the game (platform/input/browser_back.cpp).
-  -sEXPORTED_FUNCTIONS=_main,_hillhop_browser_back)
+  # The page calls into the game for the back gesture and for a hidden tab (platform/input/browser_*.cpp).
+  -sEXPORTED_FUNCTIONS=_main,_hillhop_browser_back,_hillhop_page_visibility)
 file(GLOB_RECURSE packed_assets CONFIGURE_DEPENDS "${HILLHOP_ASSET_DIR}/*")
 set_property(TARGET hillhop APPEND PROPERTY LINK_DEPENDS
              "${web_page}/shell.html" "${web_page}/pre.js" ${packed_assets})

@@ -1,6 +1,6 @@
 // The page's side of Hillhop in a browser, run before the game starts: the data folder kept in
-// IndexedDB, the few options a page address may give, the browser's back gesture, starting the
-// sound, and the status that the page's tests and benchmark wait on.
+// IndexedDB, a hidden tab, the few options a page address may give, the browser's back gesture,
+// outside links, starting the sound, and the status that the page's tests and benchmark wait on.
 (function () {
   'use strict';
 
@@ -46,9 +46,17 @@
       removeRunDependency('hillhop-data');
     });
   });
-  // Logs and analytics lines written since the last change ride along when the page is left.
+
+  // --- away and back. A hidden tab gets no more frames, so the game is told at once and given one
+  // frame to pause the level and hold the music in (platform/input/browser_visibility.cpp). Logs
+  // and analytics lines written since the last change then ride along when the page is left.
+  var gameRunning = false;
+  Module.postRun = [].concat(Module.postRun || []);
+  Module.postRun.push(function () { gameRunning = true; });
   document.addEventListener('visibilitychange', function () {
-    if (document.visibilityState === 'hidden') Module.hillhopSyncData();
+    var hidden = document.visibilityState === 'hidden';
+    if (gameRunning && Module._hillhop_page_visibility) Module._hillhop_page_visibility(hidden ? 1 : 0);
+    if (hidden) Module.hillhopSyncData();
   });
 
   // --- options from the address: nothing but these, each checked before it reaches the game
@@ -76,6 +84,15 @@
     trapSet = false;
     if (Module._hillhop_browser_back) Module._hillhop_browser_back();
   });
+
+  // --- outside links, which the game opens only behind the parents' gate (platform/services/links.cpp
+  // lets out nothing but web, store and mail addresses). Each opens in a tab of its own that holds no
+  // handle on the game's tab and is not told the game's address; the game stays where it was. A
+  // browser that blocks the new tab shows nothing, which is as safe.
+  Module.hillhopOpenLink = function (url) {
+    if (!/^(https?:|mailto:|market:|itms-apps:)/.test(url)) return;
+    window.open(url, '_blank', 'noopener,noreferrer');
+  };
 
   // --- sound. Browsers let a page's sound start only in answer to the player. Emscripten's OpenAL
   // tries once, on the first touchstart, which browsers do not count as such an answer, so a

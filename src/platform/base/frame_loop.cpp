@@ -28,12 +28,18 @@ void RunFrames(std::function<bool()> frame) {
     emscripten_set_main_loop(CallPageFrame, 0, true);
 }
 
+void RunFrameNow() {
+    if (PageFrame()) CallPageFrame();
+}
+
 #else
 
 void RunFrames(std::function<bool()> frame) {
     while (frame()) {
     }
 }
+
+void RunFrameNow() {}
 
 #endif
 

@@ -14,4 +14,9 @@ namespace platform {
 // `frame` even after an answer of false.
 void RunFrames(std::function<bool()> frame);
 
+// Runs the next frame at once, outside the browser's animation callback; nothing before RunFrames
+// has begun, and nothing on the desktop. A hidden tab gets no more animation callbacks, so whatever
+// the game must hear before the tab goes quiet (input/browser_visibility.cpp) needs this frame.
+void RunFrameNow();
+
 }  // namespace platform

@@ -7,8 +7,20 @@
 
 #include "platform/base/log.h"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 namespace platform {
 namespace {
+
+#ifdef __EMSCRIPTEN__
+// SDL would open the link with a bare window.open, which gives the outside page a handle on the
+// game's tab; the page's script (src/app/web/pre.js) opens it in a tab of its own without one.
+EM_JS(void, OpenOnPage, (const char* url), {
+    if (Module.hillhopOpenLink) Module.hillhopOpenLink(UTF8ToString(url));
+});
+#endif
 
 // Links may come from stored settings, and the system hands them to whatever program claims the
 // scheme: only web pages, app-store pages and mail go out, never files or other programs.
@@ -32,8 +44,12 @@ void Links::Open(std::string url) {
     }
     // One line per link that goes out, so a run's log shows everything it opened.
     log::Writef("Outside link: {}", url);
+#ifdef __EMSCRIPTEN__
+    if (openForReal_) OpenOnPage(url.c_str());
+#else
     if (openForReal_ && SDL_OpenURL(url.c_str()) != 0)
         log::Writef("Could not open \"{}\": {}", url, SDL_GetError());
+#endif
     opened_.push_back(std::move(url));
 }
 
