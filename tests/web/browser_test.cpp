@@ -36,7 +36,10 @@ class BrowserPage : public testing::Test {
             "/usr/bin/python3 " +
             testing_support::ShellQuoted(std::filesystem::path(HILLHOP_WEB_TESTS) / script) + " " +
             testing_support::ShellQuoted(site);
-        for (const auto& path : paths) command += " " + testing_support::ShellQuoted(path);
+        for (const auto& path : paths) {
+            command += ' ';
+            command += testing_support::ShellQuoted(path);
+        }
         return testing_support::RunCommand(command + " 2>&1");
     }
 

@@ -60,10 +60,10 @@ BACK = (140, 140)
 FIRST_APP_TILE = (493, 510)
 REST_LOCK = (130, 968)
 PAUSE_PANEL_LEVELS = (682, 757)
-DRYER = (1725, 690)
+DRYER = (1720, 595)
 # Two cards of the bottom row of the memory game's first deal, which has dealt after a few seconds.
 MEMORY_CARDS, MEMORY_DEAL_SECONDS = ((420, 930), (780, 930)), 5
-WASH_CAR_LEFT, WASH_CAR_RIGHT, WASH_CAR_TOP, WASH_STROKES = 500, 1200, 600, 20
+WASH_CAR_LEFT, WASH_CAR_RIGHT, WASH_CAR_TOP, WASH_STROKES = 500, 1200, 480, 20
 # From the first coins stored to the reward panel shown whole, for a screenshot.
 REWARD_SHOWN_SECONDS = 2
 # A minigame's first seconds: its screen slides in, the wash's tool comes out.
