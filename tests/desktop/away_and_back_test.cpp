@@ -2,6 +2,7 @@
 // music holds and a running level pauses; back again the music goes on and the pause panel waits.
 #include "game_fixture.h"
 #include "levels/frame/level_end.h"
+#include "levels/frame/pause_button.h"
 #include "platform/audio/audio.h"
 #include "platform/physics/collider.h"
 #include "platform/scene/engine.h"
@@ -11,7 +12,6 @@ namespace {
 
 class AwayAndBack : public GameTest {
   protected:
-    platform::SilentBackend& sounds() { return *engine().Get<platform::Audio>().recorder(); }
     bool PanelShows(const char* name) {
         platform::SceneObject* panel = engine().Find(name);
         return panel && panel->activeInHierarchy();
@@ -27,6 +27,22 @@ TEST_F(AwayAndBack, ARunningLevelPausesAndItsPausePanelWaitsOnReturn) {
     EXPECT_FALSE(sounds().silenced());
     EXPECT_EQ(engine().time().timeScale(), 0);
     EXPECT_TRUE(PanelShows("PanelPause"));
+}
+
+TEST_F(AwayAndBack, TheCarsEngineHoldsUnderThePausePanelAndGoesOnWhenPlayOnIsPressed) {
+    Open("YardLevel4");
+    const auto engines = EffectLoopsPlaying();
+    ASSERT_FALSE(engines.empty());
+    const auto enginePlays = sounds().PlaysOf(engines.front()->clip->name()).size();
+    GoAway();
+    ComeBack();
+    EXPECT_EQ(HeldCount(engines), engines.size()) << "no engine hums under the pause panel";
+    EXPECT_EQ(EffectLoopsPlaying().size(), engines.size()) << "held, not stopped";
+
+    engine().FindObjectOfType<levels::PauseButton>()->Toggle();  // "play on"
+    test.StepFrames(1);
+    EXPECT_EQ(HeldCount(engines), 0u);
+    EXPECT_EQ(sounds().PlaysOf(engines.front()->clip->name()).size(), enginePlays) << "goes on, not again";
 }
 
 TEST_F(AwayAndBack, ALevelAlreadyPausedStaysPaused) {

@@ -5,10 +5,12 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "app/game/engine_setup.h"
 #include "app/game/install.h"
 #include "core/progress/user_data.h"
+#include "platform/audio/audio.h"
 #include "platform/input/input.h"
 #include "platform/render/render_world.h"
 #include "platform/ui/selectable.h"
@@ -57,6 +59,23 @@ class GameTest : public ::testing::Test {
     void ComeBack() {
         engine().app().SetInBackground(false);
         test.StepFrames(2);
+    }
+    platform::SilentBackend& sounds() { return *engine().Get<platform::Audio>().recorder(); }
+    // Looping effects that are sounding now or holding: car engines, a wash tool's water.
+    std::vector<const platform::AudioSource*> EffectLoopsPlaying() {
+        std::vector<const platform::AudioSource*> loops;
+        for (const auto* source : engine().FindObjectsOfType<platform::AudioSource>()) {
+            if (source->loop && source->group == platform::AudioGroup::Effects && source->isPlaying()) {
+                loops.push_back(source);
+            }
+        }
+        return loops;
+    }
+    // How many of them are held: kept where they are but not heard.
+    std::size_t HeldCount(const std::vector<const platform::AudioSource*>& loops) {
+        return static_cast<std::size_t>(std::count_if(loops.begin(), loops.end(), [this](const auto* source) {
+            return sounds().HoldsSoundOf(source->serial());
+        }));
     }
     void Touch(platform::Vector2 screenPoint) {
         input().InjectTouch(0, platform::TouchPhase::Began, screenPoint);

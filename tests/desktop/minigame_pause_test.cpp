@@ -32,7 +32,6 @@ class MinigamePausing : public VirtualPadTest {
         return panel && panel->activeInHierarchy();
     }
     bool Paused() { return engine().time().timeScale() == 0; }
-    platform::SilentBackend& sounds() { return *engine().Get<platform::Audio>().recorder(); }
     minigames::race::RaceCarController* PlayerCar() {
         for (auto* car : engine().FindObjectsOfType<minigames::race::RaceCarController>()) {
             if (car->isPlayerCar) return car;
@@ -56,6 +55,8 @@ TEST_F(MinigamePausing, GoingAwayPausesEveryMinigameAndThePanelWaitsOnReturn) {
         EXPECT_TRUE(Paused());
         EXPECT_TRUE(PanelShows());
         EXPECT_EQ(sounds().PlaysOf("menu_music").size(), musicPlays) << "held, not started again";
+        const auto loops = EffectLoopsPlaying();
+        EXPECT_EQ(HeldCount(loops), loops.size()) << "no engine or water sounds under the panel";
 
         Plug();
         Press(SDL_CONTROLLER_BUTTON_DPAD_RIGHT, 0.1);
@@ -64,6 +65,7 @@ TEST_F(MinigamePausing, GoingAwayPausesEveryMinigameAndThePanelWaitsOnReturn) {
         EXPECT_FALSE(Paused());
         EXPECT_FALSE(PanelShows());
         EXPECT_EQ(engine().sceneName(), scene);
+        EXPECT_EQ(HeldCount(loops), 0u);
         Unplug();
     }
 }
@@ -95,8 +97,11 @@ TEST_F(MinigamePausing, ThePausedRaceStandsStillAndPlayingOnWithAFaceButtonIsNoJ
     test.StepSeconds(8);
     auto* car = PlayerCar();
     ASSERT_TRUE(car && car->moving);
+    const auto engines = EffectLoopsPlaying();
+    ASSERT_FALSE(engines.empty()) << "the player's engine";
     GoAway();
     ComeBack();
+    EXPECT_EQ(HeldCount(engines), engines.size());
     const platform::Vector3 at = car->transform().position();
     test.StepSeconds(2);
     EXPECT_EQ(car->transform().position().x, at.x);

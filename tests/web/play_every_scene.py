@@ -59,7 +59,7 @@ FIFTEEN_MINUTES = (710, 753)
 BACK = (140, 140)
 FIRST_APP_TILE = (493, 510)
 REST_LOCK = (130, 968)
-PAUSE_PANEL_LEVELS = (682, 757)
+PAUSE_PANEL_PLAY_ON = (1242, 757)
 DRYER = (1720, 595)
 # Two cards of the bottom row of the memory game's first deal, which has dealt after a few seconds.
 MEMORY_CARDS, MEMORY_DEAL_SECONDS = ((420, 930), (780, 930)), 5
@@ -250,7 +250,8 @@ def grown_ups(driver, address, shots):
 
 
 def away_and_back(driver, address):
-    """A level behind another tab: the music holds while away, the pause panel waits on return."""
+    """A level behind another tab: its sounds hold while away and under the pause panel that waits on
+    return, and go on with "play on"."""
     open_page(driver, address, f"?scene={LEVEL}&autopilot")
     hillhop_web.wait_for_scene(driver, LEVEL)
     time.sleep(1)
@@ -262,8 +263,16 @@ def away_and_back(driver, address):
     set_minimised(driver, False)
     if playing or not held:
         raise RuntimeError(f"behind another tab {playing} sounds played on and {held} were held")
-    hillhop_web.wait_for("the music again on return", lambda: sources_in(driver, AL_PLAYING) > 0, 5)
-    tap_until_scene(driver, PAUSE_PANEL_LEVELS, "LevelSelect", timeout=10)
+    time.sleep(1)
+    playing, held = sources_in(driver, AL_PLAYING), sources_in(driver, AL_PAUSED)
+    if playing or not held:
+        raise RuntimeError(f"under the pause panel {playing} sounds played and {held} were held")
+    deadline = time.monotonic() + 10
+    while not sources_in(driver, AL_PLAYING):
+        if time.monotonic() > deadline:
+            raise TimeoutError('the car\'s engine never went on after "play on"')
+        tap(driver, PAUSE_PANEL_PLAY_ON)
+        time.sleep(1)
 
 
 def memory_turns(driver):

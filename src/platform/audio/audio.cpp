@@ -75,9 +75,15 @@ void Audio::BeginFrame(Engine& engine) {
     backend_->Update(engine.time().unscaledTime());
 }
 
-void Audio::AfterLateUpdate(Engine&, float) {
+void Audio::AfterLateUpdate(Engine& engine, float) {
+    const bool clockStopped = engine.time().timeScale() == 0;
     for (AudioSource* s : sources_) {
         if (s->voice_ == kNoVoice) continue;
+        const bool hold = clockStopped && s->loop && s->group == AudioGroup::Effects;
+        if (hold != s->held_) {
+            backend_->SetHeld(s->voice_, hold);
+            s->held_ = hold;
+        }
         if (s->volume != s->sentGain_ || s->pitch != s->sentPitch_ || s->loop != s->sentLoop_) {
             backend_->SetParameters(s->voice_, s->volume, s->pitch, s->loop);
             s->sentGain_ = s->volume;

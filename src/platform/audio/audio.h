@@ -44,6 +44,9 @@ class Audio final : public System {
     SilentBackend* recorder() { return silent_; }
 
     void BeginFrame(Engine& engine) override;
+    // Sends changed volumes and pitches on, and holds looping effects (an engine, running water)
+    // while the game's clock stands still, which it does only under a pause panel; the music and the
+    // buttons' sounds go on.
     void AfterLateUpdate(Engine& engine, float dt) override;
     void ReleaseUnusedResources() override;
     // Away from the game: sounds stop at once, the music holds until the game is back.

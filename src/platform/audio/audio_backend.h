@@ -56,6 +56,9 @@ class AudioBackend {
     // looping sounds (music, engines) hold where they are and go on when it is lifted. A looping
     // voice that holds still counts as playing, so nobody starts it a second time.
     virtual void SetSilenced(bool silenced) = 0;
+    // A held voice keeps its place and counts as playing but is not heard until it is let go
+    // (and the game is not silenced).
+    virtual void SetHeld(VoiceId voice, bool held) = 0;
 };
 
 }  // namespace platform

@@ -33,6 +33,7 @@ void AudioSource::Play() {
     VoiceStart start{
         clip, volume, 1, pitch, loop, false, serial_, gameObject().name().c_str(), engine().time().time()};
     voice_ = backend->Start(start);
+    held_ = false;
     sentGain_ = volume;
     sentPitch_ = pitch;
     sentLoop_ = loop;

@@ -49,6 +49,7 @@ class AudioSource : public Component {
     // What the playing main sound was last given, so only changes go to the device.
     float sentGain_ = 1, sentPitch_ = 1;
     bool sentLoop_ = false;
+    bool held_ = false;
 };
 
 }  // namespace platform

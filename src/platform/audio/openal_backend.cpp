@@ -138,6 +138,7 @@ VoiceId OpenAlBackend::Start(const VoiceStart& start) {
     v.generation = (v.generation + 1) & 0xffffff;
     v.startedSerial = ++startSerial_;
     v.loop = start.loop;
+    v.held = false;
     v.active = true;
     alSourcei(v.source, AL_BUFFER, static_cast<ALint>(buffer));
     alSourcef(v.source, AL_GAIN, std::clamp(start.gain, 0.0f, kMaxGain));
@@ -194,9 +195,20 @@ void OpenAlBackend::SetSilenced(bool silenced) {
             if (silenced) Free(v);
         } else if (silenced) {
             alSourcePause(v.source);
-        } else {
+        } else if (!v.held) {
             alSourcePlay(v.source);
         }
+    }
+}
+
+void OpenAlBackend::SetHeld(VoiceId voice, bool held) {
+    Voice* v = Find(voice);
+    if (!v || v->held == held) return;
+    v->held = held;
+    if (held) {
+        alSourcePause(v->source);
+    } else if (!silenced_) {
+        alSourcePlay(v->source);
     }
 }
 

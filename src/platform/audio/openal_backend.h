@@ -32,6 +32,7 @@ class OpenAlBackend final : public AudioBackend {
     void Update(double now) override;
     void ReleaseUnused() override;
     void SetSilenced(bool silenced) override;
+    void SetHeld(VoiceId voice, bool held) override;
 
   private:
     OpenAlBackend(ALCdevice* device, ALCcontext* context);
@@ -43,6 +44,7 @@ class OpenAlBackend final : public AudioBackend {
         std::uint64_t startedSerial = 0;
         bool active = false;
         bool loop = false;
+        bool held = false;
     };
     Voice* Find(VoiceId id);
     const Voice* Find(VoiceId id) const;

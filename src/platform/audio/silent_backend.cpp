@@ -39,6 +39,7 @@ VoiceId SilentBackend::Start(const VoiceStart& start) {
     v.pitch = start.pitch > 0 ? start.pitch : 1;
     v.endsAt = now_ + start.clip->length() / v.pitch;
     v.loop = start.loop;
+    v.held = false;
     v.oneShot = start.oneShot;
     v.active = true;
     return MakeVoiceId(static_cast<int>(free - voices_.begin()), v.generation);
@@ -85,6 +86,15 @@ void SilentBackend::SetSilenced(bool silenced) {
             ++stops_;
         }
     }
+}
+
+void SilentBackend::SetHeld(VoiceId voice, bool held) {
+    if (Voice* v = Find(voice)) v->held = held;
+}
+
+bool SilentBackend::HoldsSoundOf(std::uint64_t source) const {
+    return std::any_of(voices_.begin(), voices_.end(),
+                       [source](const Voice& v) { return v.active && v.held && v.source == source; });
 }
 
 void SilentBackend::Update(double now) {

@@ -37,6 +37,9 @@ class SilentBackend final : public AudioBackend {
     void Update(double now) override;
     void SetSilenced(bool silenced) override;
     bool silenced() const { return silenced_; }
+    void SetHeld(VoiceId voice, bool held) override;
+    // Whether the source (an AudioSource's serial) has a sound that is held.
+    bool HoldsSoundOf(std::uint64_t source) const;
 
     const std::vector<PlayRecord>& plays() const { return plays_; }
     // Plays of one clip, in order.
@@ -54,6 +57,7 @@ class SilentBackend final : public AudioBackend {
         bool loop = false;
         bool active = false;
         bool oneShot = false;
+        bool held = false;
     };
     Voice* Find(VoiceId id);
     const Voice* Find(VoiceId id) const;
