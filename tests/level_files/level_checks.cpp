@@ -6,7 +6,8 @@
 #include <numbers>
 #include <regex>
 #include <set>
-#include <sstream>
+
+#include "temp_dir.h"
 
 namespace level_files_test {
 
@@ -182,12 +183,9 @@ bool SpriteExists(const std::filesystem::path& spriteDir, const nlohmann::json& 
 
 // The width and height of an SVG's view box, in units of 100 px; zero when there is none.
 std::pair<double, double> ViewBoxSize(const std::filesystem::path& svg) {
-    std::ifstream in(svg);
-    std::stringstream text;
-    text << in.rdbuf();
     static const std::regex viewBox(R"re(viewBox="\s*[-\d.]+\s+[-\d.]+\s+([\d.]+)\s+([\d.]+)\s*")re");
     std::smatch match;
-    const std::string content = text.str();
+    const std::string content = testing_support::FileText(svg);
     if (!std::regex_search(content, match, viewBox)) {
         return {0, 0};
     }

@@ -5,13 +5,12 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "gen/catalogue.h"
 #include "level_checks.h"
+#include "temp_dir.h"
 
 namespace level_files_test {
 namespace {
@@ -115,10 +114,7 @@ TEST(LevelGenerator, WritesTheSameBytesEveryRunAndMatchesTheCommittedFiles) {
     for (std::size_t i = 0; i < once.size(); ++i) {
         EXPECT_EQ(once[i].path, again[i].path);
         EXPECT_TRUE(once[i].text == again[i].text) << once[i].path << " differs between runs";
-        std::ifstream in(kLevels / once[i].path, std::ios::binary);
-        std::stringstream committed;
-        committed << in.rdbuf();
-        EXPECT_TRUE(committed.str() == once[i].text)
+        EXPECT_TRUE(testing_support::FileText(kLevels / once[i].path) == once[i].text)
             << once[i].path << " is not what the generator writes; run the levels target";
     }
 }

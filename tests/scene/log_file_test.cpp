@@ -1,20 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <sstream>
 #include <string>
 
 #include "platform/base/log.h"
 #include "temp_dir.h"
 
 namespace {
-
-std::string Contents(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 TEST(LogFile, AppendsAcrossRunsUntilItOutgrowsItsLimitThenStartsAfresh) {
     testing_support::TempDir dir;
@@ -24,15 +16,16 @@ TEST(LogFile, AppendsAcrossRunsUntilItOutgrowsItsLimitThenStartsAfresh) {
         platform::FileLogSink sink(path, kKeep);
         sink.Line(run);
     }
-    EXPECT_EQ(Contents(path), "first run\nsecond run\n");
+    EXPECT_EQ(testing_support::FileText(path), "first run\nsecond run\n");
 
     std::ofstream(path, std::ios::app) << std::string(kKeep, 'x') << "\n";
     {
         platform::FileLogSink sink(path, kKeep);
         sink.Line("third run");
     }
-    EXPECT_EQ(Contents(path), "third run\n");
-    EXPECT_EQ(Contents(path + ".old").rfind("first run\nsecond run\n", 0), 0u) << "the earlier runs are kept once";
+    EXPECT_EQ(testing_support::FileText(path), "third run\n");
+    EXPECT_EQ(testing_support::FileText(path + ".old").rfind("first run\nsecond run\n", 0), 0u)
+        << "the earlier runs are kept once";
 }
 
 }  // namespace

@@ -1,10 +1,13 @@
 #include "temp_dir.h"
 
+#include <unistd.h>
+
 #include <atomic>
+#include <fstream>
 #include <random>
+#include <sstream>
 #include <string>
 #include <system_error>
-#include <unistd.h>
 
 namespace testing_support {
 
@@ -20,6 +23,13 @@ TempDir::TempDir() {
 TempDir::~TempDir() {
     std::error_code ignored;
     std::filesystem::remove_all(path_, ignored);
+}
+
+std::string FileText(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
 }
 
 }  // namespace testing_support

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <filesystem>
-#include <system_error>
 #include <vector>
+
+#include "platform/base/growing_file.h"
 
 namespace platform {
 namespace {
@@ -31,23 +31,25 @@ void Write(std::string_view line) {
     for (LogSink* sink : state.sinks) sink->Line(line);
 }
 
-void AddSink(LogSink* sink) { State().sinks.push_back(sink); }
+void AddSink(LogSink* sink) {
+    State().sinks.push_back(sink);
+}
 
 void RemoveSink(LogSink* sink) {
     auto& sinks = State().sinks;
     sinks.erase(std::remove(sinks.begin(), sinks.end(), sink), sinks.end());
 }
 
-void SetStderrEnabled(bool enabled) { State().toStderr = enabled; }
+void SetStderrEnabled(bool enabled) {
+    State().toStderr = enabled;
+}
 
 }  // namespace log
 
 namespace {
 
 std::FILE* OpenKeepingItShort(const std::string& path, std::uintmax_t keepBytes) {
-    std::error_code error;
-    const std::uintmax_t size = std::filesystem::file_size(path, error);
-    if (!error && size > keepBytes) std::filesystem::rename(path, path + ".old", error);
+    StartAfreshIfOutgrown(path, keepBytes);
     return std::fopen(path.c_str(), "a");
 }
 

@@ -3,7 +3,13 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "platform/base/growing_file.h"
+
 namespace platform {
+
+Analytics::Analytics(std::filesystem::path file, std::uintmax_t keepBytes) : file_(std::move(file)) {
+    if (!file_.empty()) StartAfreshIfOutgrown(file_, keepBytes);
+}
 
 void Analytics::Send(std::string name, std::string parameter, std::string value) {
     if (!file_.empty()) {
