@@ -11,7 +11,9 @@
 4. Reloads the page, and copies the data folder that the reloaded page read into OUT/reload.
 5. Closes the browser altogether, opens the page in a new one on the same profile, and copies the
    data folder again into OUT/reopened.
-6. Gives the page a tall and a very wide shape: the game's canvas must fill it each time (the game
+6. Opens the game in a second tab: the first must step aside (its picture over the game) and store
+   nothing more; a touch on its picture reloads it, and then the second tab steps aside.
+7. Gives the page a tall and a very wide shape: the game's canvas must fill it each time (the game
    draws its own bars where the shape is outside 4:3 to 43:18).
 Every console error of every page is reported, and fails the run.
 
@@ -40,6 +42,8 @@ EMPTY_SKY = (100, 100)
 # About 35 s of driving, the 14.4 s celebration, and room for a slow machine.
 LEVEL_SECONDS = 240
 DATA_FILES = ("UserData.dat", "settings.db", "settings.db-wal")
+# A file that a tab which has stepped aside writes into its data folder, and must not store.
+STALE_FILE = "written-after-stepping-aside"
 # A phone held upright, and a shape wider than any screen the game is laid out for.
 PAGE_SHAPES = ((390, 844), (1600, 500))
 
@@ -80,6 +84,39 @@ def tap_through_hub(driver):
         raise RuntimeError(f"the back gesture left the game for {driver.current_url}")
     for step in HUB_PATH[1:]:
         tap(driver, step)
+
+
+def stepped_aside(driver):
+    return driver.execute_script("return document.documentElement.dataset.steppedAside === 'true'")
+
+
+def two_tabs(driver, address, shots):
+    """The tab opened last plays; the other stores nothing more until a touch reloads it."""
+    first = driver.current_window_handle
+    driver.switch_to.new_window("tab")
+    driver.get(address)
+    hillhop_web.wait_for_scene(driver, "MainMenu")
+    second = driver.current_window_handle
+
+    driver.switch_to.window(first)
+    hillhop_web.wait_for("the first tab to step aside", lambda: stepped_aside(driver), 10)
+    if shots:
+        time.sleep(1)
+        driver.save_screenshot(os.path.join(shots, "Web_SecondTab_Chromium.png"))
+    hillhop_web.write_data_file(driver, STALE_FILE, b"an old tab's copy")
+    hillhop_web.store_data_folder(driver)
+    hillhop_web.touch(driver, 960, 540)
+    hillhop_web.wait_for("the first tab to reload and play", lambda: not stepped_aside(driver), 10)
+    hillhop_web.wait_for_scene(driver, "MainMenu")
+    if hillhop_web.read_data_file(driver, STALE_FILE) is not None:
+        raise RuntimeError("a tab that had stepped aside still stored its data folder")
+
+    driver.switch_to.window(second)
+    hillhop_web.wait_for("the second tab to step aside in turn", lambda: stepped_aside(driver), 10)
+    errors = hillhop_web.console_errors(driver)
+    driver.close()
+    driver.switch_to.window(first)
+    return errors
 
 
 def check_canvas_fills_page(driver):
@@ -130,6 +167,7 @@ def play(site, desktop_progress, out, shots):
             driver.get(address)
             hillhop_web.wait_for_scene(driver, "MainMenu")
             copy_data_folder(driver, os.path.join(out, "reopened"))
+            errors += two_tabs(driver, address, shots)
             check_canvas_fills_page(driver)
             errors += hillhop_web.console_errors(driver)
         finally:

@@ -11,13 +11,24 @@ const vm = require('node:vm');
 const script = fs.readFileSync(path.join(__dirname, '..', '..', 'src', 'app', 'web', 'pre.js'), 'utf8');
 
 // Loads the page script into a fresh page with a file system that records every syncfs call and
-// keeps its callback until finish() is called.
+// keeps its callback until finish() is called. The other tabs of the game speak through `channel`,
+// and the page's animation frames run when the test calls nextFrame().
 function loadPage(search = '') {
   const syncs = [];
   const listeners = {};
   const documentListeners = {};
   const opened = [];
+  const channel = { posted: [], onmessage: null };
+  const frames = [];
+  const picture = { style: {}, listeners: {}, addEventListener(name, l) { this.listeners[name] = l; } };
+  const reloads = [];
   const page = {
+    BroadcastChannel: function (name) {
+      assert.strictEqual(name, 'hillhop');
+      channel.postMessage = (message) => channel.posted.push(message);
+      return channel;
+    },
+    requestAnimationFrame(callback) { frames.push(callback); },
     Module: {},
     ENV: {},
     IDBFS: {},
@@ -33,7 +44,7 @@ function loadPage(search = '') {
     performance: { now: () => 0 },
     history: { pushState() {} },
     window: {
-      location: { search },
+      location: { search, reload() { reloads.push(true); } },
       addEventListener(name, listener) { listeners[name] = listener; },
       open(...args) { opened.push(args); return null; },
     },
@@ -41,11 +52,13 @@ function loadPage(search = '') {
       visibilityState: 'visible',
       documentElement: { dataset: {} },
       addEventListener(name, listener) { documentListeners[name] = listener; },
+      getElementById(id) { return id === 'elsewhere' ? picture : null; },
     },
   };
   vm.createContext(page);
   vm.runInContext(script, page);
-  return { page, syncs, listeners, documentListeners, opened };
+  const nextFrame = () => { for (const callback of frames.splice(0)) callback(); };
+  return { page, syncs, listeners, documentListeners, opened, channel, nextFrame, picture, reloads };
 }
 
 function startGame(loaded, error = null) {
@@ -137,4 +150,52 @@ test('a hidden tab tells the running game at once, then stores the data folder',
   hide('hidden');
   hide('visible');
   assert.deepStrictEqual(calls, ['visibility 1', 'store', 'visibility 0']);
+});
+
+test('a tab that the game is opened in again steps aside: it stores nothing more and holds its game', () => {
+  const loaded = loadPage();
+  const calls = [];
+  loaded.page.Module._hillhop_page_visibility = (hidden) => calls.push(`visibility ${hidden}`);
+  loaded.page.Module.pauseMainLoop = () => calls.push('no more frames');
+  const finishReadBack = startGame(loaded);
+  assert.deepStrictEqual(loaded.channel.posted, ['opened'], 'told before the stored folder is read');
+  finishReadBack();
+  for (const step of loaded.page.Module.postRun) step();
+  loaded.page.Module.hillhopSyncData();  // a save of this tab's, still on its way when the other opens,
+  loaded.page.Module.hillhopSyncData();  // and a change made meanwhile, which would be copied next
+
+  loaded.channel.onmessage({ data: 'opened' });
+  assert.deepStrictEqual(calls, ['visibility 1'], 'the game pauses and holds its sounds');
+  loaded.nextFrame();
+  loaded.nextFrame();
+  assert.deepStrictEqual(calls, ['visibility 1', 'no more frames']);
+  assert.strictEqual(loaded.picture.style.display, 'flex');
+  assert.strictEqual(loaded.page.document.documentElement.dataset.steppedAside, 'true');
+
+  loaded.syncs.shift().done(null);
+  loaded.page.Module.hillhopSyncData();
+  assert.strictEqual(loaded.syncs.length, 0, 'an old copy of the progress must not overwrite the new tab\'s');
+  loaded.page.document.visibilityState = 'visible';
+  loaded.documentListeners.visibilitychange();
+  assert.deepStrictEqual(calls, ['visibility 1', 'no more frames'], 'shown again, it still holds');
+
+  loaded.picture.listeners.pointerup();
+  assert.deepStrictEqual(loaded.reloads, [true], 'a touch on the picture plays here again, afresh');
+});
+
+test('a tab still loading when the game opens elsewhere holds its game as soon as it runs', () => {
+  const loaded = loadPage();
+  const calls = [];
+  loaded.page.Module._hillhop_page_visibility = (hidden) => calls.push(`visibility ${hidden}`);
+  loaded.page.Module.pauseMainLoop = () => calls.push('no more frames');
+  const finishReadBack = startGame(loaded);
+  loaded.channel.onmessage({ data: 'opened' });
+  finishReadBack();
+  assert.deepStrictEqual(calls, []);
+  for (const step of loaded.page.Module.postRun) step();
+  loaded.nextFrame();
+  loaded.nextFrame();
+  assert.deepStrictEqual(calls, ['visibility 1', 'no more frames']);
+  loaded.page.Module.hillhopSyncData();
+  assert.strictEqual(loaded.syncs.length, 0);
 });

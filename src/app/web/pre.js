@@ -1,6 +1,7 @@
 // The page's side of Hillhop in a browser, run before the game starts: the data folder kept in
-// IndexedDB, a hidden tab, the few options a page address may give, the browser's back gesture,
-// outside links, starting the sound, and the status that the page's tests and benchmark wait on.
+// IndexedDB, one playing tab at a time, a hidden tab, the few options a page address may give, the
+// browser's back gesture, outside links, starting the sound, and the status that the page's tests and
+// benchmark wait on.
 (function () {
   'use strict';
 
@@ -14,25 +15,58 @@
   var readBack = false;
   var copying = false;
   var copyAgain = false;
+  var steppedAside = false;  // another tab of the game plays now (below)
   function copyToIndexedDb() {
     copying = true;
     copyAgain = false;
     FS.syncfs(false, function (error) {
       copying = false;
       if (error) console.error('Hillhop: the data folder could not be stored in IndexedDB: ' + error);
-      if (copyAgain) copyToIndexedDb();
+      if (copyAgain && !steppedAside) copyToIndexedDb();
     });
   }
   // The game calls this after every settings write and progress save (platform/files/data_sync.h).
   Module.hillhopSyncData = function () {
-    if (!readBack) return;
+    if (!readBack || steppedAside) return;
     if (copying) copyAgain = true;
     else copyToIndexedDb();
   };
   Module.hillhopDataCopying = function () { return copying; };
 
+  // --- one tab plays. Two tabs of the game would each hold their own copy of the progress and
+  // overwrite each other's saves. The page opened last plays: before it reads the stored folder it
+  // tells the others, which stop storing, hold their game as if hidden and show a picture over it.
+  // A touch on the picture reloads that page, which then plays on with everything stored meanwhile
+  // (and the other tab steps aside in turn).
+  var tabs = typeof BroadcastChannel === 'function' ? new BroadcastChannel('hillhop') : null;
+  function holdGameForGood() {
+    if (!gameRunning) return;
+    if (Module._hillhop_page_visibility) Module._hillhop_page_visibility(1);
+    // A frame more for the game to pause and hold its sounds; then the page draws no more.
+    requestAnimationFrame(function () {
+      requestAnimationFrame(function () { Module.pauseMainLoop(); });
+    });
+  }
+  function stepAside() {
+    if (steppedAside) return;
+    steppedAside = true;
+    document.documentElement.dataset.steppedAside = 'true';
+    var picture = document.getElementById('elsewhere');
+    if (picture) {
+      picture.style.display = 'flex';
+      picture.addEventListener('pointerup', function () { window.location.reload(); });
+    }
+    holdGameForGood();
+  }
+  if (tabs) {
+    tabs.onmessage = function (message) {
+      if (message.data === 'opened') stepAside();
+    };
+  }
+
   Module.preRun = [].concat(Module.preRun || []);
   Module.preRun.push(function () {
+    if (tabs) tabs.postMessage('opened');
     ENV.XDG_DATA_HOME = dataHome;
     FS.mkdir(dataHome);
     FS.mkdir(dataFolder);
@@ -52,8 +86,12 @@
   // and analytics lines written since the last change then ride along when the page is left.
   var gameRunning = false;
   Module.postRun = [].concat(Module.postRun || []);
-  Module.postRun.push(function () { gameRunning = true; });
+  Module.postRun.push(function () {
+    gameRunning = true;
+    if (steppedAside) holdGameForGood();
+  });
   document.addEventListener('visibilitychange', function () {
+    if (steppedAside) return;
     var hidden = document.visibilityState === 'hidden';
     if (gameRunning && Module._hillhop_page_visibility) Module._hillhop_page_visibility(hidden ? 1 : 0);
     if (hidden) Module.hillhopSyncData();
