@@ -21,6 +21,7 @@
 #include "platform/base/frame_loop.h"
 #include "platform/base/log.h"
 #include "platform/base/paths.h"
+#include "platform/files/single_window.h"
 #include "platform/input/input.h"
 #include "platform/input/script.h"
 #include "platform/input/script_player.h"
@@ -37,6 +38,8 @@ constexpr int kHeadlessFramesPerSecond = 60;
 constexpr float kHeadlessFrameSeconds = 1.0f / kHeadlessFramesPerSecond;
 constexpr float kLongestFrameSeconds = 0.1f;  // a stall (window drag, breakpoint) is not fast-forwarded
 constexpr int kBackgroundFramesPerSecond = 10;
+// How soon a window comes forward when the game is started again.
+constexpr auto kForwardCheckInterval = std::chrono::milliseconds(500);
 
 std::uint64_t SeedFor(const Options& options) {
     if (options.seed != 0) return options.seed;
@@ -75,6 +78,9 @@ class LogFile {
 
 // What one frame of the run needs from the frames before it.
 struct FrameState {
+    // Set for a window on a desktop: the lock that keeps a second window of the game out.
+    std::unique_ptr<platform::SingleWindow> singleWindow;
+    std::chrono::steady_clock::time_point nextForwardCheck;
     long frame = 0;
     long bound = -1;  // frames the run lasts; -1 for an unbounded one
     // A headless run that plays through a sound device keeps to the clock, so what it plays (or
@@ -88,7 +94,8 @@ struct FrameState {
 // What a run holds from its start to its last frame.
 struct Session {
     explicit Session(const Options& runOptions)
-        : options(runOptions), engine(platform::EngineConfig{options.dataDir, AssetFolder(), SeedFor(options)}) {}
+        : options(runOptions),
+          engine(platform::EngineConfig{options.dataDir, AssetFolder(), SeedFor(options)}) {}
     Options options;
     platform::Engine engine;  // sets the data folder, so it comes before the log file there
     LogFile logFile;
@@ -108,6 +115,10 @@ bool RunOneFrame(platform::Engine& engine, const Options& options, FrameState& s
         frameSeconds =
             std::min(std::chrono::duration<float>(now - state.previous).count(), kLongestFrameSeconds);
         state.previous = now;
+        if (state.singleWindow && now >= state.nextForwardCheck) {
+            state.nextForwardCheck = now + kForwardCheckInterval;
+            if (state.singleWindow->ForwardAsked()) engine.Get<platform::Display>().BringForward();
+        }
     }
     engine.RunFrame(frameSeconds);
     ++state.frame;
@@ -136,8 +147,22 @@ int Run(const Options& options) {
         script = std::move(parsed.script);
     }
 
+    std::unique_ptr<platform::SingleWindow> singleWindow;
+#ifndef __EMSCRIPTEN__
+    if (!options.headless && !options.listScenes) {
+        singleWindow = std::make_unique<platform::SingleWindow>(
+            options.dataDir.empty() ? platform::DefaultDataPath() : options.dataDir);
+        if (!singleWindow->held()) {
+            singleWindow->AskRunningWindowForward();
+            std::puts("hillhop: the game is already open; its window comes forward");
+            return 0;
+        }
+    }
+#endif
+
     // The run lives on the heap: a browser page's frames come after Run has left (frame_loop.h).
     const auto session = std::make_shared<Session>(options);
+    session->state.singleWindow = std::move(singleWindow);
     platform::Engine& engine = session->engine;
     platform::InstallServices(engine, {.openLinks = !options.headless, .analyticsToFile = true});
     InstallGame(engine);

@@ -121,6 +121,14 @@ void Display::SetFullscreen(bool fullscreen) {
     SizeChanged();
 }
 
+void Display::BringForward() {
+    if (!window_) return;
+    if (SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED) SDL_RestoreWindow(window_);
+    SDL_ShowWindow(window_);
+    SDL_RaiseWindow(window_);
+    log::Write("The game was started again; its window came forward");
+}
+
 void Display::SizeChanged() {
     int outputWidth = 0, outputHeight = 0;
     SDL_GetRendererOutputSize(sdlRenderer_, &outputWidth, &outputHeight);

@@ -47,6 +47,8 @@ class Display final : public System {
     void ToggleFullscreen() { SetFullscreen(!fullscreen_); }
     void SetFullscreen(bool fullscreen);
     bool fullscreen() const { return fullscreen_; }
+    // Shows the window again over the others: restored when minimised, raised and given the focus.
+    void BringForward();
 
     bool headless() const { return window_ == nullptr; }
     // Whether presenting waits for the screen's refresh; when false the frame limiter must sleep.
