@@ -1,12 +1,7 @@
 #pragma once
 
-#include <vector>
-
-#include "platform/scene/handle.h"
-
 namespace platform {
 class Engine;
-class SceneObject;
 }  // namespace platform
 
 namespace minigames::race {
@@ -19,7 +14,6 @@ class RaceGameplayController;
 
 // The orthographic camera with its follow controller, the sky's hills and the grandstands as parallax
 // strips, the road as a strip fixed in the world, and roadside trees and bushes that come round again.
-// The run minigame's road is the same three lanes, so it may build its backdrop with this too.
 RaceCameraController& BuildRaceBackdrop(platform::Engine& engine);
 
 // The three lanes with their obstacles, the speed pick-ups, the finish line with a medal display over

@@ -2,8 +2,6 @@
 
 #include <array>
 
-#include "platform/scene/handle.h"
-
 namespace platform {
 class Engine;
 class SceneObject;
