@@ -23,11 +23,6 @@ int StoredCoins(platform::Engine& engine) {
     return engine.Get<platform::SettingsStore>().GetInt(core::keys::CoinCount, core::defaults::CoinCount);
 }
 
-bool IsObstacle(const std::string& name) {
-    const auto& names = RunCarController::kObstacleNames;
-    return std::find(names.begin(), names.end(), name) != names.end();
-}
-
 }  // namespace
 
 std::string RunAutopilotRecord::Summary() const {
@@ -86,8 +81,8 @@ float RunAutopilot::FreeRoad(int lane, float carX, float speed, bool changingInt
     for (const platform::Transform* child : run_->lanes[lane]->transform().children()) {
         const platform::SceneObject& object = child->gameObject();
         if (!object.activeInHierarchy()) continue;
-        const bool avoided =
-            object.name() == RunCarController::kSlowPadName || (!shielded && IsObstacle(object.name()));
+        const bool avoided = object.name() == RunCarController::kSlowPadName ||
+                             (!shielded && RunCarController::IsObstacleName(object.name()));
         if (!avoided) continue;
         const float x = child->position().x;
         if (x + kObjectHalfWidth < carX - kCarHalfWidth - kClearance) continue;  // passed

@@ -20,12 +20,11 @@ namespace {
 
 using race::RaceCar;
 
-bool IsObstacleName(std::string_view name) {
-    return std::find(RunCarController::kObstacleNames.begin(), RunCarController::kObstacleNames.end(),
-                     name) != RunCarController::kObstacleNames.end();
-}
-
 }  // namespace
+
+bool RunCarController::IsObstacleName(std::string_view name) {
+    return std::find(kObstacleNames.begin(), kObstacleNames.end(), name) != kObstacleNames.end();
+}
 
 void RunCarController::Awake() {
     currSpeed = 0;

@@ -31,6 +31,7 @@ class RunCarController : public platform::Component {
     static constexpr std::string_view kSlowPadName = "deacc";
     static constexpr std::string_view kBoneName = "bone";
     static constexpr std::string_view kFinishName = "road-finish";
+    static bool IsObstacleName(std::string_view name);
 
     static constexpr float kFastFactor = 2;
     static constexpr float kSlowFactor = 0.5f;
