@@ -353,14 +353,20 @@ def cup(cx, top):
     return out
 
 
+def framed_board(w, top, height, radius, inset, inner_radius):
+    """An end panel's body, `w` wide: an orange frame from `top` down over `height` on a darker lip, a
+    cream board `inset` inside it with a shine along its top. The run's panel has the same body."""
+    out = rect(14, top + 14, w - 28, height, "#e0701a", radius, OUT, 7)
+    out += rect(14, top, w - 28, height, "#ff9f1c", radius, OUT, 7)
+    out += rect(14 + inset, top + inset, w - 28 - 2 * inset, height - 68, "#fff7e6", inner_radius, OUT, 6)
+    out += rect(90, top + inset + 14, w - 180, 18, WHITE, 9, None, 0, opacity=0.8)
+    return out
+
+
 def panel():
     """The podium panel: a cream board in an orange frame with a gold cup on its top edge."""
     w, h = 1100, 820
-    out = rect(14, 108, w - 28, h - 120, "#e0701a", 60, OUT, 7)
-    out += rect(14, 94, w - 28, h - 120, "#ff9f1c", 60, OUT, 7)
-    out += rect(46, 126, w - 92, h - 188, "#fff7e6", 40, OUT, 6)
-    out += rect(90, 140, w - 180, 18, WHITE, 9, None, 0, opacity=0.8)
-    return out + cup(w / 2, 4)
+    return framed_board(w, 94, h - 120, 60, 32, 40) + cup(w / 2, 4)
 
 
 def main():

@@ -10,6 +10,7 @@ lines are the race's (tools/art/race.py). 100 view-box pixels make a world unit.
 import math
 
 from bones import GOLD, bone, sparkle
+from race import framed_board
 from svgkit import OUT, S_rect, circle, ellipse, line, outlined, path, polygon, rect, smooth_path, star_pts, write
 
 WHITE = "#ffffff"
@@ -180,10 +181,7 @@ def star_slot():
 def panel():
     """The completed panel: a cream board in an orange frame, a sunny band along the top for the stars."""
     w, h = 1100, 820
-    out = rect(14, 124, w - 28, h - 138, "#e0701a", 70, OUT, 7)
-    out += rect(14, 110, w - 28, h - 138, "#ff9f1c", 70, OUT, 7)
-    out += rect(48, 144, w - 96, h - 206, "#fff7e6", 46, OUT, 6)
-    out += rect(90, 158, w - 180, 18, WHITE, 9, None, 0, opacity=0.8)
+    out = framed_board(w, 110, h - 138, 70, 34, 46)
     # the star band rises above the frame, like a crown
     out += path("M250,150 Q250,30 370,30 L730,30 Q850,30 850,150Z", "#ff9f1c", OUT, 7)
     out += path("M286,146 Q286,64 380,64 L720,64 Q814,64 814,146Z", "#ffe0a8", None, 0)
