@@ -1,7 +1,5 @@
 #include "minigames/run/game/run_gameplay_controller.h"
 
-#include <SDL2/SDL.h>
-
 #include <array>
 #include <cmath>
 #include <limits>
