@@ -13,10 +13,12 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
 )
 web_packages=(emscripten tcl xz-utils python3)
+for_tests=0
 for option in "$@"; do
   case "$option" in
     --web) packages+=("${web_packages[@]}") ;;
-    --test) packages+=(mono-mcs clang libclang-rt-14-dev locales desktop-file-utils appstream "${web_packages[@]}"
+    --test) for_tests=1
+            packages+=(mono-mcs clang libclang-rt-14-dev locales desktop-file-utils appstream "${web_packages[@]}"
                        chromium chromium-driver python3-selenium) ;;
     *) echo "setup.sh: unknown option $option" >&2; exit 2 ;;
   esac
@@ -31,7 +33,7 @@ done
 
 # The date tests read and write a German machine's dates, so the test set-up needs that locale.
 need_locale=0
-if [[ "${1:-}" == "--test" ]] && ! locale -a 2>/dev/null | grep -qix 'de_DE.utf-\?8'; then
+if [[ $for_tests -eq 1 ]] && ! locale -a 2>/dev/null | grep -qix 'de_DE.utf-\?8'; then
   need_locale=1
 fi
 

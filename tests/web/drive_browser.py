@@ -29,7 +29,6 @@ import time
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools", "web"))
 import hillhop_web  # noqa: E402
 
-SKIPPED = 77
 # From the main menu into KidsRoomLevel1 with car 1: (scene on screen, where to tap, scene it leads to).
 HUB_PATH = [
     ("MainMenu", (960, 772), "CarSelect"),
@@ -46,15 +45,6 @@ DATA_FILES = ("UserData.dat", "settings.db", "settings.db-wal")
 STALE_FILE = "written-after-stepping-aside"
 # A phone held upright, and a shape wider than any screen the game is laid out for.
 PAGE_SHAPES = ((390, 844), (1600, 500))
-
-
-def copy_data_folder(driver, folder):
-    os.makedirs(folder, exist_ok=True)
-    for name in DATA_FILES:
-        data = hillhop_web.read_data_file(driver, name)
-        if data is not None:
-            with open(os.path.join(folder, name), "wb") as file:
-                file.write(data)
 
 
 def tap(driver, step):
@@ -157,7 +147,7 @@ def play(site, desktop_progress, out, shots):
 
             driver.refresh()
             hillhop_web.wait_for_scene(driver, "MainMenu")
-            copy_data_folder(driver, os.path.join(out, "reload"))
+            hillhop_web.copy_data_folder(driver, os.path.join(out, "reload"), DATA_FILES)
             errors += hillhop_web.console_errors(driver)
         finally:
             driver.quit()
@@ -166,7 +156,7 @@ def play(site, desktop_progress, out, shots):
         try:
             driver.get(address)
             hillhop_web.wait_for_scene(driver, "MainMenu")
-            copy_data_folder(driver, os.path.join(out, "reopened"))
+            hillhop_web.copy_data_folder(driver, os.path.join(out, "reopened"), DATA_FILES)
             errors += two_tabs(driver, address, shots)
             check_canvas_fills_page(driver)
             errors += hillhop_web.console_errors(driver)
@@ -182,18 +172,7 @@ def main():
     parser.add_argument("out")
     parser.add_argument("--shots", help="folder for screenshots of the main menu and the level")
     args = parser.parse_args()
-    reason = hillhop_web.missing_browser()
-    if reason:
-        print(f"skipped: {reason}")
-        return SKIPPED
-    try:
-        errors = play(args.site, args.desktop_progress, args.out, args.shots)
-    except Exception as error:  # any failure of the run is the test's failure, told in one line
-        print(f"browser run failed: {type(error).__name__}: {error}", file=sys.stderr)
-        return 1
-    for line in errors:
-        print(f"console error: {line}", file=sys.stderr)
-    return 1 if errors else 0
+    return hillhop_web.run_browser_test(play, args.site, args.desktop_progress, args.out, args.shots)
 
 
 if __name__ == "__main__":

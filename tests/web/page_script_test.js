@@ -68,6 +68,20 @@ function startGame(loaded, error = null) {
   return () => readBack.done(error);
 }
 
+// What the page tells the game from now on: each change of the page's visibility, and the end of
+// its frames.
+function recordGameCalls(loaded) {
+  const calls = [];
+  loaded.page.Module._hillhop_page_visibility = (hidden) => calls.push(`visibility ${hidden}`);
+  loaded.page.Module.pauseMainLoop = () => calls.push('no more frames');
+  return calls;
+}
+
+// The game's main has begun: the page's steps for a running game.
+function gameRuns(loaded) {
+  for (const step of loaded.page.Module.postRun) step();
+}
+
 test('nothing is copied before the stored folder has been read back', () => {
   const loaded = loadPage();
   const finishReadBack = startGame(loaded);
@@ -135,8 +149,7 @@ test('outside links open in a tab of their own with no handle on the game; other
 
 test('a hidden tab tells the running game at once, then stores the data folder', () => {
   const loaded = loadPage();
-  const calls = [];
-  loaded.page.Module._hillhop_page_visibility = (hidden) => calls.push(`visibility ${hidden}`);
+  const calls = recordGameCalls(loaded);
   startGame(loaded)();
   const hide = (state) => {
     loaded.page.document.visibilityState = state;
@@ -144,7 +157,7 @@ test('a hidden tab tells the running game at once, then stores the data folder',
   };
   hide('hidden');
   assert.deepStrictEqual(calls, [], 'a game still loading has nothing to hear');
-  for (const step of loaded.page.Module.postRun) step();
+  gameRuns(loaded);
   loaded.page.Module.hillhopSyncData = ((sync) => () => { calls.push('store'); sync(); })(
     loaded.page.Module.hillhopSyncData);
   hide('hidden');
@@ -154,13 +167,11 @@ test('a hidden tab tells the running game at once, then stores the data folder',
 
 test('a tab that the game is opened in again steps aside: it stores nothing more and holds its game', () => {
   const loaded = loadPage();
-  const calls = [];
-  loaded.page.Module._hillhop_page_visibility = (hidden) => calls.push(`visibility ${hidden}`);
-  loaded.page.Module.pauseMainLoop = () => calls.push('no more frames');
+  const calls = recordGameCalls(loaded);
   const finishReadBack = startGame(loaded);
   assert.deepStrictEqual(loaded.channel.posted, ['opened'], 'told before the stored folder is read');
   finishReadBack();
-  for (const step of loaded.page.Module.postRun) step();
+  gameRuns(loaded);
   loaded.page.Module.hillhopSyncData();  // a save of this tab's, still on its way when the other opens,
   loaded.page.Module.hillhopSyncData();  // and a change made meanwhile, which would be copied next
 
@@ -185,14 +196,12 @@ test('a tab that the game is opened in again steps aside: it stores nothing more
 
 test('a tab still loading when the game opens elsewhere holds its game as soon as it runs', () => {
   const loaded = loadPage();
-  const calls = [];
-  loaded.page.Module._hillhop_page_visibility = (hidden) => calls.push(`visibility ${hidden}`);
-  loaded.page.Module.pauseMainLoop = () => calls.push('no more frames');
+  const calls = recordGameCalls(loaded);
   const finishReadBack = startGame(loaded);
   loaded.channel.onmessage({ data: 'opened' });
   finishReadBack();
   assert.deepStrictEqual(calls, []);
-  for (const step of loaded.page.Module.postRun) step();
+  gameRuns(loaded);
   loaded.nextFrame();
   loaded.nextFrame();
   assert.deepStrictEqual(calls, ['visibility 1', 'no more frames']);

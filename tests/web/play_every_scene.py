@@ -43,7 +43,6 @@ import time
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools", "web"))
 import hillhop_web  # noqa: E402
 
-SKIPPED = 77
 # The race and the run pay at their finish, 80 to 100 s in; room for a slow machine.
 MINIGAME_SECONDS = 240
 DATA_FILES = ("UserData.dat", "settings.db", "settings.db-wal", "hillhop.log")
@@ -89,19 +88,10 @@ def troubles(driver, where):
     return [f"{where}: {line}" for line in log_lines(driver) if TROUBLE.search(line)]
 
 
-def copy_data_folder(driver, folder):
-    os.makedirs(folder, exist_ok=True)
-    for name in DATA_FILES:
-        data = hillhop_web.read_data_file(driver, name)
-        if data is not None:
-            with open(os.path.join(folder, name), "wb") as file:
-                file.write(data)
-
-
 def stored_coins(driver):
     """The coin count in the page's settings file, read by a copy of it (0 while there is none)."""
     with tempfile.TemporaryDirectory() as folder:
-        copy_data_folder(driver, folder)
+        hillhop_web.copy_data_folder(driver, folder, DATA_FILES)
         try:
             with contextlib.closing(sqlite3.connect(os.path.join(folder, "settings.db"))) as db:
                 row = db.execute("SELECT value FROM settings WHERE key = 'CoinCount'").fetchone()
@@ -358,7 +348,7 @@ def finish_minigame(driver, window, scene, out, shots):
     hillhop_web.store_data_folder(driver)
     driver.refresh()
     hillhop_web.wait_for_scene(driver, scene)
-    copy_data_folder(driver, os.path.join(out, scene))
+    hillhop_web.copy_data_folder(driver, os.path.join(out, scene), DATA_FILES)
     return errors + hillhop_web.console_errors(driver)
 
 
@@ -378,7 +368,7 @@ def play(site, out, shots):
         grown_ups(driver, addresses[-1], shots)
         two_memory_cards(driver, addresses[-1])
         daily_spin(driver, addresses[-1])
-        copy_data_folder(driver, os.path.join(out, "GrownUps"))
+        hillhop_web.copy_data_folder(driver, os.path.join(out, "GrownUps"), DATA_FILES)
         errors += hillhop_web.console_errors(driver) + troubles(driver, "DailySpin")
 
         for scene, window in minigames.items():
@@ -392,18 +382,7 @@ def main():
     parser.add_argument("out")
     parser.add_argument("--shots", help="folder for screenshots of the parents' page and each minigame's reward")
     args = parser.parse_args()
-    reason = hillhop_web.missing_browser()
-    if reason:
-        print(f"skipped: {reason}")
-        return SKIPPED
-    try:
-        errors = play(args.site, args.out, args.shots)
-    except Exception as error:  # any failure of the run is the test's failure, told in one line
-        print(f"browser run failed: {type(error).__name__}: {error}", file=sys.stderr)
-        return 1
-    for line in errors:
-        print(f"console error: {line}", file=sys.stderr)
-    return 1 if errors else 0
+    return hillhop_web.run_browser_test(play, args.site, args.out, args.shots)
 
 
 if __name__ == "__main__":

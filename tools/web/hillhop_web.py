@@ -12,6 +12,7 @@ import http.server
 import os
 import shutil
 import socketserver
+import sys
 import tempfile
 import threading
 import time
@@ -22,6 +23,8 @@ CHROMEDRIVER = "/usr/bin/chromedriver"
 DATA_FOLDER = "/data/hillhop"
 # The game's user interface is laid out in these reference units over the drawing area.
 REFERENCE_WIDTH, REFERENCE_HEIGHT = 1920, 1080
+# A browser test's exit code where there is no browser to drive.
+SKIPPED = 77
 
 
 def missing_browser():
@@ -200,6 +203,16 @@ def write_data_file(driver, name, data):
         f"{DATA_FOLDER}/{name}", base64.b64encode(data).decode())
 
 
+def copy_data_folder(driver, folder, names):
+    """Copies the files `names` of the page's data folder, those that exist, into `folder`."""
+    os.makedirs(folder, exist_ok=True)
+    for name in names:
+        data = read_data_file(driver, name)
+        if data is not None:
+            with open(os.path.join(folder, name), "wb") as file:
+                file.write(data)
+
+
 def store_data_folder(driver, timeout=30):
     """Copies the data folder to IndexedDB now and waits until the copy is stored."""
     driver.execute_script("Module.hillhopSyncData()")
@@ -216,3 +229,20 @@ def sound_state(driver):
 def console_errors(driver):
     """The console's error lines since the last call."""
     return [entry["message"] for entry in driver.get_log("browser") if entry.get("level") == "SEVERE"]
+
+
+def run_browser_test(play, *args):
+    """Runs `play(*args)`, which drives a browser and returns the console errors it met, and gives the
+    test's exit code: 0 played through, 1 failed (the reason on stderr), SKIPPED no browser here."""
+    reason = missing_browser()
+    if reason:
+        print(f"skipped: {reason}")
+        return SKIPPED
+    try:
+        errors = play(*args)
+    except Exception as error:  # any failure of the run is the test's failure, told in one line
+        print(f"browser run failed: {type(error).__name__}: {error}", file=sys.stderr)
+        return 1
+    for line in errors:
+        print(f"console error: {line}", file=sys.stderr)
+    return 1 if errors else 0

@@ -17,6 +17,17 @@ constexpr float kFlickOn = 0.5f, kFlickOff = 0.3f;
 constexpr SDL_GameControllerButton kFaceButtons[] = {SDL_CONTROLLER_BUTTON_A, SDL_CONTROLLER_BUTTON_B,
                                                      SDL_CONTROLLER_BUTTON_X, SDL_CONTROLLER_BUTTON_Y};
 
+// Each direction as the d-pad and the arrow keys give it (a flick of the stick gives it too).
+struct Direction {
+    InputAction action;
+    SDL_GameControllerButton pad;
+    SDL_Keycode key;
+};
+constexpr Direction kDirections[] = {{InputAction::Up, SDL_CONTROLLER_BUTTON_DPAD_UP, SDLK_UP},
+                                     {InputAction::Down, SDL_CONTROLLER_BUTTON_DPAD_DOWN, SDLK_DOWN},
+                                     {InputAction::Left, SDL_CONTROLLER_BUTTON_DPAD_LEFT, SDLK_LEFT},
+                                     {InputAction::Right, SDL_CONTROLLER_BUTTON_DPAD_RIGHT, SDLK_RIGHT}};
+
 std::uint32_t ButtonBit(int button) {
     return button >= 0 && button < SDL_CONTROLLER_BUTTON_MAX ? 1u << button : 0u;
 }
@@ -165,18 +176,12 @@ Vector2 Input::leftStick() const {
 }
 
 void Input::UpdateActions() {
-    const auto flicked = [this](InputAction a) { return stickFlicked_[static_cast<int>(a)]; };
-    const auto direction = [&](InputAction a, SDL_GameControllerButton pad, SDL_Keycode key) {
-        return GetGamepadButton(pad) || GetKey(key) || flicked(a);
-    };
     std::uint8_t held = 0;
-    if (direction(InputAction::Up, SDL_CONTROLLER_BUTTON_DPAD_UP, SDLK_UP)) held |= Bit(InputAction::Up);
-    if (direction(InputAction::Down, SDL_CONTROLLER_BUTTON_DPAD_DOWN, SDLK_DOWN))
-        held |= Bit(InputAction::Down);
-    if (direction(InputAction::Left, SDL_CONTROLLER_BUTTON_DPAD_LEFT, SDLK_LEFT))
-        held |= Bit(InputAction::Left);
-    if (direction(InputAction::Right, SDL_CONTROLLER_BUTTON_DPAD_RIGHT, SDLK_RIGHT))
-        held |= Bit(InputAction::Right);
+    for (const Direction& d : kDirections) {
+        if (GetGamepadButton(d.pad) || GetKey(d.key) || stickFlicked_[static_cast<int>(d.action)]) {
+            held |= Bit(d.action);
+        }
+    }
     if (FaceButtonHeld() || GetKey(SDLK_RETURN) || GetKey(SDLK_KP_ENTER)) held |= Bit(InputAction::Press);
     if (!FaceButtonHeld()) faceButtonsTaken_ = false;
     if (GetGamepadButton(SDL_CONTROLLER_BUTTON_START)) held |= Bit(InputAction::Pause);
