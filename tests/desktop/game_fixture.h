@@ -47,6 +47,12 @@ class GameTest : public ::testing::Test {
         input().InjectGamepadButton(button, false);
         test.StepSeconds(settleSeconds);
     }
+    bool Paused() { return engine().time().timeScale() == 0; }
+    // The pause panel of a level or a minigame, up.
+    bool PausePanelShows() {
+        platform::SceneObject* panel = engine().Find("PanelPause");
+        return panel && panel->activeInHierarchy();
+    }
     std::string FocusedName() {
         platform::Selectable* focus = ui().focused();
         return focus && ui().focusShown() ? focus->gameObject().name() : std::string("(none)");
