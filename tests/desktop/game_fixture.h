@@ -10,6 +10,7 @@
 #include "app/game/engine_setup.h"
 #include "app/game/install.h"
 #include "core/progress/user_data.h"
+#include "minigames/race/frame/race_car_controller.h"
 #include "platform/audio/audio.h"
 #include "platform/input/input.h"
 #include "platform/render/render_world.h"
@@ -52,6 +53,13 @@ class GameTest : public ::testing::Test {
     bool PausePanelShows() {
         platform::SceneObject* panel = engine().Find("PanelPause");
         return panel && panel->activeInHierarchy();
+    }
+    // The race car the child drives, once the race is built.
+    minigames::race::RaceCarController* PlayerCar() {
+        for (auto* car : engine().FindObjectsOfType<minigames::race::RaceCarController>()) {
+            if (car->isPlayerCar) return car;
+        }
+        return nullptr;
     }
     std::string FocusedName() {
         platform::Selectable* focus = ui().focused();

@@ -27,12 +27,6 @@ class MinigamePausing : public VirtualPadTest {
         ComeBack();
     }
     void PlayOn() { engine().FindObjectOfType<minigames::MinigamePause>()->PlayOn(); }
-    minigames::race::RaceCarController* PlayerCar() {
-        for (auto* car : engine().FindObjectsOfType<minigames::race::RaceCarController>()) {
-            if (car->isPlayerCar) return car;
-        }
-        return nullptr;
-    }
 };
 
 TEST_F(MinigamePausing, GoingAwayPausesEveryMinigameAndThePanelWaitsOnReturn) {
