@@ -148,9 +148,8 @@ void LevelFrameAgainstBox2dStep(benchmark::State& state) {
                           platform::PhysicsWorld::kPositionIterations);
         const double stepMs = MsSince(start);
 
-        f.frameMs.push_back(frameMs);
         f.box2dStepMs.push_back(stepMs);
-        state.SetIterationTime(frameMs / 1000);
+        bench_support::RecordIteration(state, f.frameMs, frameMs);
         if (game.DriveOver() && !game.StartDrive(state, kStep)) return;
     }
     state.counters["box2d_step_ms"] = Median(f.box2dStepMs);
@@ -164,10 +163,9 @@ void LevelRenderedFrame(benchmark::State& state) {
     f.renderMs.reserve(state.max_iterations);
     f.drawMs.reserve(state.max_iterations);
     for (auto _ : state) {
-        const double ms = bench_support::TimeFrame(game.engine(), kDrawnFrameSeconds);
-        f.renderMs.push_back(ms);
+        bench_support::RecordIteration(state, f.renderMs,
+                                       bench_support::TimeFrame(game.engine(), kDrawnFrameSeconds));
         f.drawMs.push_back(game.lastDrawMs());
-        state.SetIterationTime(ms / 1000);
         if (game.DriveOver() && !game.StartDrive(state, kDrawnFrameSeconds)) return;
     }
     state.counters["draw_ms"] = Median(f.drawMs);

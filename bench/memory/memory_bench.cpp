@@ -63,9 +63,7 @@ void MemoryFrame(benchmark::State& state) {
             frame = 0;
         }
         if (frame == kFirstTapFrame || frame == kSecondTapFrame) TapMismatch(*engine, frame);
-        const double ms = bench_support::TimeFrame(*engine);
-        f.frameMs.push_back(ms);
-        state.SetIterationTime(ms / 1000);
+        bench_support::RecordIteration(state, f.frameMs, bench_support::TimeFrame(*engine));
         ++frame;
     }
 }

@@ -91,8 +91,7 @@ void Frames(benchmark::State& state, Race& race, std::vector<double>& samples, l
         const double ms = bench_support::TimeFrame(race.engine());
         countingAllocations = false;
         if (allocated) *allocated += allocations - before;
-        samples.push_back(ms);
-        state.SetIterationTime(ms / 1000);
+        bench_support::RecordIteration(state, samples, ms);
         if (race.NearTheFinish() && !race.Start(state)) return;
     }
 }

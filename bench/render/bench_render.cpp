@@ -15,6 +15,7 @@
 #include "platform/render/sprite_renderer.h"
 #include "platform/scene/engine.h"
 #include "support/benchmark_program.h"
+#include "support/game.h"
 #include "support/scratch_folder.h"
 #include "support/statistics.h"
 #include "support/timing.h"
@@ -128,11 +129,7 @@ void RenderFrame(benchmark::State& state) {
     platform::RenderWorld::Of(engine).AddOverlay(ui, 100);
 
     for (int i = 0; i < 3; ++i) engine.RunFrame(1.0f / 60);  // rasterises everything once
-    for (auto _ : state) {
-        const auto start = bench_support::Clock::now();
-        engine.RunFrame(1.0f / 60);
-        frameMs.push_back(bench_support::MsSince(start));
-    }
+    for (auto _ : state) frameMs.push_back(bench_support::TimeFrame(engine));
     platform::RenderWorld::Of(engine).RemoveOverlay(ui);
 }
 BENCHMARK(RenderFrame)->Iterations(200)->Unit(benchmark::kMillisecond);

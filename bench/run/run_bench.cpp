@@ -66,9 +66,7 @@ void TimeFrames(benchmark::State& state, bool draw, std::vector<double>& samples
     if (!StartRun(state, *engine)) return;
     samples.reserve(state.max_iterations);
     for (auto _ : state) {
-        const double ms = bench_support::TimeFrame(*engine);
-        samples.push_back(ms);
-        state.SetIterationTime(ms / 1000);
+        bench_support::RecordIteration(state, samples, bench_support::TimeFrame(*engine));
         if (RunOver(*engine) && !StartRun(state, *engine)) return;
     }
 }

@@ -14,6 +14,11 @@ void RunBenchmarks(int& argc, char** argv, benchmark::BenchmarkReporter* reporte
     benchmark::Shutdown();
 }
 
+void RecordIteration(benchmark::State& state, std::vector<double>& samples, double ms) {
+    samples.push_back(ms);
+    state.SetIterationTime(ms / 1000);
+}
+
 void PrintFigure(const char* name, double value, int decimals) {
     std::printf("FIGURE %s %.*f\n", name, decimals, value);
 }

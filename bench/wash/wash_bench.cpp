@@ -64,24 +64,26 @@ Figures& figures() {
     return f;
 }
 
-// The autopilot washes one car per run, so each game washes its first visit and is then made anew.
-void DraggedFrames(benchmark::State& state, bool draw, std::vector<double>& samples) {
+// A game on its first visit to the wash, with the autopilot to wash the car.
+std::unique_ptr<Game> WashingGame(bool draw) {
     auto game = std::make_unique<Game>(draw);
     minigames::wash::AddWashAutopilot(game->engine());
     game->engine().LoadSceneNow(kScene);
+    return game;
+}
+
+// The autopilot washes one car per run, so each game washes its first visit and is then made anew.
+void DraggedFrames(benchmark::State& state, bool draw, std::vector<double>& samples) {
+    auto game = WashingGame(draw);
     for (auto _ : state) {
         if (!game->RunUntilAToolIsHeld()) {
-            game = std::make_unique<Game>(draw);
-            minigames::wash::AddWashAutopilot(game->engine());
-            game->engine().LoadSceneNow(kScene);
+            game = WashingGame(draw);
             if (!game->RunUntilAToolIsHeld()) {
                 state.SkipWithError("the autopilot never held a tool");
                 return;
             }
         }
-        const double ms = bench_support::TimeFrame(game->engine());
-        samples.push_back(ms);
-        state.SetIterationTime(ms / 1000);
+        bench_support::RecordIteration(state, samples, bench_support::TimeFrame(game->engine()));
     }
 }
 

@@ -10,13 +10,7 @@
 namespace desktop_testing {
 namespace {
 
-class AwayAndBack : public GameTest {
-  protected:
-    bool PanelShows(const char* name) {
-        platform::SceneObject* panel = engine().Find(name);
-        return panel && panel->activeInHierarchy();
-    }
-};
+using AwayAndBack = GameTest;
 
 TEST_F(AwayAndBack, ARunningLevelPausesAndItsPausePanelWaitsOnReturn) {
     Open("YardLevel4");
@@ -26,7 +20,7 @@ TEST_F(AwayAndBack, ARunningLevelPausesAndItsPausePanelWaitsOnReturn) {
     ComeBack();
     EXPECT_FALSE(sounds().silenced());
     EXPECT_EQ(engine().time().timeScale(), 0);
-    EXPECT_TRUE(PanelShows("PanelPause"));
+    EXPECT_TRUE(PausePanelShows());
 }
 
 TEST_F(AwayAndBack, TheCarsEngineHoldsUnderThePausePanelAndGoesOnWhenPlayOnIsPressed) {
@@ -52,7 +46,7 @@ TEST_F(AwayAndBack, ALevelAlreadyPausedStaysPaused) {
     GoAway();  // a second time away must not toggle the pause off
     ComeBack();
     EXPECT_EQ(engine().time().timeScale(), 0);
-    EXPECT_TRUE(PanelShows("PanelPause"));
+    EXPECT_TRUE(PausePanelShows());
 }
 
 TEST_F(AwayAndBack, AFinishedLevelIsLeftToItsCelebration) {
@@ -63,7 +57,7 @@ TEST_F(AwayAndBack, AFinishedLevelIsLeftToItsCelebration) {
     GoAway();
     ComeBack();
     EXPECT_EQ(engine().time().timeScale(), 1);  // the celebration goes on; nothing to pause
-    EXPECT_FALSE(PanelShows("PanelPause"));
+    EXPECT_FALSE(PausePanelShows());
 }
 
 TEST_F(AwayAndBack, TheMenuMusicHoldsWhileAwayAndOneShotsAreNeitherKeptNorStarted) {

@@ -10,6 +10,7 @@
 #include "app/game/engine_setup.h"
 #include "app/game/install.h"
 #include "core/progress/user_data.h"
+#include "minigames/race/frame/race_car_controller.h"
 #include "platform/audio/audio.h"
 #include "platform/input/input.h"
 #include "platform/render/render_world.h"
@@ -46,6 +47,19 @@ class GameTest : public ::testing::Test {
         test.StepFrames(2);
         input().InjectGamepadButton(button, false);
         test.StepSeconds(settleSeconds);
+    }
+    bool Paused() { return engine().time().timeScale() == 0; }
+    // The pause panel of a level or a minigame, up.
+    bool PausePanelShows() {
+        platform::SceneObject* panel = engine().Find("PanelPause");
+        return panel && panel->activeInHierarchy();
+    }
+    // The race car the child drives, once the race is built.
+    minigames::race::RaceCarController* PlayerCar() {
+        for (auto* car : engine().FindObjectsOfType<minigames::race::RaceCarController>()) {
+            if (car->isPlayerCar) return car;
+        }
+        return nullptr;
     }
     std::string FocusedName() {
         platform::Selectable* focus = ui().focused();

@@ -14,7 +14,6 @@ class GamepadLevel : public GameTest {
         platform::SceneObject* pedal = engine().Find(name);
         return pedal && pedal->GetComponent<platform::Image>()->enabled();
     }
-    bool Paused() { return engine().time().timeScale() == 0; }
 };
 
 TEST_F(GamepadLevel, TheStickAndOneFaceButtonDriveTheCarToTheFinish) {

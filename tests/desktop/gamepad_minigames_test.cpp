@@ -44,10 +44,7 @@ TEST_F(GamepadMinigames, NoFaceButtonLeavesAMinigame) {
 TEST_F(GamepadMinigames, AFaceButtonJumpsInTheRace) {
     Open("RaceScene");
     test.StepSeconds(7);  // the countdown
-    minigames::race::RaceCarController* player = nullptr;
-    for (auto* car : engine().FindObjectsOfType<minigames::race::RaceCarController>()) {
-        if (car->isPlayerCar) player = car;
-    }
+    minigames::race::RaceCarController* player = PlayerCar();
     ASSERT_NE(player, nullptr);
     ASSERT_TRUE(player->moving);
     const float ground = player->transform().position().y;

@@ -27,17 +27,6 @@ class MinigamePausing : public VirtualPadTest {
         ComeBack();
     }
     void PlayOn() { engine().FindObjectOfType<minigames::MinigamePause>()->PlayOn(); }
-    bool PanelShows() {
-        platform::SceneObject* panel = engine().Find("PanelPause");
-        return panel && panel->activeInHierarchy();
-    }
-    bool Paused() { return engine().time().timeScale() == 0; }
-    minigames::race::RaceCarController* PlayerCar() {
-        for (auto* car : engine().FindObjectsOfType<minigames::race::RaceCarController>()) {
-            if (car->isPlayerCar) return car;
-        }
-        return nullptr;
-    }
 };
 
 TEST_F(MinigamePausing, GoingAwayPausesEveryMinigameAndThePanelWaitsOnReturn) {
@@ -53,7 +42,7 @@ TEST_F(MinigamePausing, GoingAwayPausesEveryMinigameAndThePanelWaitsOnReturn) {
         ComeBack();
         EXPECT_FALSE(sounds().silenced());
         EXPECT_TRUE(Paused());
-        EXPECT_TRUE(PanelShows());
+        EXPECT_TRUE(PausePanelShows());
         EXPECT_EQ(sounds().PlaysOf("menu_music").size(), musicPlays) << "held, not started again";
         const auto loops = EffectLoopsPlaying();
         EXPECT_EQ(HeldCount(loops), loops.size()) << "no engine or water sounds under the panel";
@@ -63,7 +52,7 @@ TEST_F(MinigamePausing, GoingAwayPausesEveryMinigameAndThePanelWaitsOnReturn) {
         EXPECT_EQ(FocusedName(), "ButtonContinue");
         Press(SDL_CONTROLLER_BUTTON_A);
         EXPECT_FALSE(Paused());
-        EXPECT_FALSE(PanelShows());
+        EXPECT_FALSE(PausePanelShows());
         EXPECT_EQ(engine().sceneName(), scene);
         EXPECT_EQ(HeldCount(loops), 0u);
         Unplug();
@@ -77,10 +66,10 @@ TEST_F(MinigamePausing, StartPausesAndPlaysOnAndLeaveGoesToTheMinigamesPage) {
         Open(scene);
         Press(SDL_CONTROLLER_BUTTON_START);
         EXPECT_TRUE(Paused());
-        EXPECT_TRUE(PanelShows());
+        EXPECT_TRUE(PausePanelShows());
         Press(SDL_CONTROLLER_BUTTON_START);
         EXPECT_FALSE(Paused());
-        EXPECT_FALSE(PanelShows());
+        EXPECT_FALSE(PausePanelShows());
     }
     Press(SDL_CONTROLLER_BUTTON_START);
     Press(SDL_CONTROLLER_BUTTON_DPAD_LEFT, 0.1);
@@ -147,7 +136,7 @@ TEST_F(MinigamePausing, AFinishedRaceIsLeftToItsCelebration) {
     GoAway();
     ComeBack();
     EXPECT_FALSE(Paused());
-    EXPECT_FALSE(PanelShows());
+    EXPECT_FALSE(PausePanelShows());
 }
 
 }  // namespace
