@@ -13,16 +13,12 @@ import os
 
 import cars
 from svgkit import OUT, circle, ellipse, group, path, polygon, rect, star_pts, write
+from ui_svg import shade
 
 W, H = 320, 265
 RIM = 9          # the card's darker edge below its face, as if it lay on the table
 RADIUS = 34
 WHITE = "#ffffff"
-
-
-def shade(colour, f):
-    rgb = [int(colour[i:i + 2], 16) for i in (1, 3, 5)]
-    return "#" + "".join(f"{max(0, min(255, round(c * f))):02x}" for c in rgb)
 
 
 def card_base(colour, inner_line):
