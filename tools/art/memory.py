@@ -120,18 +120,14 @@ NEW_CATS = {
 
 
 def make_cats():
-    folder = os.path.join(cars.OUT, "..", "Memory", "Cars")
     for number, (body, driver) in NEW_CATS.items():
         key = 100 + number  # a key of its own, so cars.py draws this body with this driver
         cars.CARS[key] = cars.CARS[body]
         cars.DRIVERS[key] = driver
-        out = os.path.join(folder, f"CatCar{number}")
-        os.makedirs(out, exist_ok=True)
-        pictures = {face: cars.svg(cars.W, cars.H, cars.body_items(key, face)) for face in cars.FACES}
-        pictures["Wheel"] = cars.svg(100, 100, cars.wheel_items(key))
-        for name, text in pictures.items():
-            with open(os.path.join(out, name + ".svg"), "w", encoding="utf-8") as f:
-                f.write(text)
+        folder = os.path.join("..", "Memory", "Cars", f"CatCar{number}")
+        for face in cars.FACES:
+            cars.write(os.path.join(folder, face + ".svg"), cars.svg(cars.W, cars.H, cars.body_items(key, face)))
+        cars.write(os.path.join(folder, "Wheel.svg"), cars.svg(100, 100, cars.wheel_items(key)))
 
 
 def main():
