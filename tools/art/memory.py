@@ -13,16 +13,12 @@ import os
 
 import cars
 from svgkit import OUT, circle, ellipse, group, path, polygon, rect, star_pts, write
+from ui_svg import shade
 
 W, H = 320, 265
 RIM = 9          # the card's darker edge below its face, as if it lay on the table
 RADIUS = 34
 WHITE = "#ffffff"
-
-
-def shade(colour, f):
-    rgb = [int(colour[i:i + 2], 16) for i in (1, 3, 5)]
-    return "#" + "".join(f"{max(0, min(255, round(c * f))):02x}" for c in rgb)
 
 
 def card_base(colour, inner_line):
@@ -124,18 +120,14 @@ NEW_CATS = {
 
 
 def make_cats():
-    folder = os.path.join(cars.OUT, "..", "Memory", "Cars")
     for number, (body, driver) in NEW_CATS.items():
         key = 100 + number  # a key of its own, so cars.py draws this body with this driver
         cars.CARS[key] = cars.CARS[body]
         cars.DRIVERS[key] = driver
-        out = os.path.join(folder, f"CatCar{number}")
-        os.makedirs(out, exist_ok=True)
-        pictures = {face: cars.svg(cars.W, cars.H, cars.body_items(key, face)) for face in cars.FACES}
-        pictures["Wheel"] = cars.svg(100, 100, cars.wheel_items(key))
-        for name, text in pictures.items():
-            with open(os.path.join(out, name + ".svg"), "w", encoding="utf-8") as f:
-                f.write(text)
+        folder = os.path.join("..", "Memory", "Cars", f"CatCar{number}")
+        for face in cars.FACES:
+            cars.write(os.path.join(folder, face + ".svg"), cars.svg(cars.W, cars.H, cars.body_items(key, face)))
+        cars.write(os.path.join(folder, "Wheel.svg"), cars.svg(100, 100, cars.wheel_items(key)))
 
 
 def main():

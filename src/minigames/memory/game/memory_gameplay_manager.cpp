@@ -388,7 +388,7 @@ void MemoryGameplayManager::UpdateCoins(platform::SceneObject& coinUI) {
 }
 
 void MemoryGameplayManager::LoadSceneOnClick(const std::string& scene) {
-    if (auto* sounds = Sounds()) sounds->PlayButtonSound();
+    core::PlayButtonSound();
     engine().LoadScene(scene);
 }
 

@@ -2,7 +2,9 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
+#include "core/effects/particle_burst.h"
 #include "platform/motion/particle_system.h"
 #include "platform/scene/engine.h"
 
@@ -12,45 +14,37 @@ namespace {
 
 using platform::Vector2;
 
-// `count` particles at once, `delay` seconds after Play, fading out over their lives.
-platform::ParticleSystem& AddBurst(platform::SceneObject& object, const char* sprite, float delay,
-                                   int count) {
-    auto& burst = object.AddComponent<platform::ParticleSystem>();
-    burst.SetSprite(sprite);
+// `count` particles at once, `delay` seconds after Play, in front of the cards.
+platform::ParticleSystem& AddBurst(platform::SceneObject& object, std::string_view sprite, float delay,
+                                   int count, const core::BurstLook& look) {
+    auto& burst = core::AddParticleBurst(object, sprite, platform::Color::White(), {{delay, count}}, look);
     burst.SetSortingLayerName("Foreground");
-    burst.playOnAwake = false;
-    burst.looping = false;
-    burst.emissionRate = 0;
-    burst.duration = delay + 0.5f;
     burst.maxParticles = count;
-    burst.bursts = {{delay, count}};
-    burst.spread = 360;
-    burst.endColor = {1, 1, 1, 0};
     return burst;
 }
 
 }  // namespace
 
 void AddCardSparkle(platform::SceneObject& card) {
-    auto& sparkle = AddBurst(card, "Effects/Spark", 0, 18);
-    sparkle.minLifetime = 0.5f;
-    sparkle.maxLifetime = 0.8f;
-    sparkle.minSpeed = 2.5f;
-    sparkle.maxSpeed = 4;
-    sparkle.minSize = 0.35f;
-    sparkle.maxSize = 0.6f;
-    sparkle.sizeAtEnd = 0.3f;
+    constexpr core::BurstLook kLook{
+        .duration = 0.5f,
+        .lifetime = {0.5f, 0.8f},
+        .speed = {2.5f, 4},
+        .size = {0.35f, 0.6f},
+        .sizeAtEnd = 0.3f,
+    };
+    AddBurst(card, "Effects/Spark", 0, 18, kLook);
 }
 
 void AddStarBurst(platform::SceneObject& slot) {
-    auto& stars = AddBurst(slot, "Effects/Star", 0, 24);
-    stars.minLifetime = 0.35f;
-    stars.maxLifetime = 0.5f;
-    stars.minSpeed = 3;
-    stars.maxSpeed = 6;
-    stars.minSize = 0.3f;
-    stars.maxSize = 0.55f;
-    stars.sizeAtEnd = 0.5f;
+    constexpr core::BurstLook kLook{
+        .duration = 0.5f,
+        .lifetime = {0.35f, 0.5f},
+        .speed = {3, 6},
+        .size = {0.3f, 0.55f},
+        .sizeAtEnd = 0.5f,
+    };
+    AddBurst(slot, "Effects/Star", 0, 24, kLook);
 }
 
 platform::ParticleSystem& BuildFireworks(platform::Engine& engine) {
@@ -66,6 +60,22 @@ platform::ParticleSystem& BuildFireworks(platform::Engine& engine) {
         {{-3, -1.2f}, 1.8f, "Effects/Spark"},
         {{3.5f, -0.8f}, 2.4f, "Effects/Star"},
     }};
+    // Durations count from Play, so each firework adds its delay to them.
+    constexpr core::BurstLook kBloom{
+        .duration = 1.5f,
+        .lifetime = {1.1f, 1.1f},
+        .speed = {0, 0},
+        .size = {1.6f, 1.6f},
+        .sizeAtEnd = 2.4f,
+    };
+    constexpr core::BurstLook kSpray{
+        .duration = 1.8f,
+        .lifetime = {1, 1.6f},
+        .speed = {2, 4.5f},
+        .size = {0.3f, 0.55f},
+        .sizeAtEnd = 0.6f,
+        .gravity = {0, -2.5f},
+    };
     platform::SceneObject& root = engine.CreateObject("Fireworks");
     platform::ParticleSystem* first = nullptr;
     for (std::size_t i = 0; i < kFireworks.size(); ++i) {
@@ -73,25 +83,15 @@ platform::ParticleSystem& BuildFireworks(platform::Engine& engine) {
         platform::SceneObject& bloomObject =
             i == 0 ? root : engine.CreateObject("Firework" + std::to_string(i + 1), &root.transform());
         bloomObject.transform().SetPosition({f.at.x, f.at.y, 0});
-        auto& bloom = AddBurst(bloomObject, "Effects/Firework", f.delay, 1);
-        bloom.duration = f.delay + 1.5f;
-        bloom.minLifetime = bloom.maxLifetime = 1.1f;
-        bloom.minSpeed = bloom.maxSpeed = 0;
-        bloom.minSize = bloom.maxSize = 1.6f;
-        bloom.sizeAtEnd = 2.4f;
+        core::BurstLook bloomLook = kBloom;
+        bloomLook.duration += f.delay;
+        auto& bloom = AddBurst(bloomObject, "Effects/Firework", f.delay, 1, bloomLook);
         if (!first) first = &bloom;
 
         platform::SceneObject& sprayObject = engine.CreateObject("Spray", &bloomObject.transform());
-        auto& spray = AddBurst(sprayObject, f.spray, f.delay + 0.1f, 50);
-        spray.duration = f.delay + 1.8f;
-        spray.minLifetime = 1;
-        spray.maxLifetime = 1.6f;
-        spray.minSpeed = 2;
-        spray.maxSpeed = 4.5f;
-        spray.minSize = 0.3f;
-        spray.maxSize = 0.55f;
-        spray.sizeAtEnd = 0.6f;
-        spray.gravity = {0, -2.5f};
+        core::BurstLook sprayLook = kSpray;
+        sprayLook.duration += f.delay;
+        AddBurst(sprayObject, f.spray, f.delay + 0.1f, 50, sprayLook);
     }
     return *first;
 }

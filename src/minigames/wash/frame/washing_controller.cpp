@@ -173,7 +173,7 @@ void WashingController::Update() {
 }
 
 void WashingController::LoadSceneOnClick(const std::string& scene) {
-    if (auto* sounds = core::SoundManager::instance.get()) sounds->PlayButtonSound();
+    core::PlayButtonSound();
     engine().LoadScene(scene);
 }
 

@@ -3,6 +3,7 @@
 #include <array>
 #include <string_view>
 
+#include "core/effects/particle_burst.h"
 #include "core/settings/car_numbers.h"
 #include "minigames/wash/car/car_holder_washing.h"
 #include "minigames/wash/scenes/wash_layout.h"
@@ -146,27 +147,25 @@ void BuildBody(platform::Engine& engine, platform::SceneObject& car, int carNumb
 }
 
 void BuildFireworks(platform::Engine& engine, platform::SceneObject& car) {
+    constexpr core::BurstLook kLook{
+        .duration = 1.6f,
+        .lifetime = {0.9f, 1.5f},
+        .speed = {2, 5},
+        .size = {0.35f, 0.7f},
+        .sizeAtEnd = 0.3f,
+        .gravity = {0, -3},
+    };
     platform::SceneObject& root = Child(engine, car, "Fireworks", {0, 2.0f});
     const std::array<Vector2, 3> bursts = {{{0, 0}, {-1.7f, -0.35f}, {1.7f, -0.2f}}};
     for (std::size_t i = 0; i < bursts.size(); ++i) {
         platform::SceneObject& at =
             i == 0 ? root : Child(engine, root, "Burst" + std::to_string(i), bursts[i]);
-        auto& effect = Effect(at, i % 2 == 0 ? "Effects/Spark" : "Effects/Star");
+        const float step = static_cast<float>(i);
+        auto& effect = core::AddParticleBurst(at, i % 2 == 0 ? "Effects/Spark" : "Effects/Star",
+                                              platform::Color::White(),
+                                              {{0.25f * step, 50}, {0.8f + 0.2f * step, 40}}, kLook);
         effect.SetSortingLayerName("Foreground");
-        effect.emissionRate = 0;
-        effect.looping = false;
-        effect.duration = 1.6f;
-        effect.bursts = {{0.25f * static_cast<float>(i), 50}, {0.8f + 0.2f * static_cast<float>(i), 40}};
-        effect.spread = 360;
-        effect.minSpeed = 2;
-        effect.maxSpeed = 5;
-        effect.minLifetime = 0.9f;
-        effect.maxLifetime = 1.5f;
-        effect.minSize = 0.35f;
-        effect.maxSize = 0.7f;
-        effect.sizeAtEnd = 0.3f;
-        effect.gravity = {0, -3};
-        effect.endColor = {1, 1, 1, 0};
+        effect.sortingOrder = kEffectOrder;
     }
 }
 

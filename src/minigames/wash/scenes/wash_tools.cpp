@@ -1,6 +1,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/effects/particle_burst.h"
 #include "minigames/wash/frame/tool_controller.h"
 #include "minigames/wash/frame/washing_controller.h"
 #include "minigames/wash/frame/washing_state.h"
@@ -135,23 +136,15 @@ platform::ParticleSystem& AddSpray(platform::SceneObject& object, const Spray& s
 
 // The stars a tool leaves behind when it pops out.
 void AddPopOutStars(platform::SceneObject& tool) {
-    auto& stars = tool.AddComponent<platform::ParticleSystem>();
-    stars.SetSprite("Effects/Star");
+    constexpr core::BurstLook kLook{
+        .duration = 0.5f,
+        .lifetime = {0.5f, 0.8f},
+        .speed = {2, 4},
+        .size = {0.25f, 0.4f},
+    };
+    auto& stars = core::AddParticleBurst(tool, "Effects/Star", platform::Color::White(), {{0, 14}}, kLook);
     stars.SetSortingLayerName(kToolLayer);
     stars.sortingOrder = kToolOrder + 1;
-    stars.playOnAwake = false;
-    stars.looping = false;
-    stars.duration = 0.5f;
-    stars.emissionRate = 0;
-    stars.bursts = {{0, 14}};
-    stars.spread = 360;
-    stars.minSpeed = 2;
-    stars.maxSpeed = 4;
-    stars.minLifetime = 0.5f;
-    stars.maxLifetime = 0.8f;
-    stars.minSize = 0.25f;
-    stars.maxSize = 0.4f;
-    stars.endColor = {1, 1, 1, 0};
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/effects/particle_burst.h"
 #include "minigames/pause/minigame_pause.h"
 #include "minigames/wash/frame/washing_controller.h"
 #include "minigames/wash/scenes/wash_parts.h"
@@ -48,24 +49,17 @@ platform::Image& UiPicture(platform::SceneObject& object, std::string_view sprit
 
 // Stars bursting out of the bar when it is full (canvas units).
 platform::ParticleSystem& AddFinishStars(platform::SceneObject& frame) {
-    auto& stars = frame.AddComponent<platform::ParticleSystem>();
-    stars.SetSprite("Effects/Star");
-    stars.playOnAwake = false;
-    stars.looping = false;
-    stars.duration = 0.6f;
-    stars.emissionRate = 0;
-    stars.bursts = {{0, 24}, {0.25f, 16}};
+    constexpr core::BurstLook kLook{
+        .duration = 0.6f,
+        .lifetime = {0.6f, 1.0f},
+        .speed = {250, 550},
+        .size = {40, 70},
+        .sizeAtEnd = 0.4f,
+        .gravity = {0, -700},
+    };
+    auto& stars = core::AddParticleBurst(frame, "Effects/Star", platform::Color::White(),
+                                         {{0, 24}, {0.25f, 16}}, kLook);
     stars.shapeSize = {kBarFrameSize.x * 0.8f, kBarFrameSize.y * 0.5f};
-    stars.spread = 360;
-    stars.minSpeed = 250;
-    stars.maxSpeed = 550;
-    stars.gravity = {0, -700};
-    stars.minLifetime = 0.6f;
-    stars.maxLifetime = 1.0f;
-    stars.minSize = 40;
-    stars.maxSize = 70;
-    stars.sizeAtEnd = 0.4f;
-    stars.endColor = {1, 1, 1, 0};
     return stars;
 }
 
