@@ -62,14 +62,9 @@ class WashTest : public ::testing::Test {
         }
         FAIL() << "the tool of step " << state << " never came out";
     }
-    // Steps frames until the condition holds, for at most `seconds`; false if it never did.
     template <typename Condition>
     bool StepUntil(Condition condition, double seconds) {
-        for (int frame = 0; frame < static_cast<int>(seconds * 60); ++frame) {
-            if (condition()) return true;
-            t.StepFrames(1);
-        }
-        return condition();
+        return t.StepUntil(condition, seconds);
     }
 
     static platform::Collider& ColliderOf(platform::SceneObject& object) {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <functional>
 #include <span>
 #include <string_view>
 
@@ -44,13 +43,9 @@ class RaceCarTest : public RaceTest {
         pickup.SetPosition({bumper + ahead + 0.4f, course::kLaneY[static_cast<std::size_t>(lane)], 0});
         return pickup.gameObject();
     }
-    // Steps until the predicate holds, at most `seconds`; false if it never did.
-    bool StepUntil(const std::function<bool()>& done, double seconds) {
-        for (int frame = 0; frame < seconds * 60; ++frame) {
-            if (done()) return true;
-            test.StepFrames(1);
-        }
-        return done();
+    template <typename Condition>
+    bool StepUntil(Condition done, double seconds) {
+        return test.StepUntil(done, seconds);
     }
     std::size_t ObstacleSounds() {
         return Plays("race_obstacle_1") + Plays("race_obstacle_2") + Plays("race_obstacle_3");

@@ -31,14 +31,9 @@ class RunCarTest : public RunTest {
     platform::SceneObject& PlaceAhead(std::string_view name) {
         return Place(name, carAt().x + 2, run().currentLane);
     }
-    // Steps frames until the condition holds (at most `seconds`); false when it never did.
     template <typename Condition>
     bool StepUntil(Condition condition, double seconds = 2) {
-        for (int frame = 0; frame < static_cast<int>(seconds * 60); ++frame) {
-            if (condition()) return true;
-            test.StepFrames(1);
-        }
-        return condition();
+        return test.StepUntil(condition, seconds);
     }
     std::string Face() {
         const auto* face = car().thisSpriteRenderer.get();

@@ -12,7 +12,7 @@ namespace testing_support {
 // services (settings store, analytics kept in memory, recorded links, clock), and a recorder of
 // the diagnostic log.
 class TestEngine {
-public:
+  public:
     static constexpr float kFrameSeconds = 1.0f / 60.0f;
 
     TestEngine();
@@ -30,8 +30,17 @@ public:
     void StepFrames(int frames);
     // Runs whole frames until at least `seconds` of unscaled time has passed.
     void StepSeconds(double seconds);
+    // Runs frames until the condition holds, for at most `seconds`; false if it never did.
+    template <typename Condition>
+    bool StepUntil(Condition condition, double seconds) {
+        for (int frame = 0; frame < static_cast<int>(seconds * 60); ++frame) {
+            if (condition()) return true;
+            StepFrames(1);
+        }
+        return condition();
+    }
 
-private:
+  private:
     TempDir dataDir_;
     LogRecorder log_;
     std::unique_ptr<platform::Engine> engine_;

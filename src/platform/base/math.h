@@ -11,6 +11,11 @@ inline constexpr float kRadToDeg = 180.0f / kPi;
 
 inline float Clamp(float v, float lo, float hi) { return std::min(std::max(v, lo), hi); }
 inline float Clamp01(float v) { return Clamp(v, 0.0f, 1.0f); }
+// Eases a share of a move (clamped to 0..1): slow to start, slow to arrive, exactly 1 at the end.
+inline float Smoothstep(float t) {
+    t = Clamp01(t);
+    return t * t * (3 - 2 * t);
+}
 // a + (b - a) * t with t clamped to [0, 1].
 inline float Lerp(float a, float b, float t) { return a + (b - a) * Clamp01(t); }
 inline float LerpUnclamped(float a, float b, float t) { return a + (b - a) * t; }

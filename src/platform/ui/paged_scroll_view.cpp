@@ -59,7 +59,7 @@ void PagedScrollView::Update() {
     if (!snapping_) return;
     snapElapsed_ += engine().time().unscaledDeltaTime();
     const float t = snapSeconds > 0 ? Clamp01(snapElapsed_ / snapSeconds) : 1;
-    PlaceContent(LerpUnclamped(snapFrom_, -targetPage_ * PageWidth(), t * t * (3 - 2 * t)));
+    PlaceContent(LerpUnclamped(snapFrom_, -targetPage_ * PageWidth(), Smoothstep(t)));
     if (t >= 1) Settle();
 }
 

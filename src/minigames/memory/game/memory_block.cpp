@@ -62,8 +62,8 @@ platform::Routine MemoryBlock::MoveRoutine(platform::Vector3 destination, float 
     while (true) {
         if (platform::Distance(transform().position(), destination) < kArrivalDistance) arrived = true;
         elapsed += engine().time().deltaTime();
-        const float t = timeToMove > 0 ? platform::Clamp01(elapsed / timeToMove) : 1.0f;
-        transform().SetPosition(platform::Lerp(start, destination, t * t * (3 - 2 * t)));
+        const float share = timeToMove > 0 ? elapsed / timeToMove : 1.0f;
+        transform().SetPosition(platform::Lerp(start, destination, platform::Smoothstep(share)));
         co_await platform::NextFrame();
         if (arrived) {
             // The last step may have begun a hair short of the place; the card ends exactly on it.

@@ -64,8 +64,7 @@ platform::Routine RaceCarController::MoveToPositionAtStart(float timeToMove) {
     while (true) {
         if (std::abs(transform().position().x - initialPos.x) <= kArrivalDistance) arrived = true;
         elapsed += engine().time().deltaTime();
-        const float t = platform::Clamp01(elapsed / timeToMove);
-        const float smooth = t * t * (3 - 2 * t);
+        const float smooth = platform::Smoothstep(elapsed / timeToMove);
         transform().SetPosition(platform::Lerp(transform().position(), initialPos, smooth));
         co_await platform::NextFrame();
         if (arrived) break;

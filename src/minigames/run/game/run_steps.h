@@ -6,11 +6,10 @@
 
 namespace minigames::run {
 
-// The smoothstep t·t·(3 − 2t) of the share of `seconds` gone by (clamped to 0..1): the factor the run's
-// moves close their remaining distance by, slow at first and complete once the time is up.
+// The smoothstep of the share of `seconds` gone by: the factor the run's moves close their remaining
+// distance by, slow at first and complete once the time is up.
 inline float SmoothstepOf(float elapsed, float seconds) {
-    const float t = platform::Clamp01(elapsed / seconds);
-    return t * t * (3 - 2 * t);
+    return platform::Smoothstep(elapsed / seconds);
 }
 
 // Shows or hides an optional scene object; an absent one is skipped.
