@@ -98,7 +98,7 @@ void SpinTheWheel::ShowWaiting() {
 void SpinTheWheel::OnSpinClicked() {
     if (!spinButton || !spinButton->interactable) return;
     spinButton->interactable = false;
-    PlaySound(&core::SoundManager::PlayButtonSound);
+    core::PlayButtonSound();
     engine().Get<platform::Analytics>().Send("SelectContent", "spin_wheel", "daily");
     SetSpinDate();
     Spin();
