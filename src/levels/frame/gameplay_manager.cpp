@@ -3,6 +3,7 @@
 #include "core/settings/car_numbers.h"
 #include "core/settings/keys.h"
 #include "levels/car/car_templates.h"
+#include "levels/car/old_cars.h"
 #include "levels/frame/level_names.h"
 #include "platform/scene/engine.h"
 #include "platform/store/settings_store.h"
@@ -12,8 +13,8 @@ namespace levels {
 std::string GameplayManager::ChosenCarTemplate(platform::Engine& engine) {
     const auto& settings = engine.Get<platform::SettingsStore>();
     if (OnSpinWheelRide(engine)) {
-        return "Prefabs/OldCars/" +
-               settings.GetString(core::keys::OldCarSelected, core::defaults::OldCarSelected);
+        return OldCarTemplatePath(
+            settings.GetString(core::keys::OldCarSelected, core::defaults::OldCarSelected));
     }
     const int car = settings.GetInt(core::keys::SelectedCar, core::defaults::SelectedCar);
     if (car < 1 || car > core::kCarCount) return {};

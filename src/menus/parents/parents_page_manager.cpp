@@ -15,11 +15,11 @@ void ParentsPageManager::Update() {
 }
 
 void ParentsPageManager::OpenLink(std::string_view key, std::string_view placeholder) {
+    core::PlayButtonSound();
     engine().Get<platform::Links>().Open(engine().Get<platform::SettingsStore>().GetString(key, placeholder));
 }
 
 void ParentsPageManager::LikeOnFacebook() {
-    core::PlayButtonSound();
     if (checkPackageAppIsPresent(kFacebookPackage)) {
         OpenLink(core::keys::FacebookAppLink, core::defaults::FacebookAppLink);
     } else {
@@ -28,17 +28,14 @@ void ParentsPageManager::LikeOnFacebook() {
 }
 
 void ParentsPageManager::LikeOnFacebookIOS() {
-    core::PlayButtonSound();
     OpenLink(core::keys::FacebookWebLink, core::defaults::FacebookWebLink);
 }
 
 void ParentsPageManager::SendMail() {
-    core::PlayButtonSound();
     OpenLink(core::keys::MailLink, core::defaults::MailLink);
 }
 
 void ParentsPageManager::RateApp() {
-    core::PlayButtonSound();
     OpenLink(core::keys::RateAppLink, core::defaults::RateAppLink);
 }
 
@@ -48,12 +45,10 @@ void ParentsPageManager::RateAppIOS() {
 }
 
 void ParentsPageManager::ViewOtherApps() {
-    core::PlayButtonSound();
     OpenLink(core::keys::StoreSearchLink, core::defaults::StoreSearchLink);
 }
 
 void ParentsPageManager::ViewOtherAppsIOS() {
-    core::PlayButtonSound();
     OpenLink(core::keys::IosDeveloperLink, core::defaults::IosDeveloperLink);
 }
 

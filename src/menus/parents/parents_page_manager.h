@@ -38,6 +38,7 @@ class ParentsPageManager : public platform::Component {
     bool checkPackageAppIsPresent(std::string_view package) const;
 
   private:
+    // The button sound, then the link stored under `key`.
     void OpenLink(std::string_view key, std::string_view placeholder);
 };
 

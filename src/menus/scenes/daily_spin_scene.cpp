@@ -81,7 +81,7 @@ void BuildDailySpin(platform::Engine& engine) {
     pop.controller = "PanelPop";
     card.AddComponent<platform::Button>().onClick.AddListener(
         [pop = platform::Handle<platform::Animator>(pop)] {
-            if (auto* sound = core::SoundManager::instance.get()) sound->PlayButtonSound();
+            core::PlayButtonSound();
             if (auto* animator = pop.get()) animator->PlayCurrentFromStart();
         });
     auto& hoursLeft = AddText(card, "HoursLeft", kWaitTextCentre, {380, 64}, 48, kWaitingCardSize);

@@ -5,6 +5,7 @@
 
 #include "core/settings/keys.h"
 #include "core/sound/sound_manager.h"
+#include "levels/car/old_cars.h"
 #include "menus/flow/themes.h"
 #include "platform/base/log.h"
 #include "platform/base/random.h"
@@ -97,7 +98,7 @@ void SpinTheWheel::ShowWaiting() {
 void SpinTheWheel::OnSpinClicked() {
     if (!spinButton || !spinButton->interactable) return;
     spinButton->interactable = false;
-    PlaySound(&core::SoundManager::PlayButtonSound);
+    core::PlayButtonSound();
     engine().Get<platform::Analytics>().Send("SelectContent", "spin_wheel", "daily");
     SetSpinDate();
     Spin();
@@ -113,7 +114,7 @@ void SpinTheWheel::Spin() {
 platform::Routine SpinTheWheel::LoadCar(std::string carName) {
     co_await platform::Seconds(kPauseBeforePrizeSeconds);
     if (overlay) overlay->SetActive(true);
-    engine().Instantiate("Prefabs/OldCarsUI/" + carName, canvas ? &canvas->transform() : nullptr);
+    engine().Instantiate(levels::OldCarPictureTemplatePath(carName), canvas ? &canvas->transform() : nullptr);
     PlaySound(&core::SoundManager::PlayCarEnlargeSound);
     co_await platform::Seconds(kPrizeSeconds);
 
