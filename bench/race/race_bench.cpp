@@ -44,10 +44,7 @@ class Race {
         }
         const double until = engine_->time().time() + kSecondsBeforeSampling;
         while (engine_->time().time() < until) engine_->RunFrame(bench_support::kFrameSeconds);
-        player_ = nullptr;
-        for (auto* car : engine_->FindObjectsOfType<minigames::race::RaceCarController>()) {
-            if (car->isPlayerCar) player_ = car;
-        }
+        player_ = minigames::race::RaceCarController::FindPlayerCar(*engine_);
         if (!player_ || !player_->moving) {
             state.SkipWithError("the player's car is not racing");
             return false;

@@ -56,10 +56,7 @@ class GameTest : public ::testing::Test {
     }
     // The race car the child drives, once the race is built.
     minigames::race::RaceCarController* PlayerCar() {
-        for (auto* car : engine().FindObjectsOfType<minigames::race::RaceCarController>()) {
-            if (car->isPlayerCar) return car;
-        }
-        return nullptr;
+        return minigames::race::RaceCarController::FindPlayerCar(engine());
     }
     std::string FocusedName() {
         platform::Selectable* focus = ui().focused();

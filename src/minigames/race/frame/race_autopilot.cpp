@@ -25,9 +25,7 @@ std::string RaceAutopilotRecord::Summary() const {
 
 void RaceAutopilot::Start() {
     race_ = engine().FindObjectOfType<RaceGameplayController>();
-    for (RaceCarController* car : engine().FindObjectsOfType<RaceCarController>()) {
-        if (car->isPlayerCar) car_ = car;
-    }
+    car_ = RaceCarController::FindPlayerCar(engine());
 }
 
 void RaceAutopilot::Update() {

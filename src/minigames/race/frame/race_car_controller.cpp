@@ -25,12 +25,17 @@ void RaceCarController::Awake() {
     currSpeed = baseSpeed;
 }
 
+RaceCarController* RaceCarController::FindPlayerCar(platform::Engine& engine) {
+    RaceCarController* player = nullptr;
+    for (RaceCarController* car : engine.FindObjectsOfType<RaceCarController>()) {
+        if (car->isPlayerCar) player = car;
+    }
+    return player;
+}
+
 void RaceCarController::Start() {
     if (!isPlayerCar) {
-        // The last car marked as the player's wins, should a scene mark two.
-        for (RaceCarController* car : engine().FindObjectsOfType<RaceCarController>()) {
-            if (car->isPlayerCar) playerTransform = car->gameObject();
-        }
+        if (RaceCarController* player = FindPlayerCar(engine())) playerTransform = player->gameObject();
     }
     TakeModel();
     if (isPlayerCar) {

@@ -13,6 +13,7 @@ class Animator;
 class AudioSource;
 class BoxCollider;
 class Collider;
+class Engine;
 class SpriteRenderer;
 }  // namespace platform
 
@@ -80,6 +81,9 @@ class RaceCarController : public platform::Component {
     // Out of 100: how likely a computer car `lead` units ahead of the player (negative: behind) jumps
     // at a marker. A car further behind more surely clears the next obstacle.
     static float JumpChance(float lead);
+    // The car the child drives: the last one marked as the player's, should a scene mark two; null
+    // before the race is built.
+    static RaceCarController* FindPlayerCar(platform::Engine& engine);
 
     void Awake() override;
     void Start() override;
