@@ -9,7 +9,7 @@ packages=(
   build-essential cmake pkg-config git
   libbox2d-dev libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev
   libfontconfig-dev fonts-sil-andika fonts-dejavu-core
-  libopenal-dev libsqlite3-dev nlohmann-json3-dev libfmt-dev libcli11-dev
+  libopenal-dev libsqlite3-dev nlohmann-json3-dev libfmt-dev libcli11-dev zlib1g-dev
   libgtest-dev libgmock-dev libbenchmark-dev
 )
 web_packages=(emscripten tcl xz-utils python3)

@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "platform/base/log.h"
+#include "platform/render/raster_jobs.h"
 #include "platform/render/render_world.h"
 #include "platform/render/sprite.h"
 #include "platform/render/window_renderer.h"
@@ -60,6 +61,7 @@ Display::Display(Engine& engine, DisplayOptions options) : engine_(engine), full
             vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0 && !software;
             watchStill_ = software;
         }
+        SpriteCache::Of(engine).rasterJobs().inBackground = true;
     }
     renderer_ = std::make_unique<Renderer>(sdlRenderer_, surface_);
     SizeChanged();
@@ -173,6 +175,7 @@ void Display::CompareWithLastFrame() {
 }
 
 void Display::Draw(Engine& engine) {
+    if (auto* sprites = engine.TryGet<SpriteCache>()) sprites->rasterJobs().Collect();
     SizeChanged();
     const auto captures = engine.app().TakePendingCaptures();
     if (captures.empty() && (hidden_ || !still_.ShouldDraw())) return;
@@ -181,6 +184,13 @@ void Display::Draw(Engine& engine) {
     FillBars();
     if (watchStill_) CompareWithLastFrame();
     SDL_RenderPresent(sdlRenderer_);
+}
+
+void Display::OnSceneBuilt(Engine& engine) {
+    renderer_->SetPreparing(true);
+    RenderWorld::Of(engine).DrawFrame(*renderer_);
+    renderer_->SetPreparing(false);
+    SpriteCache::Of(engine).rasterJobs().FinishAll();
 }
 
 void Display::ReleaseUnusedResources() {

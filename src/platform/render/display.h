@@ -34,7 +34,8 @@ struct DisplayOptions {
 // size is the drawing area, so width(), height(), the cameras, the canvas and the screenshots all see
 // only that area, and SDL maps mouse and touch positions into it before the input system reads them.
 // A window drawn in software (SDL's renderer, chosen as window_renderer.h says) skips redrawing a
-// still picture (StillFrames); a minimised one draws nothing.
+// still picture (StillFrames); a minimised one draws nothing. A window never waits for a picture of a
+// new size while another of the same sprite can stand in (RasterJobs::inBackground).
 class Display final : public System {
   public:
     // Throws std::runtime_error with SDL's reason when no window or renderer can be made.
@@ -66,6 +67,9 @@ class Display final : public System {
     Renderer& renderer() { return *renderer_; }
 
     void Draw(Engine& engine) override;
+    // Rasterises every picture the new scene's first frame will draw, side by side on the worker
+    // threads, so that this load's frame waits for them and the first frame is an ordinary one.
+    void OnSceneBuilt(Engine& engine) override;
     void ReleaseUnusedResources() override;
 
     // Writes what has been drawn so far this frame (or, headless, the last frame) to a PNG file,

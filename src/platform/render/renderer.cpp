@@ -57,12 +57,14 @@ void Renderer::RefreshSize() {
 }
 
 void Renderer::Clear(Color color) {
+    if (preparing_) return;
     const SDL_Color c = ToSdlColor(color);
     SDL_SetRenderDrawColor(sdl_, c.r, c.g, c.b, 255);
     SDL_RenderClear(sdl_);
 }
 
 void Renderer::FillRect(const SDL_FRect& rect, Color color) {
+    if (preparing_) return;
     const SDL_Color c = ToSdlColor(color);
     SDL_SetRenderDrawBlendMode(sdl_, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(sdl_, c.r, c.g, c.b, c.a);
@@ -72,6 +74,7 @@ void Renderer::FillRect(const SDL_FRect& rect, Color color) {
 void Renderer::DrawSprite(Sprite& sprite, const SDL_FRect& rect, const DrawOptions& options) {
     if (rect.w <= 0 || rect.h <= 0 || options.tint.a <= 0) return;
     if (!software_) {
+        if (preparing_) return sprite.Prepare(rect.w, rect.h, false);
         DrawTexture(sprite.TextureFor(sdl_, rect.w, rect.h), nullptr, rect, options);
         return;
     }
@@ -83,6 +86,7 @@ void Renderer::DrawSprite(Sprite& sprite, const SDL_FRect& rect, const DrawOptio
     const float left = std::floor(rect.x + 0.5f), top = std::floor(rect.y + 0.5f);
     const SDL_FRect snapped{left, top, std::max(1.0f, std::ceil(rect.w - 0.01f)),
                             std::max(1.0f, std::ceil(rect.h - 0.01f))};
+    if (preparing_) return sprite.Prepare(snapped.w, snapped.h, true);
     if (BlitDirect(sprite, snapped, options)) return;
     SDL_Texture* texture =
         sprite.ExactTextureFor(sdl_, static_cast<int>(snapped.w), static_cast<int>(snapped.h), frame_);
@@ -112,9 +116,15 @@ bool Renderer::BlitDirect(Sprite& sprite, const SDL_FRect& rect, const DrawOptio
     return true;
 }
 
+SDL_Texture* Renderer::SpriteTexture(Sprite& sprite, float width, float height) {
+    if (!preparing_) return sprite.TextureFor(sdl_, width, height);
+    sprite.Prepare(width, height, false);
+    return nullptr;
+}
+
 void Renderer::DrawTexture(SDL_Texture* texture, const SDL_Rect* source, const SDL_FRect& rect,
                            const DrawOptions& options) {
-    if (!texture) return;
+    if (!texture || preparing_) return;
     const SDL_Color tint = ToSdlColor(options.tint);
     if (tint.a == 0) return;
     SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
@@ -132,7 +142,7 @@ void Renderer::DrawTexture(SDL_Texture* texture, const SDL_Rect* source, const S
 
 void Renderer::DrawTriangles(SDL_Texture* texture, const SDL_Vertex* vertices, int vertexCount,
                              const int* indices, int indexCount) {
-    if (vertexCount <= 0 || indexCount <= 0) return;
+    if (vertexCount <= 0 || indexCount <= 0 || preparing_) return;
     if (texture) {
         SDL_SetTextureColorMod(texture, 255, 255, 255);
         SDL_SetTextureAlphaMod(texture, 255);

@@ -38,11 +38,18 @@ class Renderer {
     // SDL's software renderer: pictures are placed on whole pixels and rasterised at their drawn size,
     // because it copies quickly only without scaling.
     bool software() const { return software_; }
+    // While preparing, nothing is drawn: each picture a drawing call would want rasterised is ordered
+    // instead (Sprite::Prepare), for a scene whose first frame is still to come.
+    void SetPreparing(bool preparing) { preparing_ = preparing; }
+    bool preparing() const { return preparing_; }
 
     void Clear(Color color);
     void FillRect(const SDL_FRect& rect, Color color);
     // The sprite rasterised at about the rectangle's size and drawn into it.
     void DrawSprite(Sprite& sprite, const SDL_FRect& rect, const DrawOptions& options = {});
+    // The sprite's texture for drawing about width × height pixels (Sprite::TextureFor), for passes that
+    // place it themselves (ground strips, the focus frame); null while preparing.
+    SDL_Texture* SpriteTexture(Sprite& sprite, float width, float height);
     // A texture the caller owns (text, generated pictures); `source` null for all of it.
     void DrawTexture(SDL_Texture* texture, const SDL_Rect* source, const SDL_FRect& rect,
                      const DrawOptions& options = {});
@@ -57,6 +64,7 @@ class Renderer {
     SDL_Surface* target_;
     int width_ = 0, height_ = 0;
     bool software_ = false;
+    bool preparing_ = false;
     std::uint64_t frame_ = 0;
 };
 

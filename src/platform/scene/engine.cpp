@@ -262,6 +262,7 @@ void Engine::PerformSceneLoad(int buildIndex) {
     // The new scene holds what it shares with the old one, so only the old scene's own pictures and
     // sounds go; without this every visited world would stay in memory.
     ReleaseUnusedResources();
+    for (auto& s : systems_) s->OnSceneBuilt(*this);
 }
 
 void Engine::ReleaseUnusedResources() {

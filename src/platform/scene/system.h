@@ -17,6 +17,7 @@ class System {
     virtual void EndFrame(Engine&) {}         // after destruction and scene loads
     virtual void OnSceneUnloaded(Engine&) {}  // the old scene's objects are gone
     virtual void OnSceneLoading(Engine&) {}   // just before the new scene is built
+    virtual void OnSceneBuilt(Engine&) {}  // built, what it no longer uses released; its first frame is next
     virtual void ReleaseUnusedResources() {}
     // The game went to the background (true) or came back (false); before the components hear it.
     virtual void OnApplicationPause(Engine&, bool paused) {}
