@@ -132,7 +132,9 @@ void RasterCache::Store(std::uint64_t hash, SDL_Surface* surface) {
                SDL_MUSTLOCK(surface)) {
         failure = "not a plain ARGB8888 picture";
     } else if (compress2(packed.get(), &packedBytes, static_cast<const Bytef*>(surface->pixels), pixelBytes,
-                         Z_BEST_SPEED) != Z_OK) {
+                         // A quarter smaller than the fastest level, for twice the time: stores are
+                         // written on worker threads, and reading back costs little more.
+                         Z_DEFAULT_COMPRESSION) != Z_OK) {
         failure = "cannot compress the pixels";
     } else {
         // Written aside and renamed, so a reader never sees half a file.
