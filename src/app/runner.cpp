@@ -26,6 +26,7 @@
 #include "platform/input/script.h"
 #include "platform/input/script_player.h"
 #include "platform/render/display.h"
+#include "platform/render/gl_check.h"
 #include "platform/render/raster_cache.h"
 #include "platform/scene/engine.h"
 #include "platform/services/install_services.h"
@@ -157,6 +158,8 @@ int Run(const Options& options) {
             std::puts("hillhop: the game is already open; its window comes forward");
             return 0;
         }
+        // Its answer comes while the game assembles itself; the window's renderer waits for it.
+        platform::StartGlCheck();
     }
 #endif
 
