@@ -1,6 +1,6 @@
 // Smooth frames as a player meets them, in the game as the executable assembles it for a window
-// (pictures of a new size made in the background while another stands in), drawn in software at
-// 1280 × 720, with a raster cache of its own that starts empty (a first launch):
+// without a GPU (SDL's software renderer, at 1280 × 720, on SDL's dummy video driver), with a raster
+// cache of its own that starts empty (a first launch):
 // - level_frame_p99_ms: the 99th percentile of whole frames over 60 s of "KidsRoomLevel1" driven by
 //   the autopilot, from the level's first frame on; level_frame_max_ms the longest of them;
 // - first_frame_after_load_ms: the longest frame right after a scene load, over every scene of the
@@ -23,8 +23,6 @@
 #include "app/game/autopilots.h"
 #include "levels/frame/autopilot.h"
 #include "platform/base/log.h"
-#include "platform/render/raster_jobs.h"
-#include "platform/render/sprite.h"
 #include "platform/scene/engine.h"
 #include "support/benchmark_program.h"
 #include "support/game.h"
@@ -45,15 +43,13 @@ std::filesystem::path SpriteCacheOf(const std::string& name) {
     return bench_support::ScratchFolder() / name / "sprite-cache";
 }
 
-// A game with a data folder and a raster cache of its own under `name`, which nobody has used before
-// the first game of that name, making its rasters as a window does.
+// A game in a window, with a data folder and a raster cache of its own under `name`, which nobody has
+// used before the first game of that name.
 class Game {
   public:
     explicit Game(const std::string& name)
         : engine_(bench_support::MakeGame(bench_support::ScratchFolder() / name / "data",
-                                          {.spriteCache = SpriteCacheOf(name)})) {
-        platform::SpriteCache::Of(*engine_).rasterJobs().inBackground = true;
-    }
+                                          {.spriteCache = SpriteCacheOf(name), .window = true})) {}
     platform::Engine& engine() { return *engine_; }
 
   private:

@@ -39,8 +39,8 @@ std::string_view GlRendererName(SDL_Renderer* renderer) {
 void StartGlCheck() {}
 
 std::optional<GlCheck> TakeGlCheck() {
-    StartGlCheck();
     RunningCheck& running = Running();
+    if (!running.started) return std::nullopt;
     const pid_t child = std::exchange(running.child, -1);
     if (child < 0) return running.answer;
     std::string output;
@@ -144,8 +144,8 @@ void StartGlCheck() {
 }
 
 std::optional<GlCheck> TakeGlCheck() {
-    StartGlCheck();
     RunningCheck& running = Running();
+    if (!running.started) return std::nullopt;
     const pid_t child = std::exchange(running.child, -1);
     if (child < 0) return std::nullopt;
     std::string output;

@@ -24,11 +24,13 @@ struct GlCheck {
 };
 
 // Starts the check in a child process, for a program about to open a window: its answer comes while
-// the program gets on with its start. Once per process; calling it is optional.
+// the program gets on with its start. Only for a program whose main() begins with
+// AnswerGlCheckIfAsked (the game; a test or benchmark program would run itself again). Once per
+// process.
 void StartGlCheck();
-// The answer of the check StartGlCheck started (started now if it was not), waiting for it at most
-// kGlCheckSeconds from its start; the same answer on every later call. Null when no child could be
-// started (then only asking in this process can tell).
+// The answer of the check StartGlCheck started, waiting for it at most kGlCheckSeconds from its
+// start; the same answer on every later call. Null when none was started or no child could be
+// (then only asking in this process can tell).
 inline constexpr double kGlCheckSeconds = 5;
 std::optional<GlCheck> TakeGlCheck();
 

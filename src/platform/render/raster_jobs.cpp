@@ -1,6 +1,9 @@
 #include "platform/render/raster_jobs.h"
 
 #include <SDL2/SDL_image.h>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
 
 #include "platform/base/log.h"
 #include "platform/render/raster_cache.h"
@@ -39,6 +42,7 @@ SDL_Surface* Decode(const RasterOrder& order) {
 }  // namespace
 
 MadeRaster MakeRaster(const RasterOrder& order, const RasterCache* disk) {
+    struct T { std::chrono::steady_clock::time_point s=std::chrono::steady_clock::now(); const RasterOrder& o; ~T(){ double ms=std::chrono::duration<double,std::milli>(std::chrono::steady_clock::now()-s).count(); if (ms>2 && getenv("TRACE_FRAMES")) fprintf(stderr,"RASTER %s %dx%d %.1f ms\n",o.file.filename().c_str(),o.width,o.height,ms);} } t{std::chrono::steady_clock::now(), order};
     MadeRaster made;
     made.contentHash = order.contentHash;
     SDL_Surface* surface = nullptr;
@@ -80,8 +84,8 @@ void RasterJobs::Start(const std::shared_ptr<Sprite>& sprite, RasterOrder order)
     ++outstanding_;
     pool_.Submit([this, sprite = std::weak_ptr<Sprite>(sprite), order = std::move(order), disk = disk_] {
         Finished finished{sprite, order.width, order.height, MakeRaster(order, disk.get())};
-        const MadeRaster& made = finished.made;
         // The sprite may free or re-encode its surface at once; the disk gets a copy of its own.
+        const MadeRaster& made = finished.made;
         SurfacePtr copy;
         if (disk && made.rasterised && made.surface && made.contentHash != 0) {
             copy.reset(SDL_DuplicateSurface(made.surface.get()));
@@ -94,6 +98,17 @@ void RasterJobs::Start(const std::shared_ptr<Sprite>& sprite, RasterOrder order)
         pool_.Notify();
         if (copy) disk->Store(hash, copy.get());
     });
+}
+
+MadeRaster RasterJobs::MakeNow(const RasterOrder& order) {
+    MadeRaster made = MakeRaster(order, disk_.get());
+    if (disk_ && made.rasterised && made.surface && made.contentHash != 0) {
+        std::shared_ptr<SDL_Surface> copy(SDL_DuplicateSurface(made.surface.get()), SurfaceDeleter());
+        if (copy) {
+            pool_.Submit([disk = disk_, copy, hash = made.contentHash] { disk->Store(hash, copy.get()); });
+        }
+    }
+    return made;
 }
 
 void RasterJobs::Collect() {

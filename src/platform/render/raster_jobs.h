@@ -68,6 +68,9 @@ class RasterJobs {
     // Starts making a raster for `sprite`, which hears of it through Sprite::Receive at the next
     // Collect or FinishAll (never when it is gone by then).
     void Start(const std::shared_ptr<Sprite>& sprite, RasterOrder order);
+    // Makes a raster on this thread at once, waiting for nothing else started; what an SVG took
+    // rasterising is stored on a worker.
+    MadeRaster MakeNow(const RasterOrder& order);
     // Hands every raster finished so far to its sprite, and logs a first failure to store one.
     void Collect();
     // Waits for every raster started, helping on this thread, and hands them out.

@@ -72,7 +72,7 @@ void Renderer::FillRect(const SDL_FRect& rect, Color color) {
 }
 
 void Renderer::DrawSprite(Sprite& sprite, const SDL_FRect& rect, const DrawOptions& options) {
-    if (rect.w <= 0 || rect.h <= 0 || options.tint.a <= 0) return;
+    if (rect.w <= 0 || rect.h <= 0 || (options.tint.a <= 0 && !preparing_)) return;
     if (!software_) {
         if (preparing_) return sprite.Prepare(rect.w, rect.h, false);
         DrawTexture(sprite.TextureFor(sdl_, rect.w, rect.h), nullptr, rect, options);

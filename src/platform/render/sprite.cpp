@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <utility>
 
@@ -20,6 +21,15 @@ namespace {
 // Enough for particles spread over several sizes without rasterising again every frame.
 constexpr std::size_t kMaxRastersPerSprite = 8;
 constexpr std::uint64_t kSettleFrames = 8;
+// A size within this share of one the sprite has a raster of is drawn from that raster until it has
+// been asked for a second in a row: a camera's slow zoom would otherwise rasterise a large background
+// every few frames, for a difference of a pixel or two that nobody sees.
+constexpr float kCloseShare = 0.01f;
+constexpr std::uint64_t kSettleFramesWhenClose = 60;
+
+bool IsClose(int have, int want) {
+    return std::abs(have - want) <= kCloseShare * static_cast<float>(want);
+}
 constexpr int kMaxRasterPixels = 4096;
 // A picture this many pixels or more, drawn for the first time, is rasterised at its exact size at
 // once: a stand-in at the size bucket would cost as much again in time and memory, and most large
@@ -64,6 +74,7 @@ SDL_Texture* Sprite::ExactTextureFor(SDL_Renderer* renderer, int width, int heig
     if (vector_) {
         if (Raster* raster = FindExact(width, height, frame)) return TextureOf(raster, renderer);
         if (WantsExact(width, height, frame)) return TextureOf(FindOrMake(width, height), renderer);
+        if (Raster* close = FindClose(width, height)) return TextureOf(close, renderer);
         if (Raster* near = FindInBucket(width, height)) return TextureOf(near, renderer);
         // While a zoom goes on, no size settles: any raster stands in until one does.
         if (inBackground()) {
@@ -123,15 +134,25 @@ Sprite::Raster* Sprite::FindInBucket(int width, int height) {
     return nullptr;
 }
 
+Sprite::Raster* Sprite::FindClose(int width, int height) {
+    for (const Raster& raster : rasters_) {
+        if (IsClose(raster.width, width) && IsClose(raster.height, height)) return Find(raster.width, raster.height);
+    }
+    return nullptr;
+}
+
 bool Sprite::WantsExact(int width, int height, std::uint64_t frame) {
-    const bool settled = Settled(width, height, frame);
+    const bool close = std::any_of(rasters_.begin(), rasters_.end(), [&](const Raster& raster) {
+        return IsClose(raster.width, width) && IsClose(raster.height, height);
+    });
+    const bool settled = Settled(width, height, frame, close ? kSettleFramesWhenClose : kSettleFrames);
     return settled || (rasters_.empty() && static_cast<long>(width) * height >= kLargeRasterPixels);
 }
 
-bool Sprite::Settled(int width, int height, std::uint64_t frame) {
+bool Sprite::Settled(int width, int height, std::uint64_t frame, std::uint64_t frames) {
     if (width == candidateWidth_ && height == candidateHeight_ && frame <= candidateLast_ + 1) {
         candidateLast_ = frame;
-        return frame >= candidateSince_ + kSettleFrames;
+        return frame >= candidateSince_ + frames;
     }
     if (frame > candidateLast_) {
         // The first size asked for in a frame becomes the one watched.
@@ -170,8 +191,10 @@ void Sprite::MakeLater(int width, int height) {
 }
 
 Sprite::Raster* Sprite::Make(int width, int height) {
-    MakeLater(width, height);
-    if (jobs_) jobs_->FinishAll();
+    if (decodeFailed_) return nullptr;
+    const RasterOrder order{file_, vector_, width, height, contentHash_};
+    // Made here rather than waited for, so nothing else being made in the background holds it up.
+    Receive(width, height, jobs_ ? jobs_->MakeNow(order) : MakeRaster(order, nullptr));
     return Find(width, height);
 }
 

@@ -82,6 +82,8 @@ class Sprite : public std::enable_shared_from_this<Sprite> {
     Raster* FindExact(int width, int height, std::uint64_t frame);
     // A raster of another size in the same size bucket, to stand in while a size settles.
     Raster* FindInBucket(int width, int height);
+    // A raster within kCloseShare of the size, which stands in for it longer (sprite.cpp).
+    Raster* FindClose(int width, int height);
     // Whether an exact size not rasterised yet should be now.
     bool WantsExact(int width, int height, std::uint64_t frame);
     // The raster of that size, made now (null when the file cannot be decoded).
@@ -96,8 +98,8 @@ class Sprite : public std::enable_shared_from_this<Sprite> {
     bool inBackground() const;
     static void Free(Raster& raster);
     SDL_Texture* TextureOf(Raster* raster, SDL_Renderer* renderer);
-    // Whether an exact size asked for now has been asked for in each of the last few frames.
-    bool Settled(int width, int height, std::uint64_t frame);
+    // Whether an exact size asked for now has been asked for in each of the last `frames` frames.
+    bool Settled(int width, int height, std::uint64_t frame, std::uint64_t frames);
 
     std::string path_;
     std::filesystem::path file_;
