@@ -63,7 +63,6 @@ Display::Display(Engine& engine, DisplayOptions options) : engine_(engine), full
         }
         SpriteCache::Of(engine).rasterJobs().inBackground = true;
     }
-    if (getenv("BG_RASTERS")) SpriteCache::Of(engine).rasterJobs().inBackground = true;
     renderer_ = std::make_unique<Renderer>(sdlRenderer_, surface_);
     SizeChanged();
 }

@@ -1,9 +1,6 @@
 #include "platform/render/raster_jobs.h"
 
 #include <SDL2/SDL_image.h>
-#include <chrono>
-#include <cstdio>
-#include <cstdlib>
 
 #include "platform/base/log.h"
 #include "platform/render/raster_cache.h"
@@ -42,7 +39,6 @@ SDL_Surface* Decode(const RasterOrder& order) {
 }  // namespace
 
 MadeRaster MakeRaster(const RasterOrder& order, const RasterCache* disk) {
-    struct T { std::chrono::steady_clock::time_point s=std::chrono::steady_clock::now(); const RasterOrder& o; ~T(){ double ms=std::chrono::duration<double,std::milli>(std::chrono::steady_clock::now()-s).count(); if (ms>2 && getenv("TRACE_FRAMES")) fprintf(stderr,"RASTER %s %dx%d %.1f ms\n",o.file.filename().c_str(),o.width,o.height,ms);} } t{std::chrono::steady_clock::now(), order};
     MadeRaster made;
     made.contentHash = order.contentHash;
     SDL_Surface* surface = nullptr;

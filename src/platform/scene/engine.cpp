@@ -1,7 +1,6 @@
 #include "platform/scene/engine.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 
@@ -287,9 +286,7 @@ void Engine::ForEachLiveComponent(Hook hook) {
     }
 }
 
-static double Tms(std::chrono::steady_clock::time_point& t) { auto n = std::chrono::steady_clock::now(); double d = std::chrono::duration<double, std::milli>(n - t).count(); t = n; return d; }
 void Engine::RunFrame(float unscaledSeconds) {
-    auto tt = std::chrono::steady_clock::now(); auto t0 = tt; double st[8] = {0};
     time_.unscaledDeltaTime_ = unscaledSeconds;
     time_.frameDeltaTime_ = unscaledSeconds * time_.timeScale_;
     time_.unscaledTime_ += unscaledSeconds;
@@ -298,7 +295,6 @@ void Engine::RunFrame(float unscaledSeconds) {
 
     for (auto& s : systems_) s->BeginFrame(*this);
     NoticeBackground();
-    st[0] = Tms(tt);
 
     for (std::size_t i = 0; i < components_.size(); ++i) {
         Component* c = components_[i];
@@ -321,24 +317,17 @@ void Engine::RunFrame(float unscaledSeconds) {
         ++steps;
     }
     if (steps == kMaxPhysicsStepsPerFrame) fixedAccumulator_ = std::min(fixedAccumulator_, step);
-    st[1] = Tms(tt);
 
     ForEachLiveComponent([](Component& c) { c.Update(); });
-    st[2] = Tms(tt);
     routines_.ResumeAll(time_.frameDeltaTime_);
-    st[3] = Tms(tt);
     for (auto& s : systems_) s->AfterRoutines(*this, time_.frameDeltaTime_);
     ForEachLiveComponent([](Component& c) { c.LateUpdate(); });
     for (auto& s : systems_) s->AfterLateUpdate(*this, time_.frameDeltaTime_);
-    st[4] = Tms(tt);
     for (auto& s : systems_) s->Draw(*this);
-    st[5] = Tms(tt);
 
     FlushDestroyed();
     if (pendingScene_ >= 0) PerformSceneLoad(std::exchange(pendingScene_, -1));
     for (auto& s : systems_) s->EndFrame(*this);
-    st[6] = Tms(tt);
-    if (getenv("TRACE_FRAMES") && Tms(t0) > 15) fprintf(stderr, "FRAME %ld %s: input %.1f physics %.1f(%d) update %.1f routines %.1f late %.1f draw %.1f end %.1f\n", time_.frameCount_, sceneName_.c_str(), st[0], st[1], steps, st[2], st[3], st[4], st[5], st[6]);
     ++time_.frameCount_;
 }
 
