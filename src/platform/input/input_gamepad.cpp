@@ -162,6 +162,12 @@ void Input::ClearGamepadState() {
     stickFlicked_.fill(false);
 }
 
+bool Input::GamepadHeld() const {
+    const bool stickPushed =
+        std::any_of(padAxes_.begin(), padAxes_.end(), [](float axis) { return DeadZoned(axis) != 0; });
+    return padButtonsHeld_ != 0 || stickPushed || stickPointer_.held;
+}
+
 bool Input::GetGamepadButton(SDL_GameControllerButton button) const {
     return (padButtonsHeld_ & ButtonBit(button)) != 0;
 }

@@ -59,7 +59,6 @@ Display::Display(Engine& engine, DisplayOptions options) : engine_(engine), full
         if (SDL_GetRendererInfo(sdlRenderer_, &info) == 0) {
             const bool software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
             vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0 && !software;
-            watchStill_ = software;
         }
         SpriteCache::Of(engine).rasterJobs().inBackground = true;
     }
@@ -167,13 +166,6 @@ void Display::FillBars() {
     SDL_RenderSetLogicalSize(sdlRenderer_, area_.width, area_.height);
 }
 
-void Display::CompareWithLastFrame() {
-    SDL_Surface* pixels = SDL_GetWindowSurface(window_);
-    if (!pixels || SDL_MUSTLOCK(pixels)) return;
-    SDL_RenderFlush(sdlRenderer_);
-    still_.Drawn(pixels->pixels, pixels->w * pixels->format->BytesPerPixel, pixels->h, pixels->pitch);
-}
-
 void Display::Draw(Engine& engine) {
     if (auto* sprites = engine.TryGet<SpriteCache>()) sprites->rasterJobs().Collect();
     SizeChanged();
@@ -182,7 +174,7 @@ void Display::Draw(Engine& engine) {
     RenderWorld::Of(engine).DrawFrame(*renderer_);
     for (const auto& file : captures) SaveFrame(file);
     FillBars();
-    if (watchStill_) CompareWithLastFrame();
+    if (window_) still_.Drawn(renderer_->TakePictureHash());
     SDL_RenderPresent(sdlRenderer_);
 }
 

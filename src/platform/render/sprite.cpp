@@ -135,7 +135,8 @@ Sprite::Raster* Sprite::FindInBucket(int width, int height) {
 
 Sprite::Raster* Sprite::FindClose(int width, int height) {
     for (const Raster& raster : rasters_) {
-        if (IsClose(raster.width, width) && IsClose(raster.height, height)) return Find(raster.width, raster.height);
+        if (IsClose(raster.width, width) && IsClose(raster.height, height))
+            return Find(raster.width, raster.height);
     }
     return nullptr;
 }

@@ -286,6 +286,22 @@ void Engine::ForEachLiveComponent(Hook hook) {
     }
 }
 
+double Engine::SecondsUntilDue() {
+    if (pendingScene_ >= 0 || !pendingWake_.empty() || !destroyQueue_.empty() ||
+        !componentDestroyQueue_.empty()) {
+        return 0;
+    }
+    for (const Component* c : components_) {
+        if (c->awoken_ && !c->started_ && c->enabled_ && !c->destroyPending_ &&
+            c->owner_->activeInHierarchy_) {
+            return 0;
+        }
+    }
+    double due = routines_.SecondsUntilDue(time_.timeScale());
+    for (auto& s : systems_) due = std::min(due, s->SecondsUntilDue(*this));
+    return due;
+}
+
 void Engine::RunFrame(float unscaledSeconds) {
     time_.unscaledDeltaTime_ = unscaledSeconds;
     time_.frameDeltaTime_ = unscaledSeconds * time_.timeScale_;

@@ -59,6 +59,7 @@ bool Text::Refresh(const UiPaint& paint, int pixelSize, int outlinePixels, int w
         return true;
     }
     Release();
+    paint.renderer.NoteNewPicture();
     owner_ = paint.renderer.sdl();
     fill_ = Render(paint, text, pixelSize, 0, wrapPixels, alignment);
     if (outlinePixels > 0) outline_ = Render(paint, text, pixelSize, outlinePixels, wrapPixels, alignment);
