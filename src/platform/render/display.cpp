@@ -179,10 +179,16 @@ void Display::Draw(Engine& engine) {
 }
 
 void Display::OnSceneBuilt(Engine& engine) {
+    RenderWorld& world = RenderWorld::Of(engine);
     renderer_->SetPreparing(true);
-    RenderWorld::Of(engine).DrawFrame(*renderer_);
+    world.DrawFrame(*renderer_);
     renderer_->SetPreparing(false);
     SpriteCache::Of(engine).rasterJobs().FinishAll();
+    // Drawn once unseen, so that what the first drawing of a picture costs (its texture, a text's
+    // letters) is spent here too; the next frame draws over it.
+    world.DrawFrame(*renderer_);
+    SDL_RenderFlush(sdlRenderer_);
+    renderer_->TakePictureHash();
 }
 
 void Display::ReleaseUnusedResources() {

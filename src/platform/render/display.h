@@ -68,8 +68,8 @@ class Display final : public System {
     Renderer& renderer() { return *renderer_; }
 
     void Draw(Engine& engine) override;
-    // Rasterises every picture the new scene's first frame will draw, side by side on the worker
-    // threads, so that this load's frame waits for them and the first frame is an ordinary one.
+    // Rasterises every picture the new scene draws, side by side on the worker threads, and draws
+    // it once unseen, so that this load's frame waits for them and the first frame is an ordinary one.
     void OnSceneBuilt(Engine& engine) override;
     void ReleaseUnusedResources() override;
 
