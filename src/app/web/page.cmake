@@ -1,5 +1,6 @@
 # The browser page, in the build's site/ folder: index.html (from shell.html), index.js, index.wasm,
-# and index.data with the assets and the font packed into the page's file system.
+# and index.data with the assets (the sounds as Ogg Vorbis) and the font packed into the page's file
+# system.
 set(site "${PROJECT_BINARY_DIR}/site")
 set(web_page "${CMAKE_CURRENT_SOURCE_DIR}/web")
 # Andika from Debian's fonts-sil-andika, under the SIL Open Font Licence that comes with it.
@@ -11,11 +12,20 @@ foreach(file "${andika_font}" "${andika_licence}")
   endif()
 endforeach()
 
+# The sounds go into the page as Ogg Vorbis, encoded from the same WAVs at build time.
+file(GLOB sound_wavs CONFIGURE_DEPENDS "${HILLHOP_ASSET_DIR}/sounds/*.wav")
+set(page_sounds "${PROJECT_BINARY_DIR}/page-sounds")
+hillhop_ogg_vorbis(sound_oggs "${page_sounds}" ${sound_wavs})
+add_custom_target(page_sounds DEPENDS ${sound_oggs})
+add_dependencies(hillhop page_sounds)
+
 set_target_properties(hillhop PROPERTIES OUTPUT_NAME index SUFFIX ".html" RUNTIME_OUTPUT_DIRECTORY "${site}")
 target_link_options(hillhop PRIVATE
   "SHELL:--shell-file ${web_page}/shell.html"
   "SHELL:--pre-js ${web_page}/pre.js"
   "SHELL:--preload-file ${HILLHOP_ASSET_DIR}@/assets"
+  "SHELL:--exclude-file *.wav"
+  "SHELL:--preload-file ${page_sounds}@/assets/sounds"
   "SHELL:--preload-file ${andika_font}@/assets/fonts/Andika-Regular.ttf"
   -lidbfs.js
   -sENVIRONMENT=web
@@ -27,7 +37,7 @@ target_link_options(hillhop PRIVATE
   -sEXPORTED_FUNCTIONS=_main,_hillhop_browser_back,_hillhop_page_visibility)
 file(GLOB_RECURSE packed_assets CONFIGURE_DEPENDS "${HILLHOP_ASSET_DIR}/*")
 set_property(TARGET hillhop APPEND PROPERTY LINK_DEPENDS
-             "${web_page}/shell.html" "${web_page}/pre.js" ${packed_assets})
+             "${web_page}/shell.html" "${web_page}/pre.js" ${packed_assets} ${sound_oggs})
 configure_file("${andika_licence}" "${site}/licences/Andika-OFL.txt" COPYONLY)
 # The bone coin is the page's icon.
 configure_file("${HILLHOP_ASSET_DIR}/sprites/Bones/Coin1.svg" "${site}/icon.svg" COPYONLY)
