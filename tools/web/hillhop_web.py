@@ -39,16 +39,67 @@ def missing_browser():
     return None
 
 
-class _QuietHandler(http.server.SimpleHTTPRequestHandler):
-    extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map, ".wasm": "application/wasm"}
+class _SiteHandler(http.server.SimpleHTTPRequestHandler):
+    """Serves the site folder as a static host set up for it would: the brotli or gzip copy of a file
+    (finish_site.py writes them) to a browser that accepts it, with the file's own type, the
+    Content-Encoding and Vary headers; every file revalidated, so a new build is seen at once."""
+
+    extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map, ".wasm": "application/wasm",
+                      ".webmanifest": "application/manifest+json", ".js": "text/javascript"}
+    encodings = (("br", ".br"), ("gzip", ".gz"))
+
+    def send_head(self):
+        path = self.translate_path(self.path)
+        accepted = {part.split(";")[0].strip() for part in self.headers.get("Accept-Encoding", "").split(",")}
+        if os.path.isfile(path):
+            for encoding, ending in self.encodings:
+                if encoding in accepted and os.path.isfile(path + ending):
+                    return self._send_encoded(path, path + ending, encoding)
+        return super().send_head()
+
+    def _send_encoded(self, path, encoded, encoding):
+        stat = os.stat(encoded)
+        since = self.headers.get("If-Modified-Since")
+        modified = self.date_time_string(int(stat.st_mtime))
+        if since == modified:
+            self.send_response(304)
+            self.end_headers()
+            return None
+        file = open(encoded, "rb")
+        self.send_response(200)
+        self.send_header("Content-Type", self.guess_type(path))
+        self.send_header("Content-Encoding", encoding)
+        self.send_header("Content-Length", str(stat.st_size))
+        self.send_header("Last-Modified", modified)
+        self.end_headers()
+        return file
 
     def end_headers(self):
-        # A rebuilt page is always fetched afresh.
         self.send_header("Cache-Control", "no-cache")
+        self.send_header("Vary", "Accept-Encoding")
         super().end_headers()
+
+    def copyfile(self, source, outputfile):
+        counter = self.server.sent
+        while True:
+            block = source.read(64 * 1024)
+            if not block:
+                break
+            outputfile.write(block)
+            counter.add(len(block))
 
     def log_message(self, *args):
         pass
+
+
+class _Counter:
+    def __init__(self):
+        self._lock = threading.Lock()
+        self.bytes = 0
+
+    def add(self, count):
+        with self._lock:
+            self.bytes += count
 
 
 class _Server(socketserver.ThreadingMixIn, http.server.HTTPServer):
@@ -57,22 +108,66 @@ class _Server(socketserver.ThreadingMixIn, http.server.HTTPServer):
 
 
 def make_server(site, port):
-    """An HTTP server for the folder `site` on 127.0.0.1 (port 0: any free one)."""
-    handler = functools.partial(_QuietHandler, directory=str(site))
-    return _Server(("127.0.0.1", port), handler)
+    """An HTTP server for the folder `site` on 127.0.0.1 (port 0: any free one); its `sent.bytes`
+    counts the bytes of the files it has sent."""
+    handler = functools.partial(_SiteHandler, directory=str(site))
+    server = _Server(("127.0.0.1", port), handler)
+    server.sent = _Counter()
+    return server
+
+
+class Site:
+    """A site served on one loopback port in a thread, which can be stopped and started again on the
+    same port (a dropped connection, the tablet offline) and pointed at another folder (a new build)."""
+
+    def __init__(self, site):
+        self.folder = str(site)
+        self._server = make_server(self.folder, 0)
+        self.port = self._server.server_address[1]
+        self.address = f"http://127.0.0.1:{self.port}/"
+        self.sent = self._server.sent
+        self._thread = None
+        self.start()
+
+    def start(self):
+        if self._thread:
+            return
+        if self._server is None:
+            handler = functools.partial(_SiteHandler, directory=self.folder)
+            self._server = _Server(("127.0.0.1", self.port), handler)
+            self._server.sent = self.sent
+        self._thread = threading.Thread(target=self._server.serve_forever, daemon=True)
+        self._thread.start()
+
+    def stop(self):
+        if not self._thread:
+            return
+        self._server.shutdown()
+        self._server.server_close()
+        self._server, self._thread = None, None
+
+    def serve(self, folder):
+        """From now on serves `folder` instead."""
+        self.stop()
+        self.folder = str(folder)
+        self.start()
 
 
 @contextlib.contextmanager
 def serving(site):
     """Serves `site` on a free loopback port in a thread; yields the page's address."""
-    server = make_server(site, 0)
-    thread = threading.Thread(target=server.serve_forever, daemon=True)
-    thread.start()
+    with served(site) as running:
+        yield running.address
+
+
+@contextlib.contextmanager
+def served(site):
+    """Serves `site` on a free loopback port in a thread; yields the Site."""
+    running = Site(site)
     try:
-        yield f"http://127.0.0.1:{server.server_address[1]}/"
+        yield running
     finally:
-        server.shutdown()
-        server.server_close()
+        running.stop()
 
 
 def start_chromium(profile, width=1280, height=720, language=None):
