@@ -11,6 +11,7 @@ import functools
 import http.server
 import os
 import shutil
+import socket
 import socketserver
 import sys
 import tempfile
@@ -79,6 +80,14 @@ class _SiteHandler(http.server.SimpleHTTPRequestHandler):
         self.send_header("Vary", "Accept-Encoding")
         super().end_headers()
 
+    def setup(self):
+        super().setup()
+        self.server.connections.add(self.connection)
+
+    def finish(self):
+        super().finish()
+        self.server.connections.discard(self.connection)
+
     def copyfile(self, source, outputfile):
         counter = self.server.sent
         while True:
@@ -105,6 +114,17 @@ class _Counter:
 class _Server(socketserver.ThreadingMixIn, http.server.HTTPServer):
     daemon_threads = True
     allow_reuse_address = True
+
+    def __init__(self, *args):
+        super().__init__(*args)
+        self.connections = set()
+
+    def drop_connections(self):
+        for connection in list(self.connections):
+            try:
+                connection.shutdown(socket.SHUT_RDWR)
+            except OSError:
+                pass
 
 
 def make_server(site, port):
@@ -140,9 +160,11 @@ class Site:
         self._thread.start()
 
     def stop(self):
+        """Stops serving, and drops the downloads under way."""
         if not self._thread:
             return
         self._server.shutdown()
+        self._server.drop_connections()
         self._server.server_close()
         self._server, self._thread = None, None
 
@@ -170,9 +192,10 @@ def served(site):
         running.stop()
 
 
-def start_chromium(profile, width=1280, height=720, language=None):
+def start_chromium(profile, width=1280, height=720, language=None, keep_site_data=True):
     """Headless Chromium on the profile folder `profile`, its console kept for reading; `language`
-    ("de-DE") is the one the browser speaks (navigator.language), where it should not be its own."""
+    ("de-DE") is the one the browser speaks (navigator.language), where it should not be its own;
+    without `keep_site_data` the browser stores nothing for any page (site data blocked)."""
     from selenium import webdriver
     from selenium.webdriver.chrome.service import Service
 
@@ -185,9 +208,14 @@ def start_chromium(profile, width=1280, height=720, language=None):
                  # leaves this machine.
                  "--host-resolver-rules=MAP * ~NOTFOUND, EXCLUDE 127.0.0.1"):
         options.add_argument(flag)
+    prefs = {}
     if language:
         options.add_argument(f"--lang={language}")
-        options.add_experimental_option("prefs", {"intl.accept_languages": language})
+        prefs["intl.accept_languages"] = language
+    if not keep_site_data:
+        prefs["profile.default_content_setting_values.cookies"] = 2
+    if prefs:
+        options.add_experimental_option("prefs", prefs)
     # Chromium's sandbox refuses to run as root; elsewhere it stays on.
     if os.geteuid() == 0:
         options.add_argument("--no-sandbox")
@@ -214,6 +242,32 @@ def wait_for(what, condition, timeout):
         if time.monotonic() > deadline:
             raise TimeoutError(f"waited {timeout} s for {what}")
         time.sleep(0.1)
+
+
+def as_tablet(driver, width, height):
+    """Makes the page a touch screen of width x height CSS pixels at pixel ratio 2, as a tablet or a
+    phone shows it (upright where it is taller than wide)."""
+    driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
+        "width": width, "height": height, "deviceScaleFactor": 2, "mobile": True,
+        "screenOrientation": {"type": "portraitPrimary" if height > width else "landscapePrimary",
+                              "angle": 0 if height > width else 90}})
+    driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 5})
+
+
+# A family's broadband at its slower end: 10 Mbit/s down, 40 ms each way.
+TABLET_NETWORK = {"offline": False, "latency": 40, "downloadThroughput": 10e6 / 8, "uploadThroughput": 5e6 / 8}
+
+
+def set_network(driver, offline=False):
+    driver.execute_cdp_cmd("Network.enable", {})
+    driver.execute_cdp_cmd("Network.emulateNetworkConditions", {**TABLET_NETWORK, "offline": offline})
+
+
+def copy_kept(driver, timeout=60):
+    """Waits until the service worker keeps the site (loader.js), and says whether it does."""
+    state = wait_for("the service worker's copy of the site", lambda: driver.execute_script(
+        "var copy = document.documentElement.dataset.copy; return copy === 'asked' ? '' : copy"), timeout)
+    return state == "kept"
 
 
 def scene(driver):

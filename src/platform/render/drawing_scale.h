@@ -12,7 +12,7 @@ namespace platform {
 class DrawingScale {
   public:
     // The game's own work in a frame that leaves the browser room to show it within a 50 Hz frame.
-    static constexpr float kFrameBudgetMs = 12;
+    static constexpr float kFrameBudgetMs = 11;
     // Frames of a scene that count: past its first ones (rasterising, settling), and enough of them.
     static constexpr std::size_t kSettlingFrames = 30;
     static constexpr std::size_t kFramesToJudge = 60;
