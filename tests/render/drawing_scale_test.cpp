@@ -21,13 +21,14 @@ TEST(DrawingScaleTest, FollowsTheFramesOfEachSceneWithinTheScreensPixelRatio) {
         float highest, start, frameMs;
         float expected;
     };
+    constexpr float kBudget = DrawingScale::kFrameBudgetMs;
     const Case cases[] = {
-        {"twice the budget: a side shrinks by the square root", 2, 1, 24, 0.70f},
-        {"within the budget, not with room to grow: stays", 2, 1, 10, 1},
-        {"plenty of room: one step up", 2, 1, 4, 1.25f},
-        {"plenty of room at the screen's own ratio: stays there", 1, 1, 2, 1},
-        {"far too slow: never below half", 2, 1, 200, DrawingScale::kLowest},
-        {"the start is kept within the ratio", 1.5f, 3, 10, 1.5f},
+        {"twice the budget: a side shrinks by the square root", 2, 1, 2 * kBudget, 0.70f},
+        {"within the budget, not with room to grow: stays", 2, 1, 0.9f * kBudget, 1},
+        {"plenty of room: one step up", 2, 1, 0.3f * kBudget, 1.25f},
+        {"plenty of room at the screen's own ratio: stays there", 1, 1, 0.2f * kBudget, 1},
+        {"far too slow: never below half", 2, 1, 20 * kBudget, DrawingScale::kLowest},
+        {"the start is kept within the ratio", 1.5f, 3, 0.9f * kBudget, 1.5f},
     };
     for (const Case& c : cases) {
         DrawingScale scale(c.highest, c.start);
@@ -39,11 +40,11 @@ TEST(DrawingScaleTest, AShortSceneOrItsSettlingFramesChangeNothing) {
     DrawingScale scale(2, 1);
     // Slow first frames (pictures rasterising) and too few after them to judge by.
     for (std::size_t i = 0; i < DrawingScale::kSettlingFrames; ++i) scale.FrameWorked(300);
-    for (std::size_t i = 1; i < DrawingScale::kFramesToJudge; ++i) scale.FrameWorked(30);
+    for (std::size_t i = 1; i < DrawingScale::kFramesToJudge; ++i) scale.FrameWorked(3 * DrawingScale::kFrameBudgetMs);
     EXPECT_EQ(scale.ForNextScene(), 1);
     // A long scene whose settling frames were slow but whose play was quick is judged by its play.
     for (std::size_t i = 0; i < DrawingScale::kSettlingFrames; ++i) scale.FrameWorked(300);
-    EXPECT_EQ(AfterAScene(scale, 200, 11), 1);
+    EXPECT_EQ(AfterAScene(scale, 200, 0.9f * DrawingScale::kFrameBudgetMs), 1);
 }
 
 TEST(DrawingScaleTest, ASlowTabletSettlesWithinTheBudgetAndStaysThere) {
