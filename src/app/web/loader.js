@@ -99,15 +99,24 @@
   // --- the tablet's copy. A build the worker stored during an earlier visit waits until no page of
   // the old one is open; at the start of a visit nothing of the old build has loaded yet, so the new
   // one takes over now and the page starts again from it.
+  // Whatever the browser's workers do, the game never waits on them for more than a few seconds.
+  var workerPatienceMs = 4000;
   function takeOverByNewerBuild() {
     var workers = navigator.serviceWorker;
     if (!workers || !workers.controller) return Promise.resolve(false);
-    return workers.getRegistration().then(function (registration) {
+    var asked = workers.getRegistration().then(function (registration) {
       if (!registration || !registration.waiting) return false;
-      workers.addEventListener('controllerchange', function () { window.location.reload(); });
-      registration.waiting.postMessage('take-over');
-      return true;
-    }).catch(function () { return false; });
+      return new Promise(function (resolve) {
+        workers.addEventListener('controllerchange', function () {
+          window.location.reload();
+          resolve(true);
+        });
+        registration.waiting.postMessage('take-over');
+        setTimeout(function () { resolve(false); }, workerPatienceMs);
+      });
+    });
+    var patience = new Promise(function (resolve) { setTimeout(function () { resolve(false); }, workerPatienceMs); });
+    return Promise.race([asked, patience]).catch(function () { return false; });
   }
   // Registered once the game's files are in, so that its own copies do not slow the first visit.
   function keepACopy() {
@@ -119,20 +128,27 @@
   }
 
   root.dataset.loading = 'downloading';
-  takeOverByNewerBuild().then(function (restarting) {
-    if (restarting) return;
-    Promise.all([download('index.wasm'), download('index.data'), download(gameScriptName())]).then(function (files) {
-      Module.wasmBinary = files[0];
-      var data = files[1];
-      Module.getPreloadedPackage = function () {
-        var given = data;
-        data = null;
-        return given;
-      };
-      keepACopy();
-      startGameScript(files[2]);
+  var started = false;
+  function start() {
+    takeOverByNewerBuild().then(function (restarting) {
+      if (restarting || started) return;
+      started = true;
+      Promise.all([download('index.wasm'), download('index.data'), download(gameScriptName())]).then(function (files) {
+        Module.wasmBinary = files[0];
+        var data = files[1];
+        Module.getPreloadedPackage = function () {
+          var given = data;
+          data = null;
+          return given;
+        };
+        keepACopy();
+        startGameScript(files[2]);
+      });
     });
-  });
+  }
+  // A worker is let take over only once the page has loaded (its pictures came from the old one).
+  if (document.readyState === 'complete') start();
+  else window.addEventListener('load', start);
 
   // For the page's tests.
   Module.hillhopTryAgainNow = tryAgainNow;
