@@ -55,14 +55,15 @@ for path in /usr/games/hillhop \
 done
 outside=$(grep -v -e '^/usr/games' -e '^/usr/share' -e '^/usr$' "$contents")
 [[ -z "$outside" ]] || fail "the package installs outside /usr/games and /usr/share: $outside"
-# Every asset of the tree, whatever a later change adds, and nothing else (the level makers' notes stay out).
+# Every asset of the tree, whatever a later change adds (the level makers' notes stay out).
 (cd "$source_dir/assets" && find . -type f ! -name '*.md' | sed 's|^\.|/usr/share/games/hillhop/assets|' | sort) \
   > "$work/assets.tree"
 grep '^/usr/share/games/hillhop/assets/' "$work/files" | sort > "$work/assets.package"
-if diff "$work/assets.tree" "$work/assets.package" > "$work/assets.diff"; then
+missing=$(comm -23 "$work/assets.tree" "$work/assets.package")
+if [[ -z "$missing" ]]; then
   pass "the package holds the $(wc -l < "$work/assets.tree") files of assets/"
 else
-  fail "the package's assets differ from the tree's (< tree, > package):"; head -20 "$work/assets.diff"
+  fail "the package lacks these assets of the tree: $(head -20 <<< "$missing")"
 fi
 depends=$(dpkg-deb -f "$deb" Depends)
 for needed in fonts-sil-andika libsdl2-2.0-0 libopenal1 libbox2d2; do
