@@ -179,10 +179,12 @@
 
   // --- full screen. On a tablet or phone the browser's bars take room and invite a small finger
   // out of the game: the first touch asks for the whole screen, turned to landscape, where the
-  // browser allows it (an installed app has it already; a desktop's mouse is left alone).
+  // browser allows it (an installed app has it already; a computer whose first pointer is a mouse is
+  // left alone, even when its screen takes touches).
   var askedForScreen = false;
+  var touchFirst = typeof matchMedia === 'function' && matchMedia('(pointer: coarse)').matches;
   function askForWholeScreen(event) {
-    if (askedForScreen || event.pointerType !== 'touch') return;
+    if (askedForScreen || !touchFirst || event.pointerType !== 'touch') return;
     askedForScreen = true;
     var page = document.documentElement;
     if (document.fullscreenElement || !page.requestFullscreen) return;
