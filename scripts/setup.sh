@@ -11,10 +11,10 @@ packages=(
   build-essential cmake pkg-config git
   libbox2d-dev libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev
   libfontconfig-dev fonts-sil-andika fonts-dejavu-core
-  libopenal-dev libsqlite3-dev nlohmann-json3-dev libfmt-dev libcli11-dev
+  libopenal-dev libvorbis-dev libsqlite3-dev nlohmann-json3-dev libfmt-dev libcli11-dev
   libgtest-dev libgmock-dev libbenchmark-dev
 )
-web_packages=(emscripten tcl xz-utils python3)
+web_packages=(emscripten tcl xz-utils python3 vorbis-tools brotli)
 package_packages=(debhelper dpkg-dev lintian)
 for_tests=0
 for option in "$@"; do
