@@ -52,15 +52,18 @@ Display::Display(Engine& engine, DisplayOptions options) : engine_(engine), full
         window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                    width, height, flags);
         if (!window_) Fail("cannot open the window");
-        SDL_SetWindowMinimumSize(window_, kMinimumWidth, kMinimumHeight);
         sdlRenderer_ = CreateWindowRenderer(window_, options.vsync);
         if (!sdlRenderer_) Fail("cannot make a renderer for the window");
         SDL_RendererInfo info;
+        bool software = false;
         if (SDL_GetRendererInfo(sdlRenderer_, &info) == 0) {
-            const bool software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+            software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
             vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0 && !software;
         }
         SpriteCache::Of(engine).rasterJobs().inBackground = true;
+        browserCanvas_ = BrowserCanvas::ForPage(window_, software);
+        // A page is as small as the browser shows it; only a desktop window has a smallest size.
+        if (!browserCanvas_) SDL_SetWindowMinimumSize(window_, kMinimumWidth, kMinimumHeight);
     }
     renderer_ = std::make_unique<Renderer>(sdlRenderer_, surface_);
     SizeChanged();
@@ -82,6 +85,7 @@ void Display::HandleEvent(const SDL_Event& event) {
     if (event.type == SDL_WINDOWEVENT) {
         switch (event.window.event) {
             case SDL_WINDOWEVENT_SIZE_CHANGED:
+                if (browserCanvas_) browserCanvas_->Fit();
                 SizeChanged();
                 break;
             case SDL_WINDOWEVENT_MINIMIZED:
@@ -166,6 +170,10 @@ void Display::FillBars() {
     SDL_RenderSetLogicalSize(sdlRenderer_, area_.width, area_.height);
 }
 
+void Display::BeginFrame(Engine&) {
+    if (browserCanvas_) browserCanvas_->FrameStarted();
+}
+
 void Display::Draw(Engine& engine) {
     if (auto* sprites = engine.TryGet<SpriteCache>()) sprites->rasterJobs().Collect();
     SizeChanged();
@@ -176,6 +184,13 @@ void Display::Draw(Engine& engine) {
     FillBars();
     if (window_) still_.Drawn(renderer_->TakePictureHash());
     SDL_RenderPresent(sdlRenderer_);
+    if (browserCanvas_) browserCanvas_->FrameDrawn();
+}
+
+void Display::OnSceneLoading(Engine&) {
+    if (!browserCanvas_) return;
+    browserCanvas_->SceneLoading();
+    SizeChanged();
 }
 
 void Display::OnSceneBuilt(Engine& engine) {

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/render/browser_canvas.h"
 #include "platform/render/letterbox.h"
 #include "platform/render/renderer.h"
 #include "platform/render/still_frames.h"
@@ -35,7 +36,8 @@ struct DisplayOptions {
 // only that area, and SDL maps mouse and touch positions into it before the input system reads them.
 // A window skips redrawing a still picture (StillFrames), and its frame loop may then sleep
 // (SecondsUntilDue); a minimised one draws nothing. A window never waits for a picture of a
-// new size while another of the same sprite can stand in (RasterJobs::inBackground).
+// new size while another of the same sprite can stand in (RasterJobs::inBackground). In a browser
+// page the window is the page's canvas, sized by BrowserCanvas (its pixel ratio and drawing scale).
 class Display final : public System {
   public:
     // Throws std::runtime_error with SDL's reason when no window or renderer can be made.
@@ -67,7 +69,9 @@ class Display final : public System {
     SDL_Window* window() const { return window_; }
     Renderer& renderer() { return *renderer_; }
 
+    void BeginFrame(Engine& engine) override;
     void Draw(Engine& engine) override;
+    void OnSceneLoading(Engine& engine) override;
     // Rasterises every picture the new scene draws, side by side on the worker threads, and draws
     // it once unseen, so that this load's frame waits for them and the first frame is an ordinary one.
     void OnSceneBuilt(Engine& engine) override;
@@ -88,6 +92,7 @@ class Display final : public System {
     std::unique_ptr<Renderer> renderer_;
     DrawingArea area_;
     StillFrames still_;
+    std::unique_ptr<BrowserCanvas> browserCanvas_;  // in a browser page only
     bool fullscreen_ = false;
     bool vsync_ = false;
     bool hidden_ = false;
