@@ -45,7 +45,7 @@ class Input final : public System {
 
     void BeginFrame(Engine& engine) override;
     // Due while input is queued or held: a finger or the mouse button down, a key or a gamepad button
-    // held, the stick pushed, a script playing.
+    // held, the left stick pushed, a script playing.
     double SecondsUntilDue(Engine& engine) override;
     // Waits up to `seconds` (kNeverDue: for ever) for SDL to have an event queued (input, a window's,
     // a gamepad's) and says whether it has; the event stays queued for the next frame. Sleeps without
@@ -192,7 +192,7 @@ class Input final : public System {
     void Process(const RawEvent& event);
     void ProcessPad(const RawEvent& event);
     void ClearGamepadState();
-    // A gamepad button held, the stick pushed or the stick's pointer held.
+    // A gamepad button held, the left stick pushed or the stick's pointer held.
     bool GamepadHeld() const;
     void MoveStickPointer(float seconds);
     void UpdateActions();

@@ -163,9 +163,8 @@ void Input::ClearGamepadState() {
 }
 
 bool Input::GamepadHeld() const {
-    const bool stickPushed =
-        std::any_of(padAxes_.begin(), padAxes_.end(), [](float axis) { return DeadZoned(axis) != 0; });
-    return padButtonsHeld_ != 0 || stickPushed || stickPointer_.held;
+    // The left stick is the one the game reads; the triggers rest at any value a pad reports.
+    return padButtonsHeld_ != 0 || leftStick() != Vector2{} || stickPointer_.held;
 }
 
 bool Input::GetGamepadButton(SDL_GameControllerButton button) const {
