@@ -13,6 +13,7 @@ packages=(
   libfontconfig-dev fonts-sil-andika fonts-dejavu-core
   libopenal-dev libvorbis-dev libsqlite3-dev nlohmann-json3-dev libfmt-dev libcli11-dev zlib1g-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  xvfb  # the virtual display of the idle benchmark (bench/render/idle)
 )
 web_packages=(emscripten tcl xz-utils python3 vorbis-tools brotli)
 package_packages=(debhelper dpkg-dev lintian)
