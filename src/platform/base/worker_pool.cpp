@@ -22,15 +22,15 @@ WorkerPool::~WorkerPool() {
 
 #ifdef __EMSCRIPTEN__
 
-void WorkerPool::Submit(std::function<void()> job) {
+void WorkerPool::Queue(std::deque<std::function<void()>>&, std::function<void()> job) {
     job();
 }
 
 #else
 
-void WorkerPool::Submit(std::function<void()> job) {
+void WorkerPool::Queue(std::deque<std::function<void()>>& queue, std::function<void()> job) {
     std::lock_guard lock(mutex_);
-    queue_.push_back(std::move(job));
+    queue.push_back(std::move(job));
     if (idleThreads_ > 0) {
         workAdded_.notify_one();
         return;
@@ -47,10 +47,18 @@ void WorkerPool::Submit(std::function<void()> job) {
 
 #endif
 
-bool WorkerPool::RunOne(std::unique_lock<std::mutex>& lock) {
-    if (queue_.empty()) return false;
-    std::function<void()> job = std::move(queue_.front());
-    queue_.pop_front();
+void WorkerPool::Submit(std::function<void()> job) {
+    Queue(queue_, std::move(job));
+}
+
+void WorkerPool::SubmitLater(std::function<void()> job) {
+    Queue(later_, std::move(job));
+}
+
+bool WorkerPool::RunOne(std::deque<std::function<void()>>& queue, std::unique_lock<std::mutex>& lock) {
+    if (queue.empty()) return false;
+    std::function<void()> job = std::move(queue.front());
+    queue.pop_front();
     ++running_;
     lock.unlock();
     job();
@@ -63,11 +71,12 @@ bool WorkerPool::RunOne(std::unique_lock<std::mutex>& lock) {
 void WorkerPool::Work() {
     std::unique_lock lock(mutex_);
     while (true) {
-        if (RunOne(lock)) continue;
+        if (RunOne(queue_, lock) || RunOne(later_, lock)) continue;
         if (stopping_) break;
         ++idleThreads_;
-        const bool woken = workAdded_.wait_for(lock, std::chrono::duration<double>(kIdleSeconds),
-                                               [this] { return !queue_.empty() || stopping_; });
+        const bool woken = workAdded_.wait_for(lock, std::chrono::duration<double>(kIdleSeconds), [this] {
+            return !queue_.empty() || !later_.empty() || stopping_;
+        });
         --idleThreads_;
         if (!woken) break;
     }
@@ -79,7 +88,7 @@ void WorkerPool::Work() {
 void WorkerPool::HelpUntil(const std::function<bool()>& done) {
     std::unique_lock lock(mutex_);
     while (!done()) {
-        if (RunOne(lock)) continue;
+        if (RunOne(queue_, lock)) continue;
         // Nothing queued or running could change the answer.
         if (running_ == 0) return;
         changed_.wait(lock);
@@ -93,7 +102,7 @@ void WorkerPool::Notify() {
 
 int WorkerPool::busy() const {
     std::lock_guard lock(mutex_);
-    return static_cast<int>(queue_.size()) + running_;
+    return static_cast<int>(queue_.size() + later_.size()) + running_;
 }
 
 int WorkerPool::threadCount() const {

@@ -26,8 +26,12 @@ class WorkerPool {
     WorkerPool& operator=(const WorkerPool&) = delete;
 
     void Submit(std::function<void()> job);
-    // Helps with the queued jobs on the calling thread until `done` answers true (checked whenever
-    // a job ends; the caller's jobs must call Notify when they change what it answers).
+    // A job nobody waits for (writing a file, say): run once no job of Submit's is queued, and never
+    // by HelpUntil.
+    void SubmitLater(std::function<void()> job);
+    // Helps with the queued jobs of Submit on the calling thread until `done` answers true (checked
+    // whenever a job ends; the caller's jobs must call Notify when they change what it answers), or
+    // until no job queued or running could change the answer.
     void HelpUntil(const std::function<bool()>& done);
     // Wakes HelpUntil to ask `done` again.
     void Notify();
@@ -37,12 +41,15 @@ class WorkerPool {
 
   private:
     void Work();
-    bool RunOne(std::unique_lock<std::mutex>& lock);
+    void Queue(std::deque<std::function<void()>>& queue, std::function<void()> job);
+    // Runs the first job of `queue` with the lock let go meanwhile; false when it is empty.
+    bool RunOne(std::deque<std::function<void()>>& queue, std::unique_lock<std::mutex>& lock);
 
     mutable std::mutex mutex_;
     std::condition_variable workAdded_;
     std::condition_variable changed_;  // a job ended, a thread ended, or Notify
     std::deque<std::function<void()>> queue_;
+    std::deque<std::function<void()>> later_;
     int maxThreads_ = 1;
     int threads_ = 0;
     int idleThreads_ = 0;

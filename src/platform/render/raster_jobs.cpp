@@ -80,31 +80,27 @@ void RasterJobs::Start(const std::shared_ptr<Sprite>& sprite, RasterOrder order)
     ++outstanding_;
     pool_.Submit([this, sprite = std::weak_ptr<Sprite>(sprite), order = std::move(order), disk = disk_] {
         Finished finished{sprite, order.width, order.height, MakeRaster(order, disk.get())};
-        // The sprite may free or re-encode its surface at once; the disk gets a copy of its own.
-        const MadeRaster& made = finished.made;
-        SurfacePtr copy;
-        if (disk && made.rasterised && made.surface && made.contentHash != 0) {
-            copy.reset(SDL_DuplicateSurface(made.surface.get()));
-        }
-        const std::uint64_t hash = made.contentHash;
+        StoreLater(disk, finished.made);
         {
             std::lock_guard lock(mutex_);
             finished_.push_back(std::move(finished));
         }
         pool_.Notify();
-        if (copy) disk->Store(hash, copy.get());
     });
 }
 
 MadeRaster RasterJobs::MakeNow(const RasterOrder& order) {
     MadeRaster made = MakeRaster(order, disk_.get());
-    if (disk_ && made.rasterised && made.surface && made.contentHash != 0) {
-        std::shared_ptr<SDL_Surface> copy(SDL_DuplicateSurface(made.surface.get()), SurfaceDeleter());
-        if (copy) {
-            pool_.Submit([disk = disk_, copy, hash = made.contentHash] { disk->Store(hash, copy.get()); });
-        }
-    }
+    StoreLater(disk_, made);
     return made;
+}
+
+void RasterJobs::StoreLater(const std::shared_ptr<RasterCache>& disk, const MadeRaster& made) {
+    if (!disk || !made.rasterised || !made.surface || made.contentHash == 0) return;
+    // The sprite may free or re-encode its surface at once; the disk gets a copy of its own.
+    std::shared_ptr<SDL_Surface> copy(SDL_DuplicateSurface(made.surface.get()), SurfaceDeleter());
+    if (!copy) return;
+    pool_.SubmitLater([disk, copy, hash = made.contentHash] { disk->Store(hash, copy.get()); });
 }
 
 void RasterJobs::Collect() {

@@ -79,6 +79,10 @@ class RasterJobs {
     int outstanding() const { return outstanding_; }
 
   private:
+    // A copy of a raster just rasterised from its SVG goes to the disk cache, on a worker, once
+    // nothing waited for is queued.
+    void StoreLater(const std::shared_ptr<RasterCache>& disk, const MadeRaster& made);
+
     struct Finished {
         std::weak_ptr<Sprite> sprite;
         int width = 0, height = 0;

@@ -25,10 +25,6 @@ constexpr std::uint64_t kSettleFrames = 8;
 // every few frames, for a difference of a pixel or two that nobody sees.
 constexpr float kCloseShare = 0.01f;
 constexpr std::uint64_t kSettleFramesWhenClose = 60;
-
-bool IsClose(int have, int want) {
-    return std::abs(have - want) <= kCloseShare * static_cast<float>(want);
-}
 constexpr int kMaxRasterPixels = 4096;
 // A picture this many pixels or more, drawn for the first time, is rasterised at its exact size at
 // once: a stand-in at the size bucket would cost as much again in time and memory, and most large
@@ -38,6 +34,10 @@ constexpr long kLargeRasterPixels = 256 * 256;
 // renderer) is freed, so a zoom's passing sizes and a settled size's stand-in do not stay for the
 // life of the sprite; a sprite out of sight keeps its rasters.
 constexpr std::uint64_t kIdleFrames = 60;
+
+bool IsClose(int have, int want) {
+    return std::abs(have - want) <= kCloseShare * static_cast<float>(want);
+}
 
 }  // namespace
 
@@ -133,19 +133,24 @@ Sprite::Raster* Sprite::FindInBucket(int width, int height) {
     return nullptr;
 }
 
+bool Sprite::HasClose(int width, int height) const {
+    return std::any_of(rasters_.begin(), rasters_.end(), [&](const Raster& raster) {
+        return IsClose(raster.width, width) && IsClose(raster.height, height);
+    });
+}
+
 Sprite::Raster* Sprite::FindClose(int width, int height) {
     for (const Raster& raster : rasters_) {
-        if (IsClose(raster.width, width) && IsClose(raster.height, height))
+        if (IsClose(raster.width, width) && IsClose(raster.height, height)) {
             return Find(raster.width, raster.height);
+        }
     }
     return nullptr;
 }
 
 bool Sprite::WantsExact(int width, int height, std::uint64_t frame) {
-    const bool close = std::any_of(rasters_.begin(), rasters_.end(), [&](const Raster& raster) {
-        return IsClose(raster.width, width) && IsClose(raster.height, height);
-    });
-    const bool settled = Settled(width, height, frame, close ? kSettleFramesWhenClose : kSettleFrames);
+    const bool settled =
+        Settled(width, height, frame, HasClose(width, height) ? kSettleFramesWhenClose : kSettleFrames);
     return settled || (rasters_.empty() && static_cast<long>(width) * height >= kLargeRasterPixels);
 }
 

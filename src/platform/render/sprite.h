@@ -84,6 +84,7 @@ class Sprite : public std::enable_shared_from_this<Sprite> {
     Raster* FindInBucket(int width, int height);
     // A raster within kCloseShare of the size, which stands in for it longer (sprite.cpp).
     Raster* FindClose(int width, int height);
+    bool HasClose(int width, int height) const;
     // Whether an exact size not rasterised yet should be now.
     bool WantsExact(int width, int height, std::uint64_t frame);
     // The raster of that size, made now (null when the file cannot be decoded).
