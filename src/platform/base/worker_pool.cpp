@@ -100,14 +100,4 @@ void WorkerPool::Notify() {
     changed_.notify_all();
 }
 
-int WorkerPool::busy() const {
-    std::lock_guard lock(mutex_);
-    return static_cast<int>(queue_.size() + later_.size()) + running_;
-}
-
-int WorkerPool::threadCount() const {
-    std::lock_guard lock(mutex_);
-    return threads_;
-}
-
 }  // namespace platform

@@ -35,9 +35,6 @@ class WorkerPool {
     void HelpUntil(const std::function<bool()>& done);
     // Wakes HelpUntil to ask `done` again.
     void Notify();
-    // Jobs queued or running.
-    int busy() const;
-    int threadCount() const;
 
   private:
     void Work();

@@ -187,6 +187,11 @@ void Display::Draw(Engine& engine) {
     if (browserCanvas_) browserCanvas_->FrameDrawn();
 }
 
+double Display::SecondsUntilDue(Engine& engine) {
+    const auto* sprites = engine.TryGet<SpriteCache>();
+    return sprites && sprites->rasterJobs().outstanding() > 0 ? 0 : kNeverDue;
+}
+
 void Display::OnSceneLoading(Engine&) {
     if (!browserCanvas_) return;
     browserCanvas_->SceneLoading();

@@ -71,6 +71,8 @@ class Display final : public System {
 
     void BeginFrame(Engine& engine) override;
     void Draw(Engine& engine) override;
+    // Due while a raster made in the background is yet to land and take its stand-in's place.
+    double SecondsUntilDue(Engine& engine) override;
     void OnSceneLoading(Engine& engine) override;
     // Rasterises every picture the new scene draws, side by side on the worker threads, and draws
     // it once unseen, so that this load's frame waits for them and the first frame is an ordinary one.

@@ -39,20 +39,7 @@ std::string_view GlRendererName(SDL_Renderer* renderer) {
 void StartGlCheck() {}
 
 std::optional<GlCheck> TakeGlCheck() {
-    RunningCheck& running = Running();
-    if (!running.started) return std::nullopt;
-    const pid_t child = std::exchange(running.child, -1);
-    if (child < 0) return running.answer;
-    std::string output;
-    const bool answered = ReadUntilClosed(running.output, running.deadline, output);
-    close(std::exchange(running.output, -1));
-    if (!answered) kill(child, SIGKILL);
-    int status = 0;
-    while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
-    }
-    const bool exited = answered && WIFEXITED(status) && WEXITSTATUS(status) == 0;
-    running.answer = exited ? ParseAnswer(output) : GlCheck{};
-    return running.answer;
+    return std::nullopt;
 }
 
 std::optional<int> AnswerGlCheckIfAsked(int, char**) {
@@ -147,7 +134,7 @@ std::optional<GlCheck> TakeGlCheck() {
     RunningCheck& running = Running();
     if (!running.started) return std::nullopt;
     const pid_t child = std::exchange(running.child, -1);
-    if (child < 0) return std::nullopt;
+    if (child < 0) return running.answer;
     std::string output;
     const bool answered = ReadUntilClosed(running.output, running.deadline, output);
     close(std::exchange(running.output, -1));
@@ -155,8 +142,9 @@ std::optional<GlCheck> TakeGlCheck() {
     int status = 0;
     while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
     }
-    if (!answered || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return GlCheck{};
-    return ParseAnswer(output);
+    const bool exited = answered && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    running.answer = exited ? ParseAnswer(output) : GlCheck{};
+    return running.answer;
 }
 
 std::optional<int> AnswerGlCheckIfAsked(int argc, char** argv) {

@@ -44,13 +44,13 @@ MadeRaster MakeRaster(const RasterOrder& order, const RasterCache* disk);
 
 // The sprite cache's raster making, shared by its sprites: rasters are made on worker threads
 // (WorkerPool), and what an SVG took rasterising is stored in the disk cache afterwards, off the main
-// thread, for later starts. A scene load orders every picture its first frame draws and waits for
-// them all at once (Display), so they are rasterised side by side instead of one after another.
+// thread, for later starts. A scene load orders every picture the scene draws and waits for them all
+// at once (Display), so they are rasterised side by side instead of one after another.
 //
 // With `inBackground` (a window), a sprite that already has a raster of another size to stand in
-// does not wait for one of a new size: it is ordered and drawn at the next frame after it is made.
-// Without (headless runs, tests), every raster is waited for as soon as it is asked for, so that what
-// is drawn never depends on the worker threads' timing.
+// does not wait for one of a new size: it is ordered and drawn from the first frame after it is
+// made. Without (headless runs, tests), a raster a frame lacks is made at once on the main thread,
+// so that what is drawn never depends on the worker threads' timing.
 class RasterJobs {
   public:
     RasterJobs() = default;
@@ -63,7 +63,6 @@ class RasterJobs {
 
     // Where rasterised SVGs are kept between runs; null for nowhere.
     void SetDiskCache(std::shared_ptr<RasterCache> disk) { disk_ = std::move(disk); }
-    const std::shared_ptr<RasterCache>& diskCache() const { return disk_; }
 
     // Starts making a raster for `sprite`, which hears of it through Sprite::Receive at the next
     // Collect or FinishAll (never when it is gone by then).

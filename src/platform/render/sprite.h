@@ -149,6 +149,7 @@ class SpriteCache {
     void SetDiskCacheFolder(const std::filesystem::path& folder);
     // Every sprite's raster making (see RasterJobs).
     RasterJobs& rasterJobs() { return *jobs_; }
+    const RasterJobs& rasterJobs() const { return *jobs_; }
 
     std::size_t spriteCount() const { return sprites_.size(); }
     std::size_t textureCount() const;
