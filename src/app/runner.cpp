@@ -143,8 +143,9 @@ bool RunOneFrame(platform::Engine& engine, const Options& options, FrameState& s
     ++state.frame;
     state.page.FrameDrawn(engine);
     if (engine.app().quitRequested()) return false;
-    // A run bounded in frames never rests: its frames would stop coming.
-    if (!options.headless && state.bound < 0 && !engine.app().inBackground()) {
+    // A run bounded in frames never rests (its frames would stop coming), nor one the autopilots
+    // play, which look at the clock in every frame.
+    if (!options.headless && state.bound < 0 && !options.autopilot && !engine.app().inBackground()) {
         if (const double rest = SecondsToRest(engine); rest > 0) {
             constexpr double kLongestRestSeconds = 24 * 3600;  // for ever, as far as anyone can tell
             state.restUntil =
