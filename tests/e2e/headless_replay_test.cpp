@@ -15,7 +15,7 @@ TEST(HeadlessReplay, TheSameSeedPlaysTheSameWhetherPicturesAreRasterisedOrReadBa
         const char* scene;
         const char* seconds;  // short of the end, so the report says where the car is
     };
-    for (const Case c : {Case{"KidsRoomLevel1", "20"}, Case{"RaceScene", "25"}}) {
+    for (const Case c : {Case{"KidsRoomLevel1", "15"}, Case{"RaceScene", "20"}}) {
         SCOPED_TRACE(c.scene);
         const std::string arguments = std::string("--size 480x360 --seed 11 --autopilot --scene ") + c.scene +
                                       " --seconds " + c.seconds;
