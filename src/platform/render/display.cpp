@@ -205,7 +205,9 @@ void Display::OnSceneBuilt(Engine& engine) {
     renderer_->SetPreparing(false);
     SpriteCache::Of(engine).rasterJobs().FinishAll();
     // Drawn once unseen, so that what the first drawing of a picture costs (its texture, a text's
-    // letters) is spent here too; the next frame draws over it.
+    // letters) is spent here too; the next frame draws over it. Not in a browser page, whose canvas
+    // shows whatever its frame drew, presented or not.
+    if (browserCanvas_) return;
     world.DrawFrame(*renderer_);
     SDL_RenderFlush(sdlRenderer_);
     renderer_->TakePictureHash();
