@@ -1,5 +1,5 @@
 # The browser page, in the build's site/ folder: index.html (from shell.html), index.js, index.wasm,
-# and index.data with the assets and the font packed into the page's file system.
+# and index.data with the assets, the font and the compiled catalogs packed into the page's file system.
 set(site "${PROJECT_BINARY_DIR}/site")
 set(web_page "${CMAKE_CURRENT_SOURCE_DIR}/web")
 # Andika from Debian's fonts-sil-andika, under the SIL Open Font Licence that comes with it.
@@ -17,6 +17,7 @@ target_link_options(hillhop PRIVATE
   "SHELL:--pre-js ${web_page}/pre.js"
   "SHELL:--preload-file ${HILLHOP_ASSET_DIR}@/assets"
   "SHELL:--preload-file ${andika_font}@/assets/fonts/Andika-Regular.ttf"
+  "SHELL:--preload-file ${HILLHOP_CATALOG_DIR}@/locale"
   -lidbfs.js
   -sENVIRONMENT=web
   # The page is small; minifying it needs a tool Debian does not ship with emscripten.
@@ -27,7 +28,7 @@ target_link_options(hillhop PRIVATE
   -sEXPORTED_FUNCTIONS=_main,_hillhop_browser_back,_hillhop_page_visibility)
 file(GLOB_RECURSE packed_assets CONFIGURE_DEPENDS "${HILLHOP_ASSET_DIR}/*")
 set_property(TARGET hillhop APPEND PROPERTY LINK_DEPENDS
-             "${web_page}/shell.html" "${web_page}/pre.js" ${packed_assets})
+             "${web_page}/shell.html" "${web_page}/pre.js" ${packed_assets} ${HILLHOP_CATALOG_FILES})
 configure_file("${andika_licence}" "${site}/licences/Andika-OFL.txt" COPYONLY)
 # The bone coin is the page's icon.
 configure_file("${HILLHOP_ASSET_DIR}/sprites/Bones/Coin1.svg" "${site}/icon.svg" COPYONLY)
