@@ -48,14 +48,15 @@ std::string_view SystemLanguage() {
 void StartLanguage(platform::Engine& engine, std::string_view commandLine) {
     if (commandLine.empty()) {
         UseChosenOrSystem(engine);
-        return;
+    } else {
+        const std::string wanted(commandLine);
+        const std::string language = platform::ChooseLanguage(std::span(&wanted, 1), Catalogs());
+        if (language == kEnglish && wanted.substr(0, 2) != kEnglish) {
+            platform::log::Writef("Language: no catalog speaks \"{}\"; the texts are in English", wanted);
+        }
+        platform::UseLanguage(language);
     }
-    const std::string wanted(commandLine);
-    const std::string language = platform::ChooseLanguage(std::span(&wanted, 1), Catalogs());
-    if (language == kEnglish && wanted.substr(0, 2) != kEnglish) {
-        platform::log::Writef("Language: no catalog speaks \"{}\"; the texts are in English", wanted);
-    }
-    platform::UseLanguage(language);
+    platform::log::Writef("Language: the grown-ups' pages are in {}", platform::CurrentLanguage());
 }
 
 std::string ChosenLanguage(const platform::Engine& engine) {

@@ -35,6 +35,7 @@ constexpr platform::Vector2 kLinkSize{420, 160};
 constexpr platform::Vector2 kSwitchSize{260, 160};
 constexpr platform::Vector2 kChoiceSize{220, 160};
 constexpr platform::Vector2 kLanguageChoiceSize{310, 160};
+constexpr float kLanguageFontSize = 40;
 // The newest of the maker's games, shown beside the links.
 constexpr std::string_view kNewestGamePackage = "org.example.skykites";
 constexpr std::string_view kNewestGameName = "Sky Kites";
@@ -164,7 +165,11 @@ void FillLanguageSection(platform::SceneObject& section) {
                                        kTopRow - row * kRowSpacing};
         auto& toggle = AddToggle(section, "Language" + (code.empty() ? std::string("System") : code),
                                  "UI/Parents/LanguageChoice", "UI/Parents/LanguageChoiceOn", centre,
-                                 kLanguageChoiceSize, label, kSectionSize);
+                                 kLanguageChoiceSize, "", kSectionSize);
+        // Clear of the tick in the top corner of the one chosen.
+        AddText(toggle.gameObject(), "Label", {kLanguageChoiceSize.x / 2, 88}, {kLanguageChoiceSize.x - 96, 96},
+                kLanguageFontSize, kLanguageChoiceSize)
+            .text = label;
         group.Add(toggle);
         controls.choices.emplace_back(toggle);
         controls.codes.push_back(code);

@@ -85,14 +85,27 @@ Text::Picture Text::Render(const UiPaint& paint, const std::string& text, int pi
     return picture;
 }
 
-int Text::FittingSize(const UiPaint& paint, int pixelSize, Box box) {
+std::pair<int, bool> Text::FittingSize(FontLibrary& fonts, int pixelSize, Box box) const {
     const int smallest = std::max(1, static_cast<int>(std::lround(pixelSize * kSmallestShare)));
     for (int size = pixelSize;; size = std::max(smallest, size - std::max(1, size / 16))) {
-        TTF_Font* font = paint.fonts.Get(size);
-        if (!font) return pixelSize;
-        fits_ = FitsAt(font, text, size, box.wrap, box.height);
-        if (fits_ || size == smallest) return size;
+        TTF_Font* font = fonts.Get(size);
+        if (!font) return {pixelSize, false};
+        const bool fits = FitsAt(font, text, size, box.wrap, box.height);
+        if (fits || size == smallest) return {size, fits};
     }
+}
+
+Text::Box Text::BoxAt(float pixelsPerUnit) const {
+    const auto* rect = GetComponent<RectTransform>();
+    if (!rect) return {0, 0};
+    return {static_cast<int>(rect->size().x * pixelsPerUnit), static_cast<int>(rect->size().y * pixelsPerUnit)};
+}
+
+Text::Fitting Text::FitToBox(FontLibrary& fonts, float pixelsPerUnit) const {
+    const int pixelSize = static_cast<int>(std::lround(fontSize * pixelsPerUnit));
+    if (text.empty() || pixelSize <= 0) return {true, fontSize};
+    const auto [size, fits] = FittingSize(fonts, pixelSize, BoxAt(pixelsPerUnit));
+    return {fits, fontSize * static_cast<float>(size) / static_cast<float>(pixelSize)};
 }
 
 bool Text::Refresh(const UiPaint& paint, int pixelSize, int outlinePixels, Box box) {
@@ -103,13 +116,12 @@ bool Text::Refresh(const UiPaint& paint, int pixelSize, int outlinePixels, Box b
     }
     Release();
     owner_ = paint.renderer.sdl();
-    const int fitting = FittingSize(paint, pixelSize, box);
+    const int fitting = FittingSize(paint.fonts, pixelSize, box).first;
     const int fittingOutline =
         outlinePixels > 0 ? std::max(1, static_cast<int>(std::lround(1.0 * outlinePixels * fitting / pixelSize)))
                           : 0;
     fill_ = Render(paint, text, fitting, 0, box.wrap, alignment);
     if (fittingOutline > 0) outline_ = Render(paint, text, fitting, fittingOutline, box.wrap, alignment);
-    shownFontSize_ = fontSize * static_cast<float>(fitting) / static_cast<float>(pixelSize);
     renderedText_ = text;
     renderedSize_ = pixelSize;
     renderedOutline_ = outlinePixels;
@@ -128,9 +140,7 @@ void Text::Paint(const UiPaint& paint) {
     const int pixelSize = static_cast<int>(std::lround(fontSize * paint.pixelsPerUnit));
     const int outlinePixels =
         outline ? std::max(1, static_cast<int>(std::lround(outlineWidth * paint.pixelsPerUnit))) : 0;
-    const Box fitInto{static_cast<int>(rect->size().x * paint.pixelsPerUnit),
-                      static_cast<int>(rect->size().y * paint.pixelsPerUnit)};
-    if (!Refresh(paint, pixelSize, outlinePixels, fitInto)) return;
+    if (!Refresh(paint, pixelSize, outlinePixels, BoxAt(paint.pixelsPerUnit))) return;
 
     SDL_FRect box;
     DrawOptions options;

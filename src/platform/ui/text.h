@@ -3,6 +3,7 @@
 #include <SDL2/SDL.h>
 
 #include <string>
+#include <utility>
 
 #include "platform/ui/graphic.h"
 
@@ -16,6 +17,8 @@ enum class TextAlignment { Left, Center, Right };
 // than cut or spilled over its neighbours. The rendered picture is kept until the string, the pixel
 // size, the rectangle or the outline changes; the colour only tints it, so colour tweens cost
 // nothing.
+class FontLibrary;
+
 class Text : public Graphic {
   public:
     ~Text() override;
@@ -33,10 +36,14 @@ class Text : public Graphic {
     void Paint(const UiPaint& paint) override;
     void OnDestroy() override { Release(); }
 
-    // As last drawn: whether the text fitted its rectangle, and the size it was drawn at (reference
-    // units, fontSize unless it had to shrink).
-    bool fitsItsBox() const { return fits_; }
-    float shownFontSize() const { return shownFontSize_; }
+    // How Paint fits the text into its rectangle at a canvas scale (pixels per reference unit):
+    // whether it fits at kSmallestShare of its size or more, and the size it is drawn at (reference
+    // units; fontSize unless it had to shrink).
+    struct Fitting {
+        bool fits;
+        float fontSize;
+    };
+    Fitting FitToBox(FontLibrary& fonts, float pixelsPerUnit) const;
 
   private:
     struct Picture {
@@ -49,8 +56,11 @@ class Text : public Graphic {
     };
     void Release();
     bool Refresh(const UiPaint& paint, int pixelSize, int outlinePixels, Box box);
-    // The largest size from pixelSize down to kSmallestShare of it at which the text fits `box`.
-    int FittingSize(const UiPaint& paint, int pixelSize, Box box);
+    // The largest size from pixelSize down to kSmallestShare of it at which the text fits `box`, and
+    // whether it fits there.
+    std::pair<int, bool> FittingSize(FontLibrary& fonts, int pixelSize, Box box) const;
+    // The rectangle's pixels at a canvas scale.
+    Box BoxAt(float pixelsPerUnit) const;
     static Picture Render(const UiPaint& paint, const std::string& text, int pixelSize, int outlinePixels,
                           int wrapPixels, TextAlignment alignment);
 
@@ -58,8 +68,6 @@ class Text : public Graphic {
     std::string renderedText_;
     int renderedSize_ = 0, renderedOutline_ = 0;
     Box renderedBox_{0, 0};
-    bool fits_ = true;
-    float shownFontSize_ = 0;
     TextAlignment renderedAlignment_ = TextAlignment::Center;
     SDL_Renderer* owner_ = nullptr;
 };
