@@ -112,7 +112,8 @@
   // from the browser's "de-DE", "fr" (platform/language/language_choice.h). Only names a language
   // can have go in.
   Module.preRun.push(function () {
-    var wanted = navigator.languages && navigator.languages.length ? navigator.languages : [navigator.language];
+    var reader = typeof navigator === 'object' ? navigator : {};
+    var wanted = reader.languages && reader.languages.length ? reader.languages : [reader.language];
     ENV.LANGUAGE = wanted.filter(function (name) {
       return typeof name === 'string' && /^[a-z]{2,3}(-[A-Za-z]{2})?$/.test(name);
     }).map(function (name) {
