@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <ostream>
 #include <string>
 #include <tuple>
 
@@ -22,12 +23,22 @@
 #include "platform/ui/ui_system.h"
 #include "test_engine.h"
 
+namespace core {
+// The test's names and messages show the language's code.
+void PrintTo(const Language& language, std::ostream* out) {
+    *out << language.code;
+}
+}  // namespace core
+
 namespace {
 
 struct Shape {
     const char* name;
     int width, height;
 };
+void PrintTo(const Shape& shape, std::ostream* out) {
+    *out << shape.name;
+}
 constexpr Shape kShapes[] = {{"4x3", 960, 720}, {"43x18", 1720, 720}};
 constexpr const char* kScreens[] = {"ParentsPage", "MoreApps", "DailySpin", "RestScreen", "MainMenu"};
 

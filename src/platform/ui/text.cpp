@@ -122,6 +122,7 @@ bool Text::Refresh(const UiPaint& paint, int pixelSize, int outlinePixels, Box b
                           : 0;
     fill_ = Render(paint, text, fitting, 0, box.wrap, alignment);
     if (fittingOutline > 0) outline_ = Render(paint, text, fitting, fittingOutline, box.wrap, alignment);
+    drawnOutline_ = fittingOutline;
     renderedText_ = text;
     renderedSize_ = pixelSize;
     renderedOutline_ = outlinePixels;
@@ -156,7 +157,7 @@ void Text::Paint(const UiPaint& paint) {
     options.flipX = options.flipY = false;
 
     if (outline_.texture) {
-        const float grow = static_cast<float>(outline_.width - fill_.width) / 2;
+        const float grow = static_cast<float>(drawnOutline_);
         const SDL_FRect around{dest.x - grow * sx, dest.y - grow * sy, outline_.width * sx,
                                outline_.height * sy};
         DrawOptions outlineOptions = options;

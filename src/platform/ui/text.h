@@ -68,6 +68,7 @@ class Text : public Graphic {
     std::string renderedText_;
     int renderedSize_ = 0, renderedOutline_ = 0;
     Box renderedBox_{0, 0};
+    int drawnOutline_ = 0;  // pixels, of the size the text was drawn at
     TextAlignment renderedAlignment_ = TextAlignment::Center;
     SDL_Renderer* owner_ = nullptr;
 };
