@@ -168,8 +168,6 @@ int Run(const Options& options) {
     platform::Engine& engine = session->engine;
     platform::InstallServices(engine, {.openLinks = !options.headless, .analyticsToFile = true});
     InstallGame(engine);
-    platform::StartTranslation(CatalogFolder());
-    core::StartLanguage(engine, options.language);
     if (options.listScenes) {
         PrintSceneTable(engine);
         return 0;
@@ -209,6 +207,9 @@ int Run(const Options& options) {
         const std::string_view theme = levels::LevelSceneTheme(startScene);
         if (!theme.empty()) engine.Get<platform::SettingsStore>().SetString(core::keys::SelectedTheme, theme);
     }
+    // Before the first screen is built, which speaks it.
+    platform::StartTranslation(CatalogFolder());
+    core::StartLanguage(engine, options.language);
     engine.LoadSceneNow(startScene);
 
     session->state.bound = FrameBound(options);

@@ -51,14 +51,14 @@ TEST(Clock, ReadsWhatAnotherLocaleOrLanguageWroteAndRefusesAnythingElse) {
     }
 }
 
-TEST(Clock, AnAmbiguousDateIsTheLatestThatIsNotAheadOfNow) {
-    // "03/05/26 10:00:00" is the 3rd of May in Spanish and the 5th of March in the C locale.
+TEST(Clock, ADateThatReadsInTwoFormsIsItsOwnFormsUnlessThatLiesAheadOfNow) {
+    // "12/01/26 10:00:00" is the 1st of December in the C locale and the 12th of January in Spain's.
     Clock c("C");
-    const auto spanishMay = Clock::LocalTime(2026, 5, 3, 10, 0, 0);
-    c.StopAt(spanishMay + std::chrono::hours(5));
-    EXPECT_EQ(c.ParseGeneral("03/05/26 10:00:00"), spanishMay);
-    c.StopAt(Clock::LocalTime(2026, 3, 5, 15, 0, 0));
-    EXPECT_EQ(c.ParseGeneral("03/05/26 10:00:00"), Clock::LocalTime(2026, 3, 5, 10, 0, 0));
+    const auto spanishJanuary = Clock::LocalTime(2026, 1, 12, 10, 0, 0);
+    c.StopAt(spanishJanuary + std::chrono::hours(5));
+    EXPECT_EQ(c.ParseGeneral("12/01/26 10:00:00"), spanishJanuary);
+    c.StopAt(Clock::LocalTime(2027, 1, 1, 0, 0, 0));
+    EXPECT_EQ(c.ParseGeneral("12/01/26 10:00:00"), Clock::LocalTime(2026, 12, 1, 10, 0, 0));
 }
 
 TEST(Clock, OneThatFollowsTheLanguageWritesItsForm) {
@@ -70,7 +70,8 @@ TEST(Clock, OneThatFollowsTheLanguageWritesItsForm) {
         const char* text;
     };
     for (const Form& form : {Form{"de", "24.12.2026 18:55:34"}, Form{"en", "12/24/26 18:55:34"},
-                             Form{"nl", "24-12-26 18:55:34"}, Form{"pt_BR", "24/12/2026 18:55:34"}}) {
+                             Form{"nl", "24-12-26 18:55:34"}, Form{"pt_BR", "24/12/2026 18:55:34"},
+                             Form{"es", "24/12/2026 18:55:34"}}) {
         platform::UseLanguage(form.language);
         EXPECT_EQ(page.FormatGeneral(moment), form.text) << form.language;
         EXPECT_EQ(page.ParseGeneral(form.text), moment) << form.language;

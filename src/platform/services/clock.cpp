@@ -13,6 +13,8 @@ namespace {
 
 constexpr const char* kGeneralFormat = "%x %X";
 constexpr const char* kCForm = "%m/%d/%y %H:%M:%S";
+// The years a stored date can be in.
+constexpr int kFirstYear = 1970, kLastYear = 2200;
 
 // Each language's general form, as glibc's locales of it write %x %X. English keeps the C locale's
 // form, which a browser page wrote before it knew languages; its two locales' forms are here so
@@ -31,7 +33,10 @@ constexpr LanguageDateForm kForms[] = {
     {"fr", "%d/%m/%Y %H:%M:%S"},
     {"it", "%d/%m/%Y %H:%M:%S"},
     {"pt", "%d/%m/%Y %H:%M:%S"},
-    {"es", "%d/%m/%y %H:%M:%S"},
+    // A page writes Spanish dates with the year whole: with two digits they would read as the C
+    // locale's too ("03/05/26"). Spain's desktop locale writes them short.
+    {"es", "%d/%m/%Y %H:%M:%S"},
+    {"es_ES", "%d/%m/%y %H:%M:%S"},
     {"nl", "%d-%m-%y %H:%M:%S"},
     {"tr", "%d-%m-%Y %H:%M:%S"},
 };
@@ -103,6 +108,9 @@ std::optional<DateTime> Clock::Read(std::string_view text, const char* pattern, 
     std::tm local{};
     in >> std::get_time(&local, pattern);
     if (in.fail()) return std::nullopt;
+    // A form with a four-digit year reads "26" as the year 26, long before any clock this game ran
+    // on and beyond what a system_clock moment can hold.
+    if (local.tm_year < kFirstYear - 1900 || local.tm_year > kLastYear - 1900) return std::nullopt;
     local.tm_isdst = -1;
     const std::time_t seconds = std::mktime(&local);
     if (seconds == static_cast<std::time_t>(-1)) return std::nullopt;
@@ -115,17 +123,20 @@ std::optional<DateTime> Clock::Read(std::string_view text, const char* pattern, 
 
 std::optional<DateTime> Clock::ParseGeneral(std::string_view text) const {
     const DateTime now = Now();
-    std::optional<DateTime> latestPast, earliestAhead;
-    auto consider = [&](std::optional<DateTime> moment) {
-        if (!moment) return;
+    const std::optional<DateTime> own = followsLanguage_
+                                            ? Read(text, LanguageForm(CurrentLanguage()), timeLocale_)
+                                            : Read(text, kGeneralFormat, timeLocale_);
+    if (own && *own <= now) return own;
+    std::optional<DateTime> latestPast, earliestAhead = own;
+    for (const LanguageDateForm& form : kForms) {
+        const std::optional<DateTime> moment = Read(text, form.pattern, std::locale::classic());
+        if (!moment) continue;
         if (*moment <= now) {
             if (!latestPast || *moment > *latestPast) latestPast = moment;
         } else if (!earliestAhead || *moment < *earliestAhead) {
             earliestAhead = moment;
         }
-    };
-    if (!followsLanguage_) consider(Read(text, kGeneralFormat, timeLocale_));
-    for (const LanguageDateForm& form : kForms) consider(Read(text, form.pattern, std::locale::classic()));
+    }
     return latestPast ? latestPast : earliestAhead;
 }
 

@@ -29,11 +29,11 @@ class Clock {
     void StopAt(DateTime moment);
 
     std::string FormatGeneral(DateTime moment) const;
-    // The moment a text in a general form this game writes somewhere stands for: this clock's own
-    // form, or another locale's or language's (the machine's language changed since it was stored),
-    // whole and exact. A text that reads in more than one of them ("03/05/26" is the 3rd of May in
-    // Spanish, the 5th of March in the C locale) is taken as the latest moment not ahead of now, the
-    // one just stored. Nothing when no form reads it.
+    // The moment a text in a general form this game writes somewhere stands for, whole and exact:
+    // this clock's own form's reading, unless it lies ahead of now; else another locale's or
+    // language's (the machine's language changed since it was stored), the latest that is not ahead
+    // of now, as the one just stored would be ("12/01/26" read in the C locale is the 1st of
+    // December, ahead; in Spain's it is the 12th of January). Nothing when no form reads it.
     std::optional<DateTime> ParseGeneral(std::string_view text) const;
     // The name of the locale the dates are written in ("C" when none other could be used), or
     // "language" for a clock that follows the game's language.
