@@ -68,11 +68,17 @@ TEST_F(Installed, IconsSitWhereTheIconThemeLooksForThem) {
     }
 }
 
-TEST_F(Installed, TheMenuEntryAndTheSoftwareCentreDescriptionValidate) {
+TEST_F(Installed, TheMenuEntryAndTheSoftwareCentreDescriptionValidateInEveryLanguage) {
     const auto entry = share() / "applications" / (std::string(kAppId) + ".desktop");
     const auto metainfo = share() / "metainfo" / (std::string(kAppId) + ".metainfo.xml");
     ASSERT_TRUE(std::filesystem::exists(entry));
     ASSERT_TRUE(std::filesystem::exists(metainfo));
+    const auto entryBytes = testing_support::ReadFileBytes(entry);
+    const auto metainfoBytes = testing_support::ReadFileBytes(metainfo);
+    const std::string entryText(entryBytes.begin(), entryBytes.end());
+    const std::string metainfoText(metainfoBytes.begin(), metainfoBytes.end());
+    EXPECT_NE(entryText.find("GenericName[de]=Autospiel für kleine Kinder"), std::string::npos) << entryText;
+    EXPECT_NE(metainfoText.find("<summary xml:lang=\"ru\">"), std::string::npos) << metainfoText;
     if (!HaveTool("desktop-file-validate") || !HaveTool("appstreamcli")) {
         GTEST_SKIP()
             << "desktop-file-validate or appstreamcli is not installed (scripts/setup.sh --test adds them)";
