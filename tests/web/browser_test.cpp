@@ -114,4 +114,10 @@ TEST_F(BrowserPage, EveryMinigamePaysCoinsThatAReloadReadsBackAndTheParentsChoic
         << spun;
 }
 
+TEST_F(BrowserPage, TheTabletsAppPlaysOfflineTakesANewBuildWholeAsksToBeTurnedAndSaysWhenNothingLasts) {
+    const auto run = Drive("tablet_app.py", {HILLHOP_WEB_SOURCES});
+    if (run.exitCode == kDriverSkipped) GTEST_SKIP() << run.output;
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+}
+
 }  // namespace

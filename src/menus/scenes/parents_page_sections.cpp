@@ -14,6 +14,7 @@
 #include "menus/parents/play_time_controls.h"
 #include "menus/parents/sound_switch_controls.h"
 #include "menus/scenes/widgets.h"
+#include "platform/files/data_sync.h"
 #include "platform/language/translation.h"
 #include "platform/scene/engine.h"
 #include "platform/ui/selectable.h"
@@ -55,12 +56,21 @@ platform::Text& AddBody(platform::SceneObject& section, std::string_view name, p
 
 void FillAboutSection(platform::SceneObject& section, ParentsPageManager& page) {
     AddHeading(section, "Hillhop");
+    // Where the browser keeps nothing for the page, the grown-ups hear it here, the one place they
+    // read: the game plays on, and forgets at the end.
+    const std::string& version = section.engine().app().version();
     AddBody(section, "Description", {kSectionSize.x / 2, 485}, {1240, 130},
-            // TRANSLATORS: {} is the version number.
-            // xgettext:python-brace-format
-            TranslateFormatted("A driving game for children of 2 to 6: no reading, no advertising, no "
-                               "purchases. Version {}.",
-                               section.engine().app().version()));
+            platform::PersistentDataLasts()
+                // TRANSLATORS: {} is the version number.
+                // xgettext:python-brace-format
+                ? TranslateFormatted("A driving game for children of 2 to 6: no reading, no advertising, no "
+                                     "purchases. Version {}.",
+                                     version)
+                // TRANSLATORS: in a browser that keeps no data for the page; {} is the version number.
+                // xgettext:python-brace-format
+                : TranslateFormatted("This browser keeps nothing for this page: progress and coins last only "
+                                     "until the tab closes. Version {}.",
+                                     version));
     struct Link {
         const char* name;
         const char* label;
