@@ -79,8 +79,11 @@ TEST_F(StillScreenTest, AStillMenuSleepsUntilATapAKeyOrAPadAndTheNextFrameSeesIt
          [](bool down) {
              SDL_Event event{};
              event.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
-             event.button = {event.type, 0, 0,  0,  SDL_BUTTON_LEFT, down ? SDL_PRESSED : SDL_RELEASED,
-                             1,          0, 20, 180};
+             event.button.button = SDL_BUTTON_LEFT;
+             event.button.state = down ? SDL_PRESSED : SDL_RELEASED;
+             event.button.clicks = 1;
+             event.button.x = 20;
+             event.button.y = 180;
              SDL_PushEvent(&event);
          },
          [](platform::Input& input) { return input.GetMouseButtonDown(0); }},
