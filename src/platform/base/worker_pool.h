@@ -42,7 +42,7 @@ class WorkerPool {
     // Runs the first job of `queue` with the lock let go meanwhile; false when it is empty.
     bool RunOne(std::deque<std::function<void()>>& queue, std::unique_lock<std::mutex>& lock);
 
-    mutable std::mutex mutex_;
+    std::mutex mutex_;
     std::condition_variable workAdded_;
     std::condition_variable changed_;  // a job ended, a thread ended, or Notify
     std::deque<std::function<void()>> queue_;
