@@ -3,8 +3,8 @@
 the cars' decorations, the countdown, the finish medals and the podium panel.
 
 Run by hand from anywhere: python3 tools/art/race.py  (writes SVGs under assets/sprites/Race).
-Sizes follow the game's rule of 100 view-box pixels to a world unit. The road tile is 24 x 8.2 units:
-its three lanes are 2.4 units deep, with the cars' wheels 0.7 units above each lane's lower edge.
+Sizes follow the game's rule of 100 view-box pixels to a world unit. The road tile is 24 x 13 units:
+its three lanes are 4 units deep, with the cars' wheels 0.5 units above each lane's lower edge.
 """
 import math
 
@@ -181,10 +181,17 @@ def turbo():
 
 # ---------------------------------------------------------------- road and scenery
 
-ROAD_W, ROAD_H = 2400, 820
-LANE_H = 240
+ROAD_W = 2400
 KERB_H = 30
-ROAD_TOP = ROAD_H - 40 - 3 * LANE_H - KERB_H  # grass verge, kerb, three lanes, a strip below
+# The race's lanes are 4 units deep, each car's tyres 0.5 above its lane's lower edge: a car, its
+# jump of 1.5 and whatever is drawn over it stay below the lane above and its car. The run's road,
+# with one car on it, keeps lanes of 2.4 with the tyres 0.7 up (tools/art/run.py).
+LANE_H, TYRES_H = 400, 50
+
+
+def road_height(lane_h):
+    """A grass verge and a kerb above the three lanes, a kerb and a strip of grass below them."""
+    return 30 + KERB_H + 3 * lane_h + KERB_H + 10
 
 
 def kerb(y, h, w, offset=0):
@@ -195,33 +202,35 @@ def kerb(y, h, w, offset=0):
     return out + line(0, y, w, y, OUT, 4) + line(0, y + h, w, y + h, OUT, 4)
 
 
-def road():
-    """Three lanes of asphalt between kerbs, dashed lines between the lanes, grass above."""
-    lanes_top = ROAD_TOP + KERB_H
-    out = rect(0, 0, ROAD_W, ROAD_TOP, GRASS, 0, None, 0)
+def road(lane_h=LANE_H, tyres_h=TYRES_H):
+    """Three lanes of asphalt between kerbs, dashed lines between the lanes, grass above; a darker
+    band along each lane where the tyres run."""
+    top = 30
+    lanes_top = top + KERB_H
+    out = rect(0, 0, ROAD_W, top, GRASS, 0, None, 0)
     r = rng("road-grass")
     for _ in range(40):
-        x, y = r.uniform(0, ROAD_W - 20), r.uniform(6, ROAD_TOP - 14)
+        x, y = r.uniform(0, ROAD_W - 20), r.uniform(6, top - 14)
         out += path(f"M{x:.0f},{y + 12:.0f} l6,-12 l6,12", "none", GRASS_DARK, 4)
-    out += kerb(ROAD_TOP, KERB_H, ROAD_W)
-    out += rect(0, lanes_top, ROAD_W, 3 * LANE_H, ASPHALT, 0, None, 0)
+    out += kerb(top, KERB_H, ROAD_W)
+    out += rect(0, lanes_top, ROAD_W, 3 * lane_h, ASPHALT, 0, None, 0)
     for lane in range(3):
-        y = lanes_top + lane * LANE_H
-        out += rect(0, y + LANE_H - 70, ROAD_W, 40, ASPHALT_DARK, 0, None, 0, opacity=0.5)
+        y = lanes_top + lane * lane_h
+        out += rect(0, y + lane_h - tyres_h, ROAD_W, 40, ASPHALT_DARK, 0, None, 0, opacity=0.5)
     for k in range(1, 3):
-        y = lanes_top + k * LANE_H
+        y = lanes_top + k * lane_h
         for x in range(40, ROAD_W, 200):
             out += rect(x, y - 7, 120, 14, "#f4f4f0", 7, None, 0)
-    bottom = lanes_top + 3 * LANE_H
+    bottom = lanes_top + 3 * lane_h
     out += kerb(bottom, KERB_H, ROAD_W, 100)
-    out += rect(0, bottom + KERB_H, ROAD_W, ROAD_H - bottom - KERB_H, GRASS, 0, None, 0)
+    out += rect(0, bottom + KERB_H, ROAD_W, road_height(lane_h) - bottom - KERB_H, GRASS, 0, None, 0)
     return out
 
 
-def finish_stripe():
+def finish_stripe(lane_h=LANE_H):
     """The chequered finish across all three lanes, as tall as the road tile."""
-    top = ROAD_TOP
-    cells = (ROAD_H - 40 - top) // 30
+    top = 30
+    cells = (road_height(lane_h) - 40 - top) // 30
     out = rect(2, top, 96, cells * 30, WHITE, 0, OUT, 4)
     for row in range(cells):
         for col in range(3):
@@ -381,8 +390,8 @@ def main():
     write(base + "Mud", 220, 60, mud())
     write(base + "MudSplash", 200, 160, mud_splash())
     write(base + "Turbo", 100, 100, turbo())
-    write(base + "Road", ROAD_W, ROAD_H, road())
-    write(base + "FinishStripe", 100, ROAD_H, finish_stripe())
+    write(base + "Road", ROAD_W, road_height(LANE_H), road())
+    write(base + "FinishStripe", 100, road_height(LANE_H), finish_stripe())
     write(base + "Hills", 2400, 500, hills())
     write(base + "Stands", 2400, 300, stands())
     write(base + "Tree", 240, 276, tree())

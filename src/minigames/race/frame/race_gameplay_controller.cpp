@@ -195,6 +195,7 @@ void RaceGameplayController::FinishLineCrossed(RaceCarController& raceCar) {
     SwitchOffMinigamePause(engine());
     playerPlace = finishCrossed;
     ShowPlaceNumber(kPlayerLane, playerPlace);
+    BankReward();
     if (playerPlace == 1) {
         StartRoutine(FirstPlace());
     } else {

@@ -1,6 +1,6 @@
 #include <string>
 
-#include "core/effects/particle_burst.h"
+#include "core/effects/fireworks.h"
 #include "menus/scenes/widgets.h"
 #include "minigames/pause/minigame_pause.h"
 #include "minigames/race/frame/race_gameplay_controller.h"
@@ -44,17 +44,14 @@ constexpr float kRewardFontSize = 96;
 constexpr float kPanelButtonSize = 190;
 constexpr Vector2 kMenuCentre{420, 90}, kReplayCentre{680, 90};
 
-// Fireworks over the finish, in canvas units: a burst in the middle and one either side.
-struct Burst {
-    Vector2 offset;  // from the first burst, which stands at kFireworksCentre
-    const char* sprite;
-    platform::Color colour;
-};
+// Fireworks over the finish, in canvas units: a burst in the middle and one either side, from the
+// middle one's place.
 constexpr Vector2 kFireworksCentre{960, 820};
-constexpr Burst kBursts[] = {
-    {{0, 0}, "Effects/Spark", platform::Color::Hex(0xffd23f)},
-    {{-520, -120}, "Effects/Star", platform::Color::Hex(0xff8fb0)},
-    {{520, -100}, "Effects/Spark", platform::Color::Hex(0x6fd6ff)},
+constexpr platform::ParticleSystem::Burst kFireworkTimes[] = {{0, 60}, {0.8f, 50}, {1.6f, 60}};
+const core::FireworkBurst kFireworkBursts[] = {
+    {{0, 0}, "Effects/Spark", platform::Color::Hex(0xffd23f), kFireworkTimes},
+    {{-520, -120}, "Effects/Star", platform::Color::Hex(0xff8fb0), kFireworkTimes},
+    {{520, -100}, "Effects/Spark", platform::Color::Hex(0x6fd6ff), kFireworkTimes},
 };
 constexpr core::BurstLook kFireworkLook{
     .duration = 2.4f,
@@ -81,22 +78,10 @@ void BuildCountdown(platform::SceneObject& canvas, RaceGameplayController& race)
     race.countdownText = countdown;
 }
 
-// The first burst keeps its place on the canvas at any screen shape; the others ride along with it.
+// The middle burst keeps its place on the canvas at any screen shape; the others ride along with it.
 void BuildFireworks(platform::SceneObject& canvas, RaceGameplayController& race) {
-    platform::ParticleSystem* first = nullptr;
-    for (const Burst& burst : kBursts) {
-        platform::SceneObject* object = nullptr;
-        if (!first) {
-            object = &menus::AddElement(canvas, "Fireworks", kFireworksCentre, {10, 10});
-        } else {
-            object = &canvas.engine().CreateObject("Firework", &first->transform());
-            object->transform().SetLocalPosition({burst.offset.x, burst.offset.y, 0});
-        }
-        auto& particles = core::AddParticleBurst(*object, burst.sprite, burst.colour,
-                                                 {{0, 60}, {0.8f, 50}, {1.6f, 60}}, kFireworkLook);
-        if (!first) first = &particles;
-    }
-    race.finishParticles = first;
+    race.finishParticles = &core::AddFireworks(menus::AddElement(canvas, "Fireworks", kFireworksCentre, {10, 10}),
+                                               kFireworkBursts, kFireworkLook);
 }
 
 // Buttons and pictures the race shows when it is time: every one starts hidden.
