@@ -6,6 +6,7 @@
 #include "minigames/race/camera/race_camera_controller.h"
 #include "platform/motion/particle_system.h"
 #include "platform/services/analytics.h"
+#include "platform/ui/image.h"
 #include "platform/ui/selectable.h"
 #include "platform/ui/text.h"
 #include "race_fixture.h"
@@ -35,6 +36,11 @@ class RaceFinishTest : public RaceTest {
     }
     std::string CoinTotalText() {
         return Race().uiCoins->transform().GetChild(0)->gameObject().GetComponent<platform::Text>()->text;
+    }
+    // The picture an image of the panel shows, by its sprite's path.
+    static std::string Picture(const platform::SceneObject* element) {
+        const auto* image = element ? element->GetComponent<platform::Image>() : nullptr;
+        return image && image->sprite() ? image->sprite()->path() : std::string();
     }
     bool ButtonsShown() {
         return Shown(Race().menuButton->gameObject()) && Shown(Race().replayButton->gameObject());
@@ -68,7 +74,9 @@ TEST_P(RacePlacesTest, ThePodiumShowsThePlaceAndPaysItsCoins) {
     ExpectMedal(kPlayer, c.place);
     for (int lane = ahead; lane < 2; ++lane) Cross(Car(lane));
     for (int lane = 0; lane < 2; ++lane) ExpectMedal(lane, lane < ahead ? lane + 1 : lane + 2);
-    EXPECT_EQ(Plays("applause"), 1u);
+    // Its own sound for each place, none shared and no plain applause.
+    for (int p = 1; p <= 3; ++p) EXPECT_EQ(Plays("race_place_" + std::to_string(p)), p == c.place ? 1u : 0u);
+    EXPECT_EQ(Plays("applause"), 0u);
 
     test.StepSeconds(c.panelAfter - 0.1 - (engine().time().time() - crossed));
     EXPECT_FALSE(Shown(*Race().endPanel));
@@ -79,6 +87,12 @@ TEST_P(RacePlacesTest, ThePodiumShowsThePlaceAndPaysItsCoins) {
     EXPECT_FALSE(ButtonsShown());
     test.StepSeconds(0.5);
     for (int p = 1; p <= 3; ++p) EXPECT_EQ(Shown(*Race().placesEndPanel[p - 1]), p == c.place);
+    // The place's look: its lit step with its medal, and its own cup on the panel's edge.
+    platform::SceneObject& look = *Race().placesEndPanel[c.place - 1];
+    const std::string place = std::to_string(c.place);
+    EXPECT_EQ(Picture(look.FindChild("Podium")), "Race/Podium" + place);
+    EXPECT_EQ(Picture(look.FindChild("Podium")->FindChild("Medal")), "Race/Medal" + place);
+    EXPECT_EQ(Picture(look.FindChild("Trophy")), "Race/Trophy" + place);
     test.StepSeconds(1);
     EXPECT_TRUE(Shown(*Race().uiCoins));
     EXPECT_EQ(CoinTotalText(), "95") << "the counter counts the reward in once the coins have flown";

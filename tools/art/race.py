@@ -347,18 +347,49 @@ def countdown_go():
     return badge("#3ecf8e", polygon(arrow, WHITE, OUT, 7))
 
 
-def cup(cx, top):
-    """A gold cup whose base stands at top + 150."""
+METAL_SHADES = ("#b07a2a", "#8e97a8", "#9a5a2a")  # the bases of the gold, silver and bronze cups
+
+
+def cup(cx, top, colour=GOLD, base=METAL_SHADES[0]):
+    """A cup whose base stands at top + 150."""
     out = ""
     for sx in (-1, 1):
         d = f"M{cx + sx * 50},{top + 24} C{cx + sx * 104},{top + 14} {cx + sx * 100},{top + 84} {cx + sx * 40},{top + 84}"
-        out += path(d, "none", OUT, 20) + path(d, "none", GOLD, 8)
-    out += rect(cx - 54, top + 126, 108, 26, "#b07a2a", 8, OUT, 6)
-    out += rect(cx - 14, top + 96, 28, 34, GOLD, 4, OUT, 5)
+        out += path(d, "none", OUT, 20) + path(d, "none", colour, 8)
+    out += rect(cx - 54, top + 126, 108, 26, base, 8, OUT, 6)
+    out += rect(cx - 14, top + 96, 28, 34, colour, 4, OUT, 5)
     out += path(f"M{cx - 64},{top} L{cx + 64},{top} Q{cx + 66},{top + 92} {cx},{top + 104} "
-                f"Q{cx - 66},{top + 92} {cx - 64},{top}Z", GOLD, OUT, 6)
+                f"Q{cx - 66},{top + 92} {cx - 64},{top}Z", colour, OUT, 6)
     out += ellipse(cx - 30, top + 34, 12, 24, WHITE, None, 0, opacity=0.45)
     out += polygon(star_pts(cx + 4, top + 44, 24, 11), WHITE, OUT, 4)
+    return out
+
+
+TROPHY_W, TROPHY_H = 400, 260
+TROPHY_BASE = 250  # where every cup's base stands, so that each sits on the panel's top edge
+
+
+def trophy(place):
+    """The cup on the podium panel's top edge, one per place and each a winner's: gold and largest in a
+    burst of sunshine with stars all round for the first, silver with two stars for the second, bronze
+    with a star for the third."""
+    scale = (1.0, 0.86, 0.76)[place - 1]
+    cx = TROPHY_W / 2
+    out = ""
+    if place == 1:
+        for k in range(12):
+            a = math.radians(k * 30 + 15)
+            x1, y1 = cx + 60 * math.cos(a), 150 + 60 * math.sin(a)
+            x2, y2 = cx + 190 * math.cos(a), 150 + 190 * math.sin(a)
+            out += line(x1, y1, x2, y2, "#fff1a8", 22, opacity=0.8)
+    cup_body = cup(cx, TROPHY_BASE - 152, PLACE_COLOURS[place - 1], METAL_SHADES[place - 1])
+    out += group(cup_body, f"translate({cx * (1 - scale):.1f},{TROPHY_BASE * (1 - scale):.1f}) scale({scale})")
+    stars = {1: ((46, 120, 26, "#ff5fb0"), (354, 120, 26, "#3f8efc"), (84, 34, 20, "#3ecf8e"),
+                 (316, 34, 20, "#a45ee5"), (200, 22, 18, "#ff8a1c")),
+             2: ((88, 132, 22, "#3f8efc"), (312, 132, 22, "#ff5fb0")),
+             3: ((306, 146, 20, "#3ecf8e"),)}[place]
+    for x, y, r, colour in stars:
+        out += polygon(star_pts(x, y, r, r * 0.45), colour, OUT, 4)
     return out
 
 
@@ -373,9 +404,9 @@ def framed_board(w, top, height, radius, inset, inner_radius):
 
 
 def panel():
-    """The podium panel: a cream board in an orange frame with a gold cup on its top edge."""
+    """The podium panel: a cream board in an orange frame; the place's cup stands on its top edge."""
     w, h = 1100, 820
-    return framed_board(w, 94, h - 120, 60, 32, 40) + cup(w / 2, 4)
+    return framed_board(w, 94, h - 120, 60, 32, 40)
 
 
 def main():
@@ -399,6 +430,7 @@ def main():
     for place in (1, 2, 3):
         write(base + f"Medal{place}", 160, 200, medal(place))
         write(base + f"Podium{place}", 460, 300, podium(place))
+        write(base + f"Trophy{place}", TROPHY_W, TROPHY_H, trophy(place))
         write(base + f"Count{place}", 300, 300, countdown(place))
     write(base + "CountGo", 300, 300, countdown_go())
     write(base + "Panel", 1100, 820, panel())

@@ -30,8 +30,9 @@ constexpr void (core::SoundManagerRace::*kCountSounds[])() = {
     &core::SoundManagerRace::PlayThreeSound, &core::SoundManagerRace::PlayTwoSound,
     &core::SoundManagerRace::PlayOneSound, &core::SoundManagerRace::PlayGoSound};
 
-void PlayRaceSound(void (core::SoundManagerRace::*play)()) {
-    if (auto* sounds = core::SoundManagerRace::instance.get()) (sounds->*play)();
+template <typename... Args>
+void PlayRaceSound(void (core::SoundManagerRace::*play)(Args...), Args... args) {
+    if (auto* sounds = core::SoundManagerRace::instance.get()) (sounds->*play)(args...);
 }
 
 template <typename T>
@@ -199,7 +200,7 @@ void RaceGameplayController::FinishLineCrossed(RaceCarController& raceCar) {
     if (playerPlace == 1) {
         StartRoutine(FirstPlace());
     } else {
-        if (auto* sounds = core::SoundManager::instance.get()) sounds->PlayClappingSound();
+        PlayRaceSound(&core::SoundManagerRace::PlayPlaceSound, playerPlace);
         StartRoutine(ShowEndDialog());
     }
 }

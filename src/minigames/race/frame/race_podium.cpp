@@ -1,5 +1,6 @@
-// The end of a race for the player: clapping, fireworks for a win, then the podium panel with the
-// place, the reward and its coins flying into the counter.
+// The end of a race for the player: the place's own sound (a big cheer for a win, a warm "well done"
+// for the others) and fireworks for a win, then the podium panel with the place's cup and medal, the
+// reward and its coins flying into the counter.
 #include <algorithm>
 #include <string>
 
@@ -32,7 +33,7 @@ void PlayFireworkBang() {
 }  // namespace
 
 platform::Routine RaceGameplayController::FirstPlace() {
-    if (auto* sounds = core::SoundManager::instance.get()) sounds->PlayClappingSound();
+    if (auto* sounds = core::SoundManagerRace::instance.get()) sounds->PlayPlaceSound(1);
     co_await PlayFireworks();
     StartRoutine(ShowEndDialog());
 }

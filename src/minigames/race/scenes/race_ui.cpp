@@ -29,12 +29,15 @@ constexpr const char* kCountdownSprites[] = {"Race/Count3", "Race/Count2", "Race
 // button is from the top-left one (40).
 constexpr Vector2 kCoinCounterCentre{1920 - 40 - 180, 1080 - 40 - 70};
 
-// The podium panel and what it holds, in the panel's own 1100 × 820 layout: the car and its reward on
-// the left, the podium with the place's medal on the right, the two buttons along the bottom edge.
+// The podium panel and what it holds, in the panel's own 1100 × 820 layout: the place's cup on its top
+// edge, the car and its reward on the left, the podium with the place's medal on the right, the two
+// buttons along the bottom edge.
 constexpr Vector2 kPanelCentre{960, 520};
 constexpr Vector2 kPanelSize{1100, 820};
 constexpr Vector2 kCarCentre{320, 480}, kCarSize{400, 300};
 constexpr Vector2 kPodiumCentre{790, 340}, kPodiumSize{380, 248};
+// Each place has its own cup, standing on the panel's top edge.
+constexpr Vector2 kTrophyCentre{550, 784}, kTrophySize{400, 260};
 // The medal stands on the lit step of its place, in the podium's own layout.
 constexpr Vector2 kMedalOverStep[3] = {{190, 284}, {74, 227}, {306, 194}};
 constexpr Vector2 kPanelMedalSize{130, 163};
@@ -100,13 +103,17 @@ void BuildPanel(platform::SceneObject& canvas, RaceGameplayController& race) {
             menus::AddImage(panel, "Car" + std::to_string(car), sprite, kCarCentre, kCarSize, kPanelSize)));
     }
     for (int place = 1; place <= 3; ++place) {
+        const std::string number = std::to_string(place);
+        platform::SceneObject& shown = menus::AddElement(panel, "Place" + number, kPanelSize / 2, kPanelSize, kPanelSize);
         platform::SceneObject& podium =
-            menus::AddImage(panel, "Place" + std::to_string(place), "Race/Podium" + std::to_string(place),
-                            kPodiumCentre, kPodiumSize, kPanelSize);
-        menus::AddImage(podium, "Medal", "Race/Medal" + std::to_string(place), kMedalOverStep[place - 1],
-                        kPanelMedalSize, kPodiumSize);
-        podium.AddComponent<platform::Animator>().controller = "PanelPop";
-        race.placesEndPanel.emplace_back(Hidden(podium));
+            menus::AddImage(shown, "Podium", "Race/Podium" + number, kPodiumCentre, kPodiumSize, kPanelSize);
+        menus::AddImage(podium, "Medal", "Race/Medal" + number, kMedalOverStep[place - 1], kPanelMedalSize,
+                        kPodiumSize);
+        platform::SceneObject& trophy =
+            menus::AddImage(shown, "Trophy", "Race/Trophy" + number, kTrophyCentre, kTrophySize, kPanelSize);
+        for (platform::SceneObject* popping : {&podium, &trophy})
+            popping->AddComponent<platform::Animator>().controller = "PanelPop";
+        race.placesEndPanel.emplace_back(Hidden(shown));
     }
     platform::SceneObject& coin =
         menus::AddImage(panel, "Coin", "UI/Coins/Coin1", kCoinCentre, kCoinSize, kPanelSize);
