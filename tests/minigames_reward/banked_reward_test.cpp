@@ -3,12 +3,11 @@
 // it: the back key pressed at any moment of the celebration leaves "CoinCount" grown by exactly the
 // reward the game shows, and the game killed outright (kill -9) at any moment of it neither loses nor
 // doubles it.
+#include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <SDL2/SDL.h>
 
 #include <cmath>
 #include <functional>
@@ -69,7 +68,8 @@ bool WinTheRace(platform::Engine& engine) {
     }
     const platform::Vector3 at = player->transform().position();
     player->transform().SetPosition({minigames::race::course::kFinishX - 1.6f, at.y, at.z});
-    return RunUntil(engine, [&] { return player->gameFinished; }, 1);
+    const auto crossed = [&] { return player->gameFinished; };
+    return RunUntil(engine, crossed, 1);
 }
 
 int RaceCaption(platform::Engine& engine) {
@@ -92,7 +92,8 @@ bool FinishTheRun(platform::Engine& engine) {
     if (!run || !car || !run->gameStarted) return false;
     const platform::Vector3 at = car->transform().position();
     car->transform().SetPosition({minigames::run::RunWorld::kFinishX - 2, at.y, at.z});
-    return RunUntil(engine, [&] { return run->gameFinished; }, 1);
+    const auto finished = [&] { return run->gameFinished; };
+    return RunUntil(engine, finished, 1);
 }
 
 int RunCaption(platform::Engine& engine) {

@@ -71,8 +71,9 @@ class RaceOwnLaneTest : public RaceCarTest {
         const Span span = SpanOf(*effect.GetComponent<platform::SpriteRenderer>());
         const Span band = LaneBand(lane);
         if (span.bottom >= band.bottom && span.top <= band.top) return ::testing::AssertionSuccess();
-        return ::testing::AssertionFailure() << effect.name() << " spans " << span.bottom << " to " << span.top
-                                             << ", lane " << lane << " " << band.bottom << " to " << band.top;
+        return ::testing::AssertionFailure()
+               << effect.name() << " spans " << span.bottom << " to " << span.top << ", lane " << lane << " "
+               << band.bottom << " to " << band.top;
     }
 };
 

@@ -231,8 +231,9 @@ Samples PlaceSound(int place) {
     const std::string name = "race_place_" + std::to_string(place);
     if (place == 1) {
         Samples out = Cheer(12, 1.3, 1.0, SeedFor(name + " voices"));
-        MixAt(out, Render(Clapping{.seconds = 2.7, .clappers = 10, .stopsFrom = 2.0, .stopsTo = 2.6},
-                          SeedFor(name + " claps")),
+        MixAt(out,
+              Render(Clapping{.seconds = 2.7, .clappers = 10, .stopsFrom = 2.0, .stopsTo = 2.6},
+                     SeedFor(name + " claps")),
               0.0, 0.8f);
         MixAt(out, BellRun({84, 88, 91, 96, 100}, 0.07, 0.7, 0.2), 0.05, 0.4f);
         MixAt(out, Whistle(1700.0, 2600.0, 0.3), 0.35, 0.25f);
@@ -242,8 +243,9 @@ Samples PlaceSound(int place) {
     const bool second = place == 2;
     Samples out = second ? MalletTune({67, 72, 76}, 0.16) : MalletTune({72, 76}, 0.2);
     MixAt(out, Cheer(second ? 5 : 3, 0.9, 1.05, SeedFor(name + " voices")), 0.35, 0.45f);
-    MixAt(out, Render(Clapping{.seconds = 2.0, .clappers = second ? 6 : 4, .stopsFrom = 1.4, .stopsTo = 1.9},
-                      SeedFor(name + " claps")),
+    MixAt(out,
+          Render(Clapping{.seconds = 2.0, .clappers = second ? 6 : 4, .stopsFrom = 1.4, .stopsTo = 1.9},
+                 SeedFor(name + " claps")),
           0.0, 0.5f);
     return out;
 }

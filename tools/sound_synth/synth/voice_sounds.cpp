@@ -204,7 +204,8 @@ Samples Cheer(int voices, double seconds, double pitch, std::uint64_t seed) {
                         .attack = 0.03,
                         .release = 0.25};
         // The first voice sets off at once, so the cheer answers the moment it is due.
-        MixAt(out, Render(yay, rng.NextBits()), i == 0 ? 0.0 : rng.Range(0.02, 0.2), static_cast<float>(rng.Range(0.6, 1.0)));
+        MixAt(out, Render(yay, rng.NextBits()), i == 0 ? 0.0 : rng.Range(0.02, 0.2),
+              static_cast<float>(rng.Range(0.6, 1.0)));
     }
     return out;
 }

@@ -197,12 +197,9 @@ void RaceGameplayController::FinishLineCrossed(RaceCarController& raceCar) {
     playerPlace = finishCrossed;
     ShowPlaceNumber(kPlayerLane, playerPlace);
     BankReward();
-    if (playerPlace == 1) {
-        StartRoutine(FirstPlace());
-    } else {
-        PlayRaceSound(&core::SoundManagerRace::PlayPlaceSound, playerPlace);
-        StartRoutine(ShowEndDialog());
-    }
+    // Each place its own sound, none of them sad: a big cheer for a win, a warm "well done" else.
+    PlayRaceSound(&core::SoundManagerRace::PlayPlaceSound, playerPlace);
+    StartRoutine(playerPlace == 1 ? FirstPlace() : ShowEndDialog());
 }
 
 void RaceGameplayController::ShowPlaceNumber(int lane, int place) {

@@ -33,7 +33,6 @@ void PlayFireworkBang() {
 }  // namespace
 
 platform::Routine RaceGameplayController::FirstPlace() {
-    if (auto* sounds = core::SoundManagerRace::instance.get()) sounds->PlayPlaceSound(1);
     co_await PlayFireworks();
     StartRoutine(ShowEndDialog());
 }

@@ -21,8 +21,9 @@ constexpr platform::Color kSky = platform::Color::Hex(0x8fd3f4);
 
 // A strip of three equal tiles, 24 units wide each. A 43:18 screen shows 17.9 units either side of
 // the camera: recycling a tile once the camera comes within kStripViewZone of an outer tile's middle
-// keeps the view covered on every screen up to 20 units either side. The strip follows `parallaxSpeed` of the camera's travel: the
-// far hills nearly keep up with it, the grandstands half, the road not at all.
+// keeps the view covered on every screen up to 20 units either side. The strip follows
+// `parallaxSpeed` of the camera's travel: the far hills nearly keep up with it, the grandstands half,
+// the road not at all.
 struct StripLook {
     const char* name;
     const char* sprite;

@@ -83,8 +83,8 @@ void BuildCountdown(platform::SceneObject& canvas, RaceGameplayController& race)
 
 // The middle burst keeps its place on the canvas at any screen shape; the others ride along with it.
 void BuildFireworks(platform::SceneObject& canvas, RaceGameplayController& race) {
-    race.finishParticles = &core::AddFireworks(menus::AddElement(canvas, "Fireworks", kFireworksCentre, {10, 10}),
-                                               kFireworkBursts, kFireworkLook);
+    race.finishParticles = &core::AddFireworks(
+        menus::AddElement(canvas, "Fireworks", kFireworksCentre, {10, 10}), kFireworkBursts, kFireworkLook);
 }
 
 // Buttons and pictures the race shows when it is time: every one starts hidden.
@@ -104,7 +104,8 @@ void BuildPanel(platform::SceneObject& canvas, RaceGameplayController& race) {
     }
     for (int place = 1; place <= 3; ++place) {
         const std::string number = std::to_string(place);
-        platform::SceneObject& shown = menus::AddElement(panel, "Place" + number, kPanelSize / 2, kPanelSize, kPanelSize);
+        platform::SceneObject& shown =
+            menus::AddElement(panel, "Place" + number, kPanelSize / 2, kPanelSize, kPanelSize);
         platform::SceneObject& podium =
             menus::AddImage(shown, "Podium", "Race/Podium" + number, kPodiumCentre, kPodiumSize, kPanelSize);
         menus::AddImage(podium, "Medal", "Race/Medal" + number, kMedalOverStep[place - 1], kPanelMedalSize,

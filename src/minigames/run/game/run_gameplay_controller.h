@@ -132,7 +132,7 @@ class RunGameplayController : public platform::Component {
     platform::Routine ShowEndDialog();
     platform::Routine PlayFireworks();
 
-    int bankedTotal_ = 0;           // "CoinCount" once the reward is in
+    int bankedTotal_ = 0;          // "CoinCount" once the reward is in
     long shownWholeSeconds_ = -1;  // the clock text is rewritten only when this changes
     std::vector<platform::Handle<platform::SpriteRenderer>> carPictures_;  // re-layered on lane changes
 };
