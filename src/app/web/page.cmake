@@ -58,6 +58,7 @@ set(icon_work "${PROJECT_BINARY_DIR}/page-icons")
 set(page_icons "${site}/icon-192.png" "${site}/icon-512.png" "${site}/icon-maskable-512.png"
                "${site}/apple-touch-icon.png")
 add_custom_command(OUTPUT ${page_icons}
+  COMMAND "${CMAKE_COMMAND}" -E make_directory "${icon_work}"
   COMMAND /usr/bin/python3 "${PROJECT_SOURCE_DIR}/tools/web/full_bleed_icon.py" "${app_icon}"
           "${icon_work}/full-bleed.svg"
   COMMAND node "$<TARGET_FILE:page_icon_png>" "${app_icon}" "${icon_work}/plain" icon 192 512
