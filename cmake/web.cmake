@@ -75,3 +75,6 @@ hillhop_web_interface(fmt::fmt DEFINE FMT_HEADER_ONLY)
 hillhop_web_interface(CLI11::CLI11)
 
 set(HILLHOP_RUNTIME_ASSET_DIR "/assets")
+set(HILLHOP_RUNTIME_CATALOG_DIR "/locale")
+# GNU libintl, which scripts/web-deps builds from Debian's gettext source: the catalogs' reader.
+hillhop_web_interface(Intl::Intl LINK "${HILLHOP_WEB_DEPS}/lib/libintl.a")
