@@ -209,6 +209,20 @@ SDL_Surface* Sprite::Rasterise(int width, int height) {
         SDL_FreeSurface(surface);
         surface = converted;
     }
+    // The rasteriser rounds a scaled size up: a pixel more than asked for is the rounding's sliver past
+    // the view box, and is cut off rather than squeezed in, where it would leave the picture's right
+    // and bottom edges see-through and a seam between tiles that touch.
+    if (surface && surface->w >= width && surface->w <= width + 1 && surface->h >= height &&
+        surface->h <= height + 1 && (surface->w != width || surface->h != height)) {
+        SDL_Surface* cropped = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+        SDL_SetSurfaceBlendMode(surface, SDL_BLENDMODE_NONE);
+        if (cropped && SDL_BlitSurface(surface, nullptr, cropped, nullptr) != 0) {
+            SDL_FreeSurface(cropped);
+            cropped = nullptr;
+        }
+        SDL_FreeSurface(surface);
+        surface = cropped;
+    }
     // The rasteriser keeps the view box's proportions; a drawn size of other proportions is stretched.
     if (surface && (surface->w != width || surface->h != height)) {
         SDL_Surface* stretched =
