@@ -15,6 +15,7 @@ set_target_properties(hillhop PROPERTIES OUTPUT_NAME index SUFFIX ".html" RUNTIM
 target_link_options(hillhop PRIVATE
   "SHELL:--shell-file ${web_page}/shell.html"
   "SHELL:--pre-js ${web_page}/pre.js"
+  "SHELL:--pre-js ${web_page}/mix_limiter.js"
   "SHELL:--preload-file ${HILLHOP_ASSET_DIR}@/assets"
   "SHELL:--preload-file ${andika_font}@/assets/fonts/Andika-Regular.ttf"
   -lidbfs.js
@@ -27,7 +28,7 @@ target_link_options(hillhop PRIVATE
   -sEXPORTED_FUNCTIONS=_main,_hillhop_browser_back,_hillhop_page_visibility)
 file(GLOB_RECURSE packed_assets CONFIGURE_DEPENDS "${HILLHOP_ASSET_DIR}/*")
 set_property(TARGET hillhop APPEND PROPERTY LINK_DEPENDS
-             "${web_page}/shell.html" "${web_page}/pre.js" ${packed_assets})
+             "${web_page}/shell.html" "${web_page}/pre.js" "${web_page}/mix_limiter.js" ${packed_assets})
 configure_file("${andika_licence}" "${site}/licences/Andika-OFL.txt" COPYONLY)
 # The bone coin is the page's icon.
 configure_file("${HILLHOP_ASSET_DIR}/sprites/Bones/Coin1.svg" "${site}/icon.svg" COPYONLY)
