@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "core/coins/coin_count.h"
+#include "core/backgrounds/theme_background.h"
 #include "core/coins/coin_flight.h"
 #include "core/playtime/play_time.h"
 #include "core/settings/keys.h"
@@ -31,7 +31,6 @@ using platform::Routine;
 using platform::Seconds;
 
 constexpr std::string_view kBackScene = "MinigamesPage";
-constexpr std::string_view kOwnBackground = "Home";
 constexpr float kSlideSeconds = 1;
 constexpr float kMinDealPause = 0.05f, kMaxDealPause = 0.1f;
 constexpr float kJudgeSeconds = 1;
@@ -97,11 +96,9 @@ void MemoryGameplayManager::Awake() {
 }
 
 void MemoryGameplayManager::ShowBackground() {
-    const std::string stored = engine().Get<platform::SettingsStore>().GetString(
-        core::keys::RandomBgMemory, core::defaults::RandomBgMemory);
-    if (stored == kOwnBackground || !backgroundImage) return;
-    // The stored name only ever picks one of the registered pictures; anything else keeps the scene's.
-    if (auto picture = platform::SpriteCache::Of(engine()).Load("ThemeBackgrounds/" + stored)) {
+    if (!backgroundImage) return;
+    if (auto picture = core::StoredMinigameBackground(engine(), core::keys::RandomBgMemory,
+                                                      core::defaults::RandomBgMemory)) {
         backgroundImage->SetSprite(std::move(picture));
     }
 }
@@ -240,6 +237,10 @@ Routine MemoryGameplayManager::CheckForMatches(Handle<MemoryBlock> clickedBlock)
     } else {
         platform::log::Write("It's a match");
         ++numberOfMatches;
+        // The game is won in this frame, so its reward is banked now: leaving during the celebration,
+        // or the game ending any other way, keeps it; the coins' flights only count it up.
+        if (numberOfMatches == pairCount())
+            reward_.Bank(engine().Get<platform::SettingsStore>(), kRewardCoins * kCoinValue);
         std::erase_if(blocksList,
                       [&](const Handle<MemoryBlock>& card) { return card == first || card == second; });
         co_await Seconds(kJudgeSeconds);
@@ -382,8 +383,8 @@ void MemoryGameplayManager::FlyCoin() {
 }
 
 void MemoryGameplayManager::UpdateCoins(platform::SceneObject& coinUI) {
-    const int coins = core::AddToCoinCount(engine().Get<platform::SettingsStore>(), kCoinValue);
-    if (auto* text = coinText.get()) text->text = std::to_string(coins);
+    const int shown = reward_.Land(engine().Get<platform::SettingsStore>(), kCoinValue);
+    if (auto* text = coinText.get()) text->text = std::to_string(shown);
     engine().Destroy(coinUI);
 }
 

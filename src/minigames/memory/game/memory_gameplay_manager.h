@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/coins/banked_reward.h"
 #include "platform/base/math.h"
 #include "platform/render/sprite.h"
 #include "platform/scene/component.h"
@@ -24,8 +25,8 @@ class MemoryBlock;
 
 // Runs one memory game: picks the layout for the screen, deals a family of cars onto face-down
 // cards, takes the child's turns two cards at a time, celebrates a pair, swaps two pairs of places
-// after most pairs, and after the last one sets off fireworks, pays 50 coins and deals a new game by
-// loading its scene again.
+// after most pairs, and once the last pair is found banks 50 coins at once, sets off fireworks, flies
+// the coins into the counter and deals a new game by loading its scene again.
 class MemoryGameplayManager : public platform::Component {
   public:
     // Screens wider than this (width / height) use the widescreen layout.
@@ -78,7 +79,7 @@ class MemoryGameplayManager : public platform::Component {
     // A card the child turned up.
     void BlockFlipped(MemoryBlock& clickedBlock);
     void LoadSceneOnClick(const std::string& scene);
-    // A flying coin reached the counter.
+    // A flying coin reached the counter, which counts it (it was banked with the last pair).
     void UpdateCoins(platform::SceneObject& coinUI);
     // Two pairs of unmatched cards exchange places.
     void ShuffleBoard();
@@ -113,6 +114,7 @@ class MemoryGameplayManager : public platform::Component {
     void StartNextGame();
 
     Swap swap_;
+    core::BankedReward reward_;
 };
 
 }  // namespace minigames::memory

@@ -1,6 +1,8 @@
 #include "minigames/wash/scenes/washing_scene.h"
 
+#include "core/backgrounds/theme_background.h"
 #include "core/settings/car_numbers.h"
+#include "core/settings/keys.h"
 #include "core/sound/sound_builders.h"
 #include "core/tools/screenshot_utility.h"
 #include "minigames/wash/frame/wash_gamepad.h"
@@ -27,8 +29,9 @@ void BuildBackdrop(platform::Engine& engine, WashingController& controller) {
     platform::SceneObject& background = engine.CreateObject("Background");
     background.transform().SetLocalPosition({layout::kCameraPosition.x, layout::kCameraPosition.y, 0});
     auto& picture = background.AddComponent<platform::SpriteRenderer>();
-    picture.SetSprite("ThemeBackgrounds/Yard");
-    picture.size = layout::kBackgroundSize;
+    picture.SetSprite(core::ThemeBackgroundPath(core::defaults::RandomBgWashing));
+    const float viewHeight = 2 * layout::kCameraHalfHeight;
+    picture.size = core::CoveringSize(layout::kBackgroundSize, {viewHeight * camera.aspect(), viewHeight});
     picture.SetSortingLayerName("Background");
     controller.backgroundRenderer = picture;
 
