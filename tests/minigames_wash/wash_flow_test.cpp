@@ -4,6 +4,7 @@
 
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "minigames/wash/frame/wash_autopilot.h"
@@ -134,6 +135,25 @@ TEST_F(WashTest, TheStoredBackgroundChoosesThePicture) {
         settings().SetString(core::keys::RandomBgWashing, c.stored);
         ASSERT_TRUE(engine().LoadSceneNow("WashingScene"));
         EXPECT_EQ(wash().backgroundRenderer->sprite()->path(), c.shown) << c.stored;
+    }
+}
+
+TEST_F(WashTest, TheBackgroundCoversTheWholeViewAtEveryScreenShape) {
+    for (const auto& [width, height] : {std::pair{1024, 768}, std::pair{1280, 720}, std::pair{2580, 1080}}) {
+        platform::RenderWorld::Of(engine()).SetScreenSize(width, height);
+        ASSERT_TRUE(engine().LoadSceneNow("WashingScene"));
+        const platform::Camera& camera = *platform::Camera::main(engine());
+        const platform::Vector3 low = camera.ViewportToWorldPoint({0, 0, camera.nearClipPlane});
+        const platform::Vector3 high = camera.ViewportToWorldPoint({1, 1, camera.nearClipPlane});
+        const platform::SpriteRenderer& picture = *wash().backgroundRenderer;
+        const platform::Vector2 centre = picture.transform().position().xy();
+        ASSERT_TRUE(picture.size.has_value());
+        const platform::Vector2 half = *picture.size * 0.5f;
+        constexpr float kRounding = 1e-3f;
+        EXPECT_LE(centre.x - half.x, low.x + kRounding) << width << "x" << height;
+        EXPECT_GE(centre.x + half.x, high.x - kRounding) << width << "x" << height;
+        EXPECT_LE(centre.y - half.y, low.y + kRounding) << width << "x" << height;
+        EXPECT_GE(centre.y + half.y, high.y - kRounding) << width << "x" << height;
     }
 }
 

@@ -103,8 +103,8 @@ class WashingController : public platform::Component {
     void PrepareSpawns();
     void ResetProgress();
     void SetProgressWidth(float width);
-    // The step is done: its coins are banked, its tool's colliders go off (the nozzle's too when
-    // asked) and it stops being active, so that letting go of it moves the wash on.
+    // The step is done: its coins are banked, its tool's colliders and grip go off (the nozzle's
+    // collider too when asked) and it stops being active, so that letting go of it moves the wash on.
     void CompleteStep(ToolController* tool, bool withChildCollider);
     void ArmStep(int state);
     void TreatFoamSpot(platform::SceneObject& spot);

@@ -14,6 +14,7 @@
 #include "platform/render/sprite_renderer.h"
 #include "platform/scene/engine.h"
 #include "platform/store/settings_store.h"
+#include "platform/ui/press_area.h"
 #include "platform/ui/rect_transform.h"
 
 namespace minigames::wash {
@@ -291,6 +292,7 @@ void WashingController::CompleteStep(ToolController* tool, bool withChildCollide
     stepComplete_ = true;
     if (!tool) return;
     SetBoxEnabled(tool->gameObject(), false);
+    if (auto* grip = tool->GetComponent<platform::PressArea>()) grip->SetEnabled(false);
     const platform::Transform& t = tool->transform();
     if (withChildCollider && t.childCount() > 0) SetBoxEnabled(t.GetChild(0)->gameObject(), false);
     tool->toolActive = false;

@@ -10,6 +10,7 @@
 #include "minigames/wash/scenes/wash_car_templates.h"
 #include "minigames/wash/scenes/wash_layout.h"
 #include "minigames/wash/scenes/wash_parts.h"
+#include "platform/input/input.h"
 #include "platform/render/camera.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/scene/engine.h"
@@ -44,6 +45,9 @@ void BuildBackdrop(platform::Engine& engine, WashingController& controller) {
 }
 
 void BuildWashingScene(platform::Engine& engine, WashingState startingState) {
+    // One finger holds a tool and any other is set aside until it lifts, however the wash was entered
+    // (the minigames page leaves multi-touch off, a start from the scene table leaves it on).
+    if (auto* input = engine.TryGet<platform::Input>()) input->SetMultiTouchEnabled(false);
     // Started directly (--scene) there is no sound singleton or screenshot key from the menus yet; a
     // second copy removes itself and leaves the first in charge.
     core::AddSoundManager(engine);
