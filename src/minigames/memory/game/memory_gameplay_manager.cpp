@@ -73,6 +73,13 @@ platform::SceneObject* Child(platform::SceneObject& object, int index) {
     return index < t.childCount() ? &t.GetChild(index)->gameObject() : nullptr;
 }
 
+// Half a card's width in the world, as its cover is drawn.
+float HalfWidthOf(MemoryBlock& card) {
+    platform::SceneObject* cover = Child(card.gameObject(), MemoryBlock::kCoverChild);
+    auto* picture = cover ? cover->GetComponent<platform::SpriteRenderer>() : nullptr;
+    return picture ? picture->bounds().extents().x : 0;
+}
+
 }  // namespace
 
 void MemoryGameplayManager::Awake() {
@@ -128,6 +135,10 @@ int MemoryGameplayManager::pairCount() const {
 
 void MemoryGameplayManager::LayCardsOffTable(const platform::SpriteHandle& cover) {
     blockStartingPositions.assign(blockHolder ? blockHolder->transform().childCount() : 0, {});
+    // The cards wait just beyond the view's left or right edge, wholly out of sight.
+    const platform::Camera* camera = platform::Camera::main(engine());
+    const float left = camera ? camera->ViewportToWorldPoint({0, 0, camera->nearClipPlane}).x : 0;
+    const float right = camera ? camera->ViewportToWorldPoint({1, 1, camera->nearClipPlane}).x : 0;
     for (MemoryBlock* card : LayoutCards()) {
         blocksList.emplace_back(card);
         if (platform::SceneObject* coverObject = Child(card->gameObject(), MemoryBlock::kCoverChild)) {
@@ -137,9 +148,17 @@ void MemoryGameplayManager::LayCardsOffTable(const platform::SpriteHandle& cover
         }
         platform::Transform& place = card->transform();
         blockStartingPositions[place.GetSiblingIndex()] = place.position();
-        const float side = engine().random().Range(0, 2) == 1 ? kDealOffset : -kDealOffset;
-        place.SetPosition(place.position() + platform::Vector3{side, 0, 0});
+        const bool fromTheRight = engine().random().Range(0, 2) == 1;
+        const platform::Vector3 at = place.position();
+        const float waiting = fromTheRight ? right + HalfWidthOf(*card) : left - HalfWidthOf(*card);
+        place.SetPosition({waiting, at.y, at.z});
     }
+}
+
+platform::Vector3 MemoryGameplayManager::DealStart(platform::Vector3 waiting, platform::Vector3 place) {
+    // A smooth slide is halfway along its way halfway through its time: starting as far beyond the
+    // waiting point as the place lies within it, the card passes the view's edge at half time.
+    return {2 * waiting.x - place.x, waiting.y, waiting.z};
 }
 
 void MemoryGameplayManager::DealCars() {
@@ -203,6 +222,7 @@ Routine MemoryGameplayManager::DealRoutine() {
     for (std::size_t i = 0; i < dealt.size() && i < blockStartingPositions.size(); ++i) {
         co_await Seconds(engine().random().Range(kMinDealPause, kMaxDealPause));
         if (MemoryBlock* card = dealt[i].get()) {
+            card->transform().SetPosition(DealStart(card->transform().position(), blockStartingPositions[i]));
             card->StartRoutine(card->MoveRoutine(blockStartingPositions[i], kSlideSeconds));
         }
     }

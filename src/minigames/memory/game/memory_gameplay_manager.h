@@ -31,8 +31,6 @@ class MemoryGameplayManager : public platform::Component {
   public:
     // Screens wider than this (width / height) use the widescreen layout.
     static constexpr float kWidestFourByThreeAspect = 1.34f;
-    // How far right or left of its place a card waits before it flies in (world units).
-    static constexpr float kDealOffset = 150;
     static constexpr int kRewardCoins = 5;
     static constexpr int kCoinValue = 10;
     // Reference units of the reward bar per coin still to come.
@@ -103,6 +101,9 @@ class MemoryGameplayManager : public platform::Component {
     void ShowBackground();
     void ChooseLayout();
     void LayCardsOffTable(const platform::SpriteHandle& cover);
+    // Where a card waiting off the table at `waiting` sets off for `place`: so far out that it comes
+    // into view halfway through its slide, and the child sees it fly the last half second.
+    static platform::Vector3 DealStart(platform::Vector3 waiting, platform::Vector3 place);
     void DealCars();
     void PrepareReward();
     std::vector<MemoryBlock*> LayoutCards() const;
