@@ -38,8 +38,9 @@ struct Spray {
     float growth;  // size at the end of a particle's life
 };
 
-// One tool: its picture and grip, and, for the four that spray, the contact area of the spray on
-// the first child (world units from the tool's middle, which is where the finger holds it).
+// One tool: its picture and its box (its own contact area, and where a press takes it beyond the
+// 160 × 160 canvas units around its middle), and, for the four that spray, the contact area of the
+// spray on the first child (world units from the tool's middle, which is where the finger holds it).
 struct ToolLook {
     const char* name;
     const char* sprite;
