@@ -87,7 +87,8 @@ std::vector<float> Mixed(const std::vector<std::pair<std::string, float>>& sound
             std::this_thread::sleep_for(std::chrono::milliseconds(16));
         }
     }
-    const auto captured = testing_support::ParseWav(testing_support::ReadFileBytes(WaveFolder().path() / "out.wav"));
+    const auto captured =
+        testing_support::ParseWav(testing_support::ReadFileBytes(WaveFolder().path() / "out.wav"));
     return captured ? captured->samples : std::vector<float>{};
 }
 

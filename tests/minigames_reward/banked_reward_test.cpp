@@ -118,8 +118,8 @@ TEST_P(RewardTest, AKillAtTenPointsOfTheCelebrationNeitherLosesNorDoublesTheRewa
     testing_support::TempDir probeWork;
     const auto probeData = testing_support::MakeDataFolder(probeWork, {{core::keys::CoinCount, kSaved}});
     const RewardRow::Executable& run = row.executable;
-    ASSERT_EQ(RunExecutable(probeData, run.arguments + " --seconds " + std::to_string(run.secondsToTheReward)),
-              0);
+    ASSERT_EQ(
+        RunExecutable(probeData, run.arguments + " --seconds " + std::to_string(run.secondsToTheReward)), 0);
     const std::vector<Banked> banked = BankedIn(probeData);
     ASSERT_GE(static_cast<int>(banked.size()), run.rewardInTheRun) << "the autopilot's game never paid";
     const Banked reward = banked[static_cast<std::size_t>(run.rewardInTheRun - 1)];
@@ -133,9 +133,8 @@ TEST_P(RewardTest, AKillAtTenPointsOfTheCelebrationNeitherLosesNorDoublesTheRewa
         const auto data = testing_support::MakeDataFolder(work, {{core::keys::CoinCount, kSaved}});
         const auto script = work.path() / "kill.txt";
         std::ofstream(script) << "at " << at << " kill\n";
-        EXPECT_EQ(RunExecutable(data, run.arguments + " --script " +
-                                          testing_support::ShellQuoted(script) + " --seconds " +
-                                          std::to_string(at + 30)),
+        EXPECT_EQ(RunExecutable(data, run.arguments + " --script " + testing_support::ShellQuoted(script) +
+                                          " --seconds " + std::to_string(at + 30)),
                   128 + SIGKILL)
             << "the run was not killed";
         EXPECT_EQ(BankedIn(data).size(), static_cast<std::size_t>(run.rewardInTheRun))

@@ -44,8 +44,9 @@ TEST_P(ToolGripTest, APressSeventyFiveUnitsFromAToolsMiddlePicksItUp) {
     for (int step = minigames::wash::Blow; step <= minigames::wash::Comb; ++step) {
         OpenAt(static_cast<minigames::wash::WashingState>(step));
         minigames::wash::ToolController& tool = Tool(step);
-        for (const Vector2 offset : {Vector2{75, 0}, Vector2{-75, 0}, Vector2{0, 75}, Vector2{0, -75},
-                                     Vector2{75, 75}, Vector2{-75, 75}, Vector2{75, -75}, Vector2{-75, -75}}) {
+        for (const Vector2 offset :
+             {Vector2{75, 0}, Vector2{-75, 0}, Vector2{0, 75}, Vector2{0, -75}, Vector2{75, 75},
+              Vector2{-75, 75}, Vector2{75, -75}, Vector2{-75, -75}}) {
             const Vector2 press = NearTool(tool, offset);
             Touch(TouchPhase::Began, press);
             t.StepFrames(1);
@@ -81,7 +82,8 @@ struct WayIn {
 class SecondFingerTest : public WashTest, public ::testing::WithParamInterface<WayIn> {};
 
 INSTANTIATE_TEST_SUITE_P(WaysIn, SecondFingerTest,
-                         ::testing::Values(WayIn{"FromTheSceneTable", false}, WayIn{"FromTheMinigamesPage", true}),
+                         ::testing::Values(WayIn{"FromTheSceneTable", false},
+                                           WayIn{"FromTheMinigamesPage", true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // The first finger holds the tool; a second finger, pressed on the tool or anywhere else and moved,

@@ -54,7 +54,8 @@ void AddEngineSystems(platform::Engine& engine, const EngineSetup& setup) {
     engine.AddSystem<platform::UiSystem>(engine);
     auto& physics = engine.AddSystem<platform::PhysicsWorld>();
     // A pointer lands on the collider whose sprite is drawn on top.
-    physics.SetRankFunction([](const platform::Collider& collider) { return DrawingRank(collider.gameObject()); });
+    physics.SetRankFunction(
+        [](const platform::Collider& collider) { return DrawingRank(collider.gameObject()); });
     input.SetColliderPicker([&engine](platform::Vector2 point) { return PickCollider(engine, point); });
     // A window's player may pick up a gamepad at any time; headless runs answer to scripts alone.
     if (!setup.headless) input.EnableGamepads();

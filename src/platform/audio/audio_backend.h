@@ -25,7 +25,7 @@ inline std::uint32_t VoiceGenerationOf(VoiceId id) {
 }
 
 // A one-shot of a clip that already sounds this many times at once is not started: a burst of the
-// same sound (a shower of coins, a table of cards landing) stays a few clear copies instead of
+// same sound (a shower of coins, a table of cards landing) stays two clear copies instead of
 // adding up to a roar that clips. Main sounds (music, loops) are one per source and never counted.
 inline constexpr int kMostCopiesOfOneClip = 2;
 

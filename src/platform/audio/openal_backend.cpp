@@ -45,9 +45,9 @@ class QuietStderr {
 #endif
 };
 
-// Context attributes that switch the device's output limiter on, or null where there is none.
-// Unasked, OpenAL Soft limits only integer output; a float device (the wave writer, many desktop
-// mixers) would clip instead.
+// Context attributes that switch the device's output limiter on, or null where there is none. It is
+// asked for rather than left to the library's default, which has not been the same in every version
+// of OpenAL Soft nor for every sample type a device writes.
 const ALCint* LimitedOutput(ALCdevice* device) {
 #ifdef ALC_OUTPUT_LIMITER_SOFT
     static constexpr ALCint kLimited[] = {ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, 0};

@@ -14,8 +14,8 @@ namespace platform {
 // Plays through OpenAL Soft on the default device, with a fixed pool of sources shared by every
 // AudioSource's main sound and one-shots. Gains above 1 are passed on (AL_MAX_GAIN raised), which
 // OpenAL Soft honours up to what the device's output allows. The device's output limiter is asked
-// for (ALC_SOFT_output_limiter), whatever sample type the device writes: where the mix would pass
-// full scale it is turned down for that moment instead of clipping.
+// for (ALC_SOFT_output_limiter): where the mix would pass full scale it is turned down for that
+// moment instead of clipping.
 class OpenAlBackend final : public AudioBackend {
   public:
     static constexpr int kVoices = 32;

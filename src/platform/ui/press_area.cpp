@@ -18,7 +18,8 @@ bool PressArea::Contains(Vector2 screenPoint) const {
     // The camera counts pixels from the bottom; the screen from the top.
     const Vector2 offset{screenPoint.x - centre.x, screenPoint.y - (height - centre.y)};
     const float pixelsPerUnit = height / Canvas::kReferenceHeight;
-    return std::fabs(offset.x) <= size.x / 2 * pixelsPerUnit && std::fabs(offset.y) <= size.y / 2 * pixelsPerUnit;
+    return std::fabs(offset.x) <= size.x / 2 * pixelsPerUnit &&
+           std::fabs(offset.y) <= size.y / 2 * pixelsPerUnit;
 }
 
 void PressArea::OnEnable() {

@@ -13,8 +13,8 @@ class SpriteRenderer;
 namespace minigames::wash {
 
 // The washed car's reactions on the stand: an action picture and the driver's voice when a step has
-// paid its coins, three hops with jump sounds in the finale. It only swaps the body's picture and plays sounds;
-// the car's movements are the animator's ("Jump", "DriveAway").
+// paid its coins, three hops with jump sounds in the finale. It only swaps the body's picture and plays
+// sounds; the car's movements are the animator's ("Jump", "DriveAway").
 class CarHolderWashing : public platform::Component {
   public:
     // carSprites: entries 0 to 2 are action pictures (1 is the jump picture), entry 3 the normal one.
