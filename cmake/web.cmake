@@ -65,6 +65,9 @@ hillhop_web_interface(PkgConfig::SDL2_IMAGE LINK SDL2_image::SDL2_image-static)
 hillhop_web_interface(PkgConfig::SDL2_TTF LINK SDL2_ttf::SDL2_ttf-static)
 # Emscripten's own OpenAL, played through Web Audio.
 hillhop_web_interface(PkgConfig::OPENAL LINK openal)
+# The page's sounds are Ogg Vorbis, decoded by the libraries scripts/web-deps built.
+hillhop_web_interface(PkgConfig::VORBISFILE LINK "${HILLHOP_WEB_DEPS}/lib/libvorbisfile.a"
+                      "${HILLHOP_WEB_DEPS}/lib/libvorbis.a" "${HILLHOP_WEB_DEPS}/lib/libogg.a")
 # A page has no fontconfig: the font is packed with the assets.
 hillhop_web_interface(PkgConfig::FONTCONFIG)
 hillhop_web_interface(nlohmann_json::nlohmann_json)

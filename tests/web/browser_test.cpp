@@ -109,4 +109,10 @@ TEST_F(BrowserPage, EveryMinigamePaysCoinsThatAReloadReadsBackAndTheParentsChoic
     EXPECT_NE(settings.GetString("OldCarSelected"), "") << "the wheel's prize";
 }
 
+TEST_F(BrowserPage, TheTabletsAppPlaysOfflineTakesANewBuildWholeAsksToBeTurnedAndSaysWhenNothingLasts) {
+    const auto run = Drive("tablet_app.py", {HILLHOP_WEB_SOURCES});
+    if (run.exitCode == kDriverSkipped) GTEST_SKIP() << run.output;
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+}
+
 }  // namespace

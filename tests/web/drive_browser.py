@@ -115,9 +115,11 @@ def check_canvas_fills_page(driver):
     for width, height in PAGE_SHAPES:
         driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
                                {"width": width, "height": height, "deviceScaleFactor": 1, "mobile": True})
+        # The canvas covers the page, its pixels in the page's shape (there may be fewer or more of them).
         hillhop_web.wait_for(f"the canvas to fill a {width} x {height} page", lambda: driver.execute_script(
-            "var canvas = document.getElementById('canvas');"
-            "return canvas.width === innerWidth && canvas.height === innerHeight") and
+            "var canvas = document.getElementById('canvas'), box = canvas.getBoundingClientRect();"
+            "return box.width === innerWidth && box.height === innerHeight &&"
+            " Math.abs(canvas.width / canvas.height - innerWidth / innerHeight) < 0.02") and
             driver.execute_script("return innerWidth") == width, 10)
 
 

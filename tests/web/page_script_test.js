@@ -22,7 +22,9 @@ function loadPage(search = '') {
   const frames = [];
   const picture = { style: {}, listeners: {}, addEventListener(name, l) { this.listeners[name] = l; } };
   const reloads = [];
+  const persistAsked = [];
   const page = {
+    navigator: { storage: { persist() { persistAsked.push(true); return Promise.resolve(false); } } },
     BroadcastChannel: function (name) {
       assert.strictEqual(name, 'hillhop');
       channel.postMessage = (message) => channel.posted.push(message);
@@ -40,7 +42,7 @@ function loadPage(search = '') {
     addRunDependency() {},
     removeRunDependency() {},
     URLSearchParams,
-    console: { error() {}, warn() {} },
+    console: { error() {}, warn() {}, log() {} },
     performance: { now: () => 0 },
     history: { pushState() {} },
     window: {
@@ -58,7 +60,7 @@ function loadPage(search = '') {
   vm.createContext(page);
   vm.runInContext(script, page);
   const nextFrame = () => { for (const callback of frames.splice(0)) callback(); };
-  return { page, syncs, listeners, documentListeners, opened, channel, nextFrame, picture, reloads };
+  return { page, syncs, listeners, documentListeners, opened, channel, nextFrame, picture, reloads, persistAsked };
 }
 
 function startGame(loaded, error = null) {
@@ -112,6 +114,22 @@ test('a store that cannot be read is never written over', () => {
   startGame(loaded, new Error('IndexedDB refused'))();
   loaded.page.Module.hillhopSyncData();
   assert.strictEqual(loaded.syncs.length, 0);
+});
+
+test('a store read back asks to be kept; one that cannot be read or written lasts only for the tab', () => {
+  const kept = loadPage();
+  startGame(kept)();
+  assert.deepStrictEqual(kept.persistAsked, [true]);
+  assert.strictEqual(kept.page.Module.hillhopStorageLasts(), true);
+  kept.page.Module.hillhopSyncData();
+  kept.syncs.shift().done(new Error('QuotaExceededError'));
+  assert.strictEqual(kept.page.Module.hillhopStorageLasts(), false, 'a copy that failed is not lasting');
+
+  const refused = loadPage();
+  startGame(refused, new Error('site data blocked'))();
+  assert.deepStrictEqual(refused.persistAsked, []);
+  assert.strictEqual(refused.page.Module.hillhopStorageLasts(), false);
+  assert.strictEqual(refused.page.document.documentElement.dataset.storage, 'tab-only');
 });
 
 test('the address passes only the autopilot and a plain scene name', () => {

@@ -22,7 +22,7 @@ std::vector<platform::AudioClipHandle> Numbered(platform::Engine& engine, const 
     platform::Audio& audio = platform::Audio::Of(engine);
     for (int n = first;; ++n) {
         const std::string name = prefix + std::to_string(n);
-        if (!engine.resources().FindAsset("sounds", name + ".wav")) break;
+        if (!audio.FindClipFile(name)) break;
         clips.push_back(audio.LoadClip(name));
     }
     return clips;

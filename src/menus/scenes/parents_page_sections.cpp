@@ -10,6 +10,7 @@
 #include "menus/parents/play_time_controls.h"
 #include "menus/parents/sound_switch_controls.h"
 #include "menus/scenes/widgets.h"
+#include "platform/files/data_sync.h"
 #include "platform/scene/engine.h"
 #include "platform/ui/selectable.h"
 #include "platform/ui/text.h"
@@ -43,9 +44,14 @@ platform::Text& AddBody(platform::SceneObject& section, std::string_view name, p
 
 void FillAboutSection(platform::SceneObject& section, ParentsPageManager& page) {
     AddHeading(section, "Hillhop");
+    // Where the browser keeps nothing for the page, the grown-ups hear it here, the one place they
+    // read: the game plays on, and forgets at the end.
+    const std::string about =
+        platform::PersistentDataLasts()
+            ? "A driving game for children of 2 to 6: no reading, no advertising, no purchases."
+            : "This browser keeps nothing for this page: progress and coins last only until the tab closes.";
     AddBody(section, "Description", {kSectionSize.x / 2, 485}, {1240, 130},
-            "A driving game for children of 2 to 6: no reading, no advertising, no purchases. Version " +
-                section.engine().app().version() + ".");
+            about + " Version " + section.engine().app().version() + ".");
     struct Link {
         const char* name;
         const char* label;

@@ -51,7 +51,6 @@ Display::Display(Engine& engine, DisplayOptions options) : engine_(engine), full
         window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                    width, height, flags);
         if (!window_) Fail("cannot open the window");
-        SDL_SetWindowMinimumSize(window_, kMinimumWidth, kMinimumHeight);
         sdlRenderer_ = CreateWindowRenderer(window_, options.vsync);
         if (!sdlRenderer_) Fail("cannot make a renderer for the window");
         SDL_RendererInfo info;
@@ -60,6 +59,9 @@ Display::Display(Engine& engine, DisplayOptions options) : engine_(engine), full
             vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0 && !software;
             watchStill_ = software;
         }
+        browserCanvas_ = BrowserCanvas::ForPage(window_, watchStill_);
+        // A page is as small as the browser shows it; only a desktop window has a smallest size.
+        if (!browserCanvas_) SDL_SetWindowMinimumSize(window_, kMinimumWidth, kMinimumHeight);
     }
     renderer_ = std::make_unique<Renderer>(sdlRenderer_, surface_);
     SizeChanged();
@@ -81,6 +83,7 @@ void Display::HandleEvent(const SDL_Event& event) {
     if (event.type == SDL_WINDOWEVENT) {
         switch (event.window.event) {
             case SDL_WINDOWEVENT_SIZE_CHANGED:
+                if (browserCanvas_) browserCanvas_->Fit();
                 SizeChanged();
                 break;
             case SDL_WINDOWEVENT_MINIMIZED:
@@ -172,6 +175,10 @@ void Display::CompareWithLastFrame() {
     still_.Drawn(pixels->pixels, pixels->w * pixels->format->BytesPerPixel, pixels->h, pixels->pitch);
 }
 
+void Display::BeginFrame(Engine&) {
+    if (browserCanvas_) browserCanvas_->FrameStarted();
+}
+
 void Display::Draw(Engine& engine) {
     SizeChanged();
     const auto captures = engine.app().TakePendingCaptures();
@@ -181,6 +188,13 @@ void Display::Draw(Engine& engine) {
     FillBars();
     if (watchStill_) CompareWithLastFrame();
     SDL_RenderPresent(sdlRenderer_);
+    if (browserCanvas_) browserCanvas_->FrameDrawn();
+}
+
+void Display::OnSceneLoading(Engine&) {
+    if (!browserCanvas_) return;
+    browserCanvas_->SceneLoading();
+    SizeChanged();
 }
 
 void Display::ReleaseUnusedResources() {

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/render/browser_canvas.h"
 #include "platform/render/letterbox.h"
 #include "platform/render/renderer.h"
 #include "platform/render/still_frames.h"
@@ -34,7 +35,8 @@ struct DisplayOptions {
 // size is the drawing area, so width(), height(), the cameras, the canvas and the screenshots all see
 // only that area, and SDL maps mouse and touch positions into it before the input system reads them.
 // A window drawn in software (SDL's renderer, chosen as window_renderer.h says) skips redrawing a
-// still picture (StillFrames); a minimised one draws nothing.
+// still picture (StillFrames); a minimised one draws nothing. In a browser page the window is the
+// page's canvas, sized by BrowserCanvas (its pixel ratio and drawing scale).
 class Display final : public System {
   public:
     // Throws std::runtime_error with SDL's reason when no window or renderer can be made.
@@ -65,7 +67,9 @@ class Display final : public System {
     SDL_Window* window() const { return window_; }
     Renderer& renderer() { return *renderer_; }
 
+    void BeginFrame(Engine& engine) override;
     void Draw(Engine& engine) override;
+    void OnSceneLoading(Engine& engine) override;
     void ReleaseUnusedResources() override;
 
     // Writes what has been drawn so far this frame (or, headless, the last frame) to a PNG file,
@@ -84,6 +88,7 @@ class Display final : public System {
     std::unique_ptr<Renderer> renderer_;
     DrawingArea area_;
     StillFrames still_;
+    std::unique_ptr<BrowserCanvas> browserCanvas_;  // in a browser page only
     bool fullscreen_ = false;
     bool vsync_ = false;
     bool hidden_ = false;
