@@ -54,12 +54,12 @@ RewardRow Wash() {
                          // The autopilot of a bounded run washes only its first car; each visit here
                          // gets one of its own.
                          .open =
-                             [](platform::Engine& engine) {
-                                 static minigames::wash::WashAutopilotRecord record;
+                             [record = std::make_shared<minigames::wash::WashAutopilotRecord>()](
+                                 platform::Engine& engine) {
                                  engine.LoadSceneNow(kFromTheComb);
                                  engine.CreateObject("WashAutopilot")
                                      .AddComponent<minigames::wash::WashAutopilot>()
-                                     .record = &record;
+                                     .record = record.get();
                              },
                          // The reward between steps, the hops, fireworks, applause and the drive away.
                          .celebrationSeconds = 18},
