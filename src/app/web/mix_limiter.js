@@ -10,7 +10,9 @@
     if (!context || context.hillhopLimiter) return;
     var graph = context.audioCtx;
     var limiter = graph.createDynamicsCompressor();
-    // Untouched below 3 dB under full scale; above it, held there within a few milliseconds.
+    // Untouched below 3 dB under full scale; above it, held there within a few milliseconds. (The
+    // node lifts the whole mix by its own make-up gain, about 1.7 dB here, and a peak of 20 dB over
+    // full scale still comes out under it.)
     limiter.threshold.value = -3;
     limiter.knee.value = 0;
     limiter.ratio.value = 20;
