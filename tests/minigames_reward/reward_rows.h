@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -40,5 +41,10 @@ struct RewardRow {
 
 // Every game that banks a reward, in one table.
 std::vector<RewardRow> RewardRows();
+
+// A row by its game's name, in the tests' listings.
+inline void PrintTo(const RewardRow& row, std::ostream* out) {
+    *out << row.game;
+}
 
 }  // namespace reward_testing
