@@ -8,7 +8,7 @@
 set -euo pipefail
 
 packages=(
-  build-essential cmake pkg-config git
+  build-essential cmake pkg-config git gettext
   libbox2d-dev libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev
   libfontconfig-dev fonts-sil-andika fonts-dejavu-core
   libopenal-dev libvorbis-dev libsqlite3-dev nlohmann-json3-dev libfmt-dev libcli11-dev

@@ -13,6 +13,7 @@
 #include "app/game/engine_setup.h"
 #include "app/game/install.h"
 #include "app/page_status.h"
+#include "core/language/languages.h"
 #include "core/progress/user_data.h"
 #include "core/settings/keys.h"
 #include "levels/scene/level_scene.h"
@@ -25,6 +26,7 @@
 #include "platform/input/input.h"
 #include "platform/input/script.h"
 #include "platform/input/script_player.h"
+#include "platform/language/translation.h"
 #include "platform/render/display.h"
 #include "platform/render/raster_cache.h"
 #include "platform/scene/engine.h"
@@ -205,6 +207,9 @@ int Run(const Options& options) {
         const std::string_view theme = levels::LevelSceneTheme(startScene);
         if (!theme.empty()) engine.Get<platform::SettingsStore>().SetString(core::keys::SelectedTheme, theme);
     }
+    // Before the first screen is built, which speaks it.
+    platform::StartTranslation(CatalogFolder());
+    core::StartLanguage(engine, options.language);
     engine.LoadSceneNow(startScene);
 
     session->state.bound = FrameBound(options);

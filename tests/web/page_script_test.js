@@ -13,7 +13,7 @@ const script = fs.readFileSync(path.join(__dirname, '..', '..', 'src', 'app', 'w
 // Loads the page script into a fresh page with a file system that records every syncfs call and
 // keeps its callback until finish() is called. The other tabs of the game speak through `channel`,
 // and the page's animation frames run when the test calls nextFrame().
-function loadPage(search = '') {
+function loadPage(search = '', navigator = undefined) {
   const syncs = [];
   const listeners = {};
   const documentListeners = {};
@@ -57,6 +57,7 @@ function loadPage(search = '') {
       getElementById(id) { return id === 'elsewhere' ? picture : null; },
     },
   };
+  if (navigator) page.navigator = navigator;
   vm.createContext(page);
   vm.runInContext(script, page);
   const nextFrame = () => { for (const callback of frames.splice(0)) callback(); };
@@ -140,9 +141,26 @@ test('the address passes only the autopilot and a plain scene name', () => {
     ['?scene=--data-dir%3D/x', []],
     ['?scene=Main%20Menu', []],
     ['?data-dir=/x&script=/y&headless', []],
+    ['?lang=de', ['--language=de']],
+    ['?lang=pt-BR', ['--language=pt_BR']],
+    ['?lang=../de', []],
+    ['?lang=de%20--headless', []],
   ];
   for (const [search, expected] of cases) {
     assert.deepStrictEqual(Array.from(loadPage(search).page.Module.arguments), expected, search);
+  }
+});
+
+test("the reader's languages reach the game as LANGUAGE, best first, names of languages only", () => {
+  const cases = [
+    [{ languages: ['de-DE', 'fr', 'en-us'] }, 'de_DE:fr:en_US'],
+    [{ languages: [], language: 'pl' }, 'pl'],
+    [{ languages: ['x-klingon', '../ru', 'tr'] }, 'tr'],
+  ];
+  for (const [reader, expected] of cases) {
+    const loaded = loadPage('', reader);
+    startGame(loaded);
+    assert.strictEqual(loaded.page.ENV.LANGUAGE, expected, JSON.stringify(reader));
   }
 });
 

@@ -1,8 +1,8 @@
 """Plays every kind of scene of the browser build in headless Chromium, and copies out what each
 page stored, for browser_test.cpp to read with the game's own readers.
 
-The browser speaks German (navigator.language "de-DE"), so the dates the page stores are written
-under a locale other than the C one. Each minigame plays in a window of its own, all at once, each
+The browser speaks German (navigator.language "de-DE"), so the grown-ups' pages are in German and
+the dates the page stores are written in German form. Each minigame plays in a window of its own, all at once, each
 page served from a port of its own: every address keeps its own IndexedDB store, as two sites would.
 
 - Minigames: the race and the memory game opened with ?scene=NAME&autopilot, the run started by
@@ -52,7 +52,7 @@ EMPTY_SKY = (100, 100)
 LEVEL_SKY = (960, 300)
 LOCK, MORE_APPS, RATE = (130, 970), (1590, 970), (1790, 970)
 GATE_ANSWERS_X, GATE_ANSWER_Y = (600, 840, 1080, 1320), 700
-SOUND_TAB, PLAY_TIME_TAB = (910, 230), (1210, 230)
+SOUND_TAB, PLAY_TIME_TAB = (822, 230), (1060, 230)
 MUSIC_SWITCH, EFFECTS_SWITCH = (1240, 590), (1240, 780)
 FIFTEEN_MINUTES = (710, 753)
 BACK = (140, 140)
@@ -205,6 +205,8 @@ def grown_ups(driver, address, shots):
 
     answer_gate(driver, LOCK)
     hillhop_web.wait_for_scene(driver, "ParentsPage")
+    if "Language: the grown-ups' pages are in de" not in log_lines(driver):
+        raise RuntimeError("a German-speaking browser did not get the grown-ups' pages in German")
     time.sleep(1)
     tap(driver, SOUND_TAB)
     time.sleep(0.5)

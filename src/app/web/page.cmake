@@ -1,8 +1,9 @@
 # The browser page, in the build's site/ folder: index.html (from shell.html), index.js, index.wasm,
-# and index.data with the assets (the sounds as Ogg Vorbis) and the font packed into the page's file
-# system; beside them what makes it a tablet's app: loader.js (the loading picture and the retries),
-# sw.js (the tablet's copy of the site), the manifest and icons, and a brotli and a gzip copy of each
-# file that compresses (tools/web/finish_site.py writes these three kinds after every link).
+# and index.data with the assets (the sounds as Ogg Vorbis), the font and the compiled catalogs packed
+# into the page's file system; beside them what makes it a tablet's app: loader.js (the loading
+# picture and the retries), sw.js (the tablet's copy of the site), the manifest and icons, and a
+# brotli and a gzip copy of each file that compresses (tools/web/finish_site.py writes these three
+# kinds after every link).
 set(site "${PROJECT_BINARY_DIR}/site")
 set(web_page "${CMAKE_CURRENT_SOURCE_DIR}/web")
 # Andika from Debian's fonts-sil-andika, under the SIL Open Font Licence that comes with it.
@@ -30,6 +31,7 @@ target_link_options(hillhop PRIVATE
   "SHELL:--exclude-file *.wav"
   "SHELL:--preload-file ${page_sounds}@/assets/sounds"
   "SHELL:--preload-file ${andika_font}@/assets/fonts/Andika-Regular.ttf"
+  "SHELL:--preload-file ${HILLHOP_CATALOG_DIR}@/locale"
   -lidbfs.js
   -sENVIRONMENT=web
   # The page is small; minifying it needs a tool Debian does not ship with emscripten.
@@ -43,7 +45,7 @@ set_property(TARGET hillhop APPEND PROPERTY LINK_DEPENDS
              "${web_page}/shell.html" "${web_page}/pre.js" "${web_page}/mix_limiter.js" "${web_page}/loader.js"
              "${web_page}/service_worker.js" "${web_page}/manifest.webmanifest"
              "${PROJECT_SOURCE_DIR}/tools/web/finish_site.py"
-             ${packed_assets} ${sound_oggs})
+             ${packed_assets} ${sound_oggs} ${HILLHOP_CATALOG_FILES})
 configure_file("${andika_licence}" "${site}/licences/Andika-OFL.txt" COPYONLY)
 
 # The page's icons, from the game's own icon: PNGs rasterised by the icon tool, built here for Node

@@ -1,8 +1,8 @@
 // The page's side of Hillhop in a browser, run before the game starts: the data folder kept in
 // IndexedDB (and whether it outlasts the tab), one playing tab at a time, a hidden tab or a tablet
-// held upright, the few options a page address may give, the browser's back gesture, outside links,
-// starting the sound, full screen, the game's log lines, and the status that the page's tests and
-// benchmark wait on.
+// held upright, the few options a page address may give, the reader's languages, the browser's back
+// gesture, outside links, starting the sound, full screen, the game's log lines, and the status that
+// the page's tests and benchmark wait on.
 (function () {
   'use strict';
 
@@ -137,7 +137,24 @@
   if (query.has('autopilot')) args.push('--autopilot');
   var scene = query.get('scene');
   if (scene !== null && /^[A-Za-z0-9]{1,40}$/.test(scene)) args.push('--scene=' + scene);
+  // ?lang=de shows the grown-ups' pages in that language for this visit, as --language does.
+  var lang = query.get('lang');
+  if (lang !== null && /^[a-z]{2,3}([-_][A-Z]{2})?$/.test(lang)) args.push('--language=' + lang.replace('-', '_'));
   Module.arguments = args;
+
+  // --- the reader's languages, best first, as the game reads them on a desktop: LANGUAGE="de_DE:fr"
+  // from the browser's "de-DE", "fr" (platform/language/language_choice.h). Only names a language
+  // can have go in.
+  Module.preRun.push(function () {
+    var reader = typeof navigator === 'object' ? navigator : {};
+    var wanted = reader.languages && reader.languages.length ? reader.languages : [reader.language];
+    ENV.LANGUAGE = wanted.filter(function (name) {
+      return typeof name === 'string' && /^[a-z]{2,3}(-[A-Za-z]{2})?$/.test(name);
+    }).map(function (name) {
+      var parts = name.split('-');
+      return parts.length > 1 ? parts[0] + '_' + parts[1].toUpperCase() : parts[0];
+    }).join(':');
+  });
 
   // --- the back gesture. A step back in the browser's history would leave the game; the page keeps
   // one entry of its own on top and turns a step back onto it into the game's back key. Browsers

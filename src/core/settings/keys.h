@@ -34,6 +34,9 @@ inline constexpr std::string_view SoundEffectsOn = "SoundEffectsOn";
 inline constexpr std::string_view PlayTimeLimitMinutes = "PlayTimeLimitMinutes";
 inline constexpr std::string_view PlayTimeTodaySeconds = "PlayTimeTodaySeconds";
 inline constexpr std::string_view PlayTimeDate = "PlayTimeDate";
+// The language a parent chose for the grown-ups' pages ("de", "pt_BR"; absent or "" follows the
+// system's).
+inline constexpr std::string_view Language = "Language";
 
 // Outside links, kept as settings so a release can name the real pages without a new build. Every
 // one goes through the link opener, which lets only web, store and mail addresses out.
@@ -50,7 +53,7 @@ inline constexpr std::array kAllKeys = {
     CoinCount,          SelectedCar,     SelectedTheme,   SpinWheelUsed,     OldCarSelected, LastScene,
     LastSceneMinigames, RandomBgMemory,  RandomBgWashing, LastCarSpawned,    CurrPageNumber, CurrThemeNumber,
     SpinWheelDate,      DateInitialized, VersionSaved,    PriceCheckVersion, MoreAppsClicks, MoreAppsShuffle,
-    MusicOn,            SoundEffectsOn,  PlayTimeLimitMinutes, PlayTimeTodaySeconds, PlayTimeDate, RateAppLink,
+    MusicOn,            SoundEffectsOn,  PlayTimeLimitMinutes, PlayTimeTodaySeconds, PlayTimeDate, Language, RateAppLink,
     StoreDetailsLink,   StoreSearchLink, IosDeveloperLink,     FacebookAppLink,      FacebookWebLink, MailLink,
 };
 

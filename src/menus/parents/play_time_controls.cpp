@@ -1,9 +1,8 @@
 #include "menus/parents/play_time_controls.h"
 
-#include <fmt/format.h>
-
 #include "core/playtime/play_time.h"
 #include "core/sound/sound_manager.h"
+#include "platform/language/translation.h"
 #include "platform/scene/engine.h"
 #include "platform/ui/selectable.h"
 #include "platform/ui/text.h"
@@ -39,7 +38,8 @@ void PlayTimeControls::ShowPlayedToday() {
     platform::Text* text = playedToday.get();
     if (!text) return;
     const int minutes = core::TodaysPlaySeconds(engine()) / 60;
-    text->text = fmt::format("Played today: {} {}", minutes, minutes == 1 ? "minute" : "minutes");
+    // xgettext:python-brace-format
+    text->text = platform::TranslateCount("Played today: {} minute", "Played today: {} minutes", minutes);
 }
 
 platform::Routine PlayTimeControls::KeepPlayedTodayShown() {

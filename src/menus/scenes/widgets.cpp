@@ -152,8 +152,10 @@ platform::Toggle& AddToggle(platform::SceneObject& parent, std::string_view name
     toggle.graphic = lit;
     toggle.SetIsOnWithoutNotify(false);
     if (!label.empty()) {
-        AddText(object, "Label", {size.x / 2, size.y / 2 + 4}, {size.x - 30, size.y - 20}, kLabelFontSize,
-                size)
+        // Above the bar that marks the toggle that is on, so that a label of two lines stays clear of it.
+        constexpr float kAboveBar = 46, kBelowTop = 18;
+        const float height = size.y - kAboveBar - kBelowTop;
+        AddText(object, "Label", {size.x / 2, kAboveBar + height / 2}, {size.x - 20, height}, kLabelFontSize, size)
             .text = label;
     }
     return toggle;
