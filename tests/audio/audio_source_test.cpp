@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "log_recorder.h"
 #include "platform/audio/audio.h"
 #include "platform/scene/engine.h"
@@ -75,6 +77,28 @@ TEST_F(AudioSourceTest, OneShotsOverlapAndDoNotStopTheMainSound) {
     EXPECT_EQ(beeps[1].sourceName, "Effects");
     EXPECT_EQ(beeps[1].source, source.serial());
     EXPECT_EQ(recorder().stopCount(), 0);
+}
+
+// A burst of one sound (a shower of coins) is heard as a few copies at a time, from any sources;
+// a copy that has ended makes room again, and the clip's main sounds count for nothing.
+TEST_F(AudioSourceTest, AClipSoundsAtMostTwiceAtOnceAsAOneShot) {
+    AudioSource& first = Source("Coins");
+    AudioSource& second = Source("MoreCoins");
+    second.clip = audio->LoadClip("beep");
+    second.loop = true;
+    second.Play();
+    auto beep = audio->LoadClip("beep");
+    first.PlayOneShot(beep);
+    second.PlayOneShot(beep);
+    first.PlayOneShot(beep);
+    Frames(20);  // 0.33 s: the first two are still sounding
+    first.PlayOneShot(beep);
+    Frames(12);  // past the 0.5 s they last
+    first.PlayOneShot(beep);
+    std::vector<bool> heard;
+    for (const auto& play : recorder().PlaysOf("beep")) heard.push_back(play.heard);
+    EXPECT_EQ(heard, (std::vector<bool>{true, true, true, false, false, true}));
+    EXPECT_TRUE(second.isPlaying()) << "the main sound is never left out";
 }
 
 TEST_F(AudioSourceTest, VolumeScaleIsKeptBetweenZeroAndTwoAndMultipliesTheVolume) {

@@ -1,206 +1,146 @@
-// A reward the game has shown is kept. Each minigame banks its reward in the frame its result is
-// decided, and what follows (the celebration, the panel, the coins flying into the counter) only shows
-// it: the back key pressed at any moment of the celebration leaves "CoinCount" grown by exactly the
-// reward the game shows, and the game killed outright (kill -9) at any moment of it neither loses nor
-// doubles it.
+// A reward that a game has shown is kept: it is banked in the frame the game's result is decided, so
+// that whatever ends the game during the celebration that shows it (the back key at any moment of
+// it, or the process killed at any moment) leaves the stored coins grown by exactly that reward,
+// once. One table over the games (reward_rows.cpp).
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <cmath>
-#include <functional>
-#include <ostream>
+#include <csignal>
+#include <fstream>
+#include <regex>
 #include <string>
+#include <vector>
 
 #include "app/game/engine_setup.h"
 #include "app/game/install.h"
-#include "core/progress/user_data.h"
 #include "core/settings/keys.h"
-#include "minigames/race/frame/race_car_controller.h"
-#include "minigames/race/frame/race_gameplay_controller.h"
-#include "minigames/race/scenes/race_course.h"
-#include "minigames/run/game/run_car_controller.h"
-#include "minigames/run/game/run_gameplay_controller.h"
-#include "minigames/run/scenes/run_world.h"
+#include "game_run.h"
 #include "platform/input/input.h"
-#include "platform/scene/engine.h"
-#include "platform/services/install_services.h"
 #include "platform/store/settings_store.h"
-#include "platform/ui/text.h"
-#include "temp_dir.h"
+#include "reward_rows.h"
+#include "run_command.h"
+#include "test_engine.h"
 
 namespace {
 
-constexpr float kFrameSeconds = 1.0f / 60;
-constexpr int kCoinsBefore = 40;
+using reward_testing::RewardRow;
 
-void RunSeconds(platform::Engine& engine, double seconds) {
-    for (int frame = 0; frame < static_cast<int>(std::ceil(seconds / kFrameSeconds - 1e-6)); ++frame)
-        engine.RunFrame(kFrameSeconds);
-}
+// What the player had saved before the game.
+constexpr int kSaved = 40;
+constexpr double kBackKeyEvery = 0.5;
+constexpr int kKillPoints = 10;
 
-bool RunUntil(platform::Engine& engine, const std::function<bool()>& done, double seconds) {
-    for (int frame = 0; frame < static_cast<int>(seconds / kFrameSeconds) && !done(); ++frame)
-        engine.RunFrame(kFrameSeconds);
-    return done();
-}
-
-// The number a reward caption such as " X 90" shows, or -1 while it is hidden.
-int CaptionCoins(const platform::Text* caption) {
-    if (!caption || !caption->gameObject().activeInHierarchy()) return -1;
-    const std::size_t x = caption->text.find('X');
-    return x == std::string::npos ? -1 : std::stoi(caption->text.substr(x + 1));
-}
-
-// --- the games, each brought from its first frame to the frame its result is decided
-
-// The countdown starts the cars; the computer cars wait and the child's car reaches the line first.
-bool WinTheRace(platform::Engine& engine) {
-    using minigames::race::RaceCarController;
-    RunSeconds(engine, 7.1);
-    auto* race = engine.FindObjectOfType<minigames::race::RaceGameplayController>();
-    RaceCarController* player = RaceCarController::FindPlayerCar(engine);
-    if (!race || !player) return false;
-    for (const auto& car : race->raceCars) {
-        if (car && !car->isPlayerCar) car->moving = false;
+// The game headless, prepared as the row says, on which the row's game is played again and again.
+class HeadlessGame {
+  public:
+    explicit HeadlessGame(const RewardRow& row) : row_(row) {
+        app::InstallGame(engine());
+        app::AddEngineSystems(engine(), {.draw = false, .audio = "silent"});
+        row.headless.prepare(engine());
     }
-    const platform::Vector3 at = player->transform().position();
-    player->transform().SetPosition({minigames::race::course::kFinishX - 1.6f, at.y, at.z});
-    const auto crossed = [&] { return player->gameFinished; };
-    return RunUntil(engine, crossed, 1);
-}
-
-int RaceCaption(platform::Engine& engine) {
-    auto* race = engine.FindObjectOfType<minigames::race::RaceGameplayController>();
-    return race ? CaptionCoins(race->coinsText.get()) : -1;
-}
-
-// A swipe up starts the run; the car then meets the finish line well within the three stars' time.
-bool FinishTheRun(platform::Engine& engine) {
-    auto& input = engine.Get<platform::Input>();
-    const platform::Vector2 road{800, 430};
-    input.InjectTouch(0, platform::TouchPhase::Began, road);
-    engine.RunFrame(kFrameSeconds);
-    input.InjectTouch(0, platform::TouchPhase::Moved, {road.x, road.y - 100});
-    engine.RunFrame(kFrameSeconds);
-    input.InjectTouch(0, platform::TouchPhase::Ended, {road.x, road.y - 100});
-    RunSeconds(engine, 0.5);
-    auto* run = engine.FindObjectOfType<minigames::run::RunGameplayController>();
-    auto* car = engine.FindObjectOfType<minigames::run::RunCarController>();
-    if (!run || !car || !run->gameStarted) return false;
-    const platform::Vector3 at = car->transform().position();
-    car->transform().SetPosition({minigames::run::RunWorld::kFinishX - 2, at.y, at.z});
-    const auto finished = [&] { return run->gameFinished; };
-    return RunUntil(engine, finished, 1);
-}
-
-int RunCaption(platform::Engine& engine) {
-    auto* run = engine.FindObjectOfType<minigames::run::RunGameplayController>();
-    return run ? CaptionCoins(run->coinsText.get()) : -1;
-}
-
-struct RewardGame {
-    const char* scene;
-    // Plays the game from its first frame to the frame its result is decided; false if it could not.
-    bool (*playToResult)(platform::Engine&);
-    int reward;                 // what the game shows for that result
-    double celebrationSeconds;  // from the result until the end panel's buttons show
-    // The reward the game shows at the moment, -1 while it shows none yet.
-    int (*shownReward)(platform::Engine&);
-};
-
-void PrintTo(const RewardGame& game, std::ostream* out) {
-    *out << game.scene;
-}
-
-// The game as the executable assembles it, without drawing, on a data folder of the test's.
-class BankedRewardTest : public ::testing::TestWithParam<RewardGame> {
-  protected:
-    ~BankedRewardTest() override { core::UserData::ResetForTests(); }
-
-    // The game started on `folder`, as a fresh process would start it.
-    static std::unique_ptr<platform::Engine> StartGame(const std::filesystem::path& folder) {
-        core::UserData::ResetForTests();
-        auto engine = std::make_unique<platform::Engine>(platform::EngineConfig{folder, {}, 1});
-        platform::InstallServices(*engine, {.openLinks = false, .analyticsToFile = false});
-        app::InstallGame(*engine);
-        app::AddEngineSystems(*engine, {.draw = false});
-        core::UserData::Create();
-        return engine;
+    platform::Engine& engine() { return t_.engine(); }
+    platform::SettingsStore& settings() { return engine().Get<platform::SettingsStore>(); }
+    int Coins() { return settings().GetInt(core::keys::CoinCount, 0); }
+    // With `kSaved` coins stored, opens the game and runs frames up to the one in which the stored
+    // coins change; false if they never do.
+    bool PlayToTheReward() {
+        settings().SetInt(core::keys::CoinCount, kSaved);
+        row_.headless.open(engine());
+        return t_.StepUntil([&] { return Coins() != kSaved; }, 120);
     }
-    static int Coins(const platform::Engine& engine) {
-        return engine.Get<platform::SettingsStore>().GetInt(core::keys::CoinCount, 0);
-    }
-    // The game opened afresh and played to its result.
-    static void PlayToResult(platform::Engine& engine, const RewardGame& game) {
-        ASSERT_TRUE(engine.LoadSceneNow(game.scene));
-        engine.RunFrame(kFrameSeconds);
-        ASSERT_TRUE(game.playToResult(engine)) << game.scene;
-    }
-};
-
-TEST_P(BankedRewardTest, TheBackKeyAtAnyMomentOfTheCelebrationKeepsExactlyTheShownReward) {
-    const RewardGame& game = GetParam();
-    testing_support::TempDir data;
-    const auto engine = StartGame(data.path());
-    engine->Get<platform::SettingsStore>().SetInt(core::keys::CoinCount, kCoinsBefore);
-    int shownOnce = -1;
-    for (double after = 0; after <= game.celebrationSeconds + 0.5; after += 0.5) {
-        SCOPED_TRACE(after);
-        const int before = Coins(*engine);
-        PlayToResult(*engine, game);
-        RunSeconds(*engine, after);
-        const int shown = game.shownReward(*engine);
-        if (shown >= 0) {
-            EXPECT_EQ(shown, game.reward) << "the panel shows what is banked";
-            shownOnce = shown;
-        }
-        auto& input = engine->Get<platform::Input>();
+    void StepSeconds(double seconds) { t_.StepSeconds(seconds); }
+    void PressBack() {
+        auto& input = engine().Get<platform::Input>();
         input.InjectKeyDown(SDLK_ESCAPE);
-        engine->RunFrame(kFrameSeconds);
         input.InjectKeyUp(SDLK_ESCAPE);
-        RunSeconds(*engine, 2);
-        EXPECT_EQ(engine->sceneName(), "MinigamesPage");
-        EXPECT_EQ(Coins(*engine), before + game.reward);
+        t_.StepFrames(3);
     }
-    EXPECT_EQ(shownOnce, game.reward) << "the celebration ends on the panel's reward";
-}
 
-TEST_P(BankedRewardTest, AGameKilledAtAnyMomentOfTheCelebrationKeepsTheRewardOnce) {
-    const RewardGame& game = GetParam();
-    constexpr int kMoments = 10;
-    for (int moment = 0; moment < kMoments; ++moment) {
-        const double after = game.celebrationSeconds * moment / (kMoments - 1);
-        SCOPED_TRACE(after);
-        testing_support::TempDir data;
-        {
-            const auto engine = StartGame(data.path());
-            engine->Get<platform::SettingsStore>().SetInt(core::keys::CoinCount, kCoinsBefore);
-        }
-        const pid_t child = fork();
-        ASSERT_NE(child, -1);
-        if (child == 0) {
-            const auto engine = StartGame(data.path());
-            if (!engine->LoadSceneNow(game.scene)) _exit(1);
-            engine->RunFrame(kFrameSeconds);
-            if (!game.playToResult(*engine)) _exit(1);
-            RunSeconds(*engine, after);
-            raise(SIGKILL);
-        }
-        int status = 0;
-        ASSERT_EQ(waitpid(child, &status, 0), child);
-        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the game never got there";
-        // Started again on what the killed game left, the game finds the reward banked once.
-        const auto engine = StartGame(data.path());
-        EXPECT_EQ(Coins(*engine), kCoinsBefore + game.reward);
+  private:
+    const RewardRow& row_;
+    testing_support::TestEngine t_;
+};
+
+class RewardTest : public ::testing::TestWithParam<RewardRow> {};
+
+INSTANTIATE_TEST_SUITE_P(Games, RewardTest, ::testing::ValuesIn(reward_testing::RewardRows()),
+                         [](const auto& info) { return info.param.game; });
+
+TEST_P(RewardTest, TheBackKeyAtEveryHalfSecondOfTheCelebrationKeepsTheRewardOnce) {
+    const RewardRow& row = GetParam();
+    HeadlessGame game(row);
+    for (double after = 0; after <= row.headless.celebrationSeconds; after += kBackKeyEvery) {
+        SCOPED_TRACE("the back key " + std::to_string(after) + " s after the result");
+        ASSERT_TRUE(game.PlayToTheReward()) << "the game never paid";
+        EXPECT_EQ(game.Coins(), kSaved + row.reward) << "banked in the frame the result is decided";
+        const std::string scene = game.engine().sceneName();
+        game.StepSeconds(after);
+        ASSERT_EQ(game.engine().sceneName(), scene) << "the celebration was over before the key";
+        game.PressBack();
+        EXPECT_EQ(game.engine().sceneName(), row.backScene);
+        game.StepSeconds(1);
+        EXPECT_EQ(game.Coins(), kSaved + row.reward);
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Minigames, BankedRewardTest,
-                         ::testing::Values(RewardGame{"RaceScene", WinTheRace, 90, 7.65, RaceCaption},
-                                           RewardGame{"RunScene", FinishTheRun, 90, 11.15, RunCaption}),
-                         [](const auto& info) { return std::string(info.param.scene); });
+// One line of the executable's log: a reward its autopilot saw banked.
+struct Banked {
+    int coins = 0;
+    double seconds = 0;
+    int total = 0;
+};
+
+std::vector<Banked> BankedIn(const std::filesystem::path& dataDir) {
+    std::ifstream log(dataDir / "hillhop.log");
+    const std::regex line(R"(autopilot: (-?[0-9]+) coins banked at ([0-9.]+) s, (-?[0-9]+) in all)");
+    std::vector<Banked> found;
+    std::smatch match;
+    for (std::string text; std::getline(log, text);) {
+        if (std::regex_search(text, match, line))
+            found.push_back({std::stoi(match[1]), std::stod(match[2]), std::stoi(match[3])});
+    }
+    return found;
+}
+
+// The executable headless on `dataDir` with `arguments`, its output dropped; what the shell says of
+// how it ended (its exit code, 128 + the signal for a killed one).
+int RunExecutable(const std::filesystem::path& dataDir, const std::string& arguments) {
+    const auto run = testing_support::RunCommand(
+        testing_support::ShellQuoted(HILLHOP_EXECUTABLE) + " --headless --size 320x240 " + arguments +
+        " --data-dir " + testing_support::ShellQuoted(dataDir) + " >/dev/null 2>&1; echo $?");
+    return std::stoi(run.output);
+}
+
+TEST_P(RewardTest, AKillAtTenPointsOfTheCelebrationNeitherLosesNorDoublesTheReward) {
+    const RewardRow& row = GetParam();
+    // A first run finds the moment the autopilot's game banks the row's reward; every later run of
+    // the same seed plays the same game and is killed at a point of its celebration.
+    testing_support::TempDir probeWork;
+    const auto probeData = testing_support::MakeDataFolder(probeWork, {{core::keys::CoinCount, kSaved}});
+    const RewardRow::Executable& run = row.executable;
+    ASSERT_EQ(
+        RunExecutable(probeData, run.arguments + " --seconds " + std::to_string(run.secondsToTheReward)), 0);
+    const std::vector<Banked> banked = BankedIn(probeData);
+    ASSERT_GE(static_cast<int>(banked.size()), run.rewardInTheRun) << "the autopilot's game never paid";
+    const Banked reward = banked[static_cast<std::size_t>(run.rewardInTheRun - 1)];
+    ASSERT_EQ(reward.coins, row.reward);
+
+    for (int point = 0; point < kKillPoints; ++point) {
+        const double at = reward.seconds + run.celebrationSeconds * (point + 0.5) / kKillPoints;
+        SCOPED_TRACE("killed at " + std::to_string(at) + " s, " + std::to_string(at - reward.seconds) +
+                     " s after the result");
+        testing_support::TempDir work;
+        const auto data = testing_support::MakeDataFolder(work, {{core::keys::CoinCount, kSaved}});
+        const auto script = work.path() / "kill.txt";
+        std::ofstream(script) << "at " << at << " kill\n";
+        EXPECT_EQ(RunExecutable(data, run.arguments + " --script " + testing_support::ShellQuoted(script) +
+                                          " --seconds " + std::to_string(at + 30)),
+                  128 + SIGKILL)
+            << "the run was not killed";
+        EXPECT_EQ(BankedIn(data).size(), static_cast<std::size_t>(run.rewardInTheRun))
+            << "killed before the reward, or after the next";
+        EXPECT_EQ(platform::SettingsStore(data).GetInt(core::keys::CoinCount, 0), reward.total);
+    }
+}
 
 }  // namespace

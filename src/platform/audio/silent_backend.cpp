@@ -23,8 +23,10 @@ void SilentBackend::Free(Voice& voice) {
 VoiceId SilentBackend::Start(const VoiceStart& start) {
     if (!start.clip || start.clip->empty()) return kNoVoice;
     if (silenced_ && !start.loop) return kNoVoice;
+    const bool heard = !start.oneShot || OneShotsSounding(start.clip.get()) < kMostCopiesOfOneClip;
     plays_.push_back({start.clip->name(), start.volumeScale, start.gain, start.pitch, start.loop,
-                      start.oneShot, start.time, start.source, start.sourceName});
+                      start.oneShot, start.time, start.source, start.sourceName, heard});
+    if (!heard) return kNoVoice;
     auto free = std::find_if(voices_.begin(), voices_.end(), [](const Voice& v) { return !v.active; });
     if (free == voices_.end()) {
         // Like the device pool: the sound that has the least left to play gives way.
@@ -43,6 +45,12 @@ VoiceId SilentBackend::Start(const VoiceStart& start) {
     v.oneShot = start.oneShot;
     v.active = true;
     return MakeVoiceId(static_cast<int>(free - voices_.begin()), v.generation);
+}
+
+int SilentBackend::OneShotsSounding(const AudioClip* clip) const {
+    return static_cast<int>(std::count_if(voices_.begin(), voices_.end(), [&](const Voice& v) {
+        return v.active && v.oneShot && v.clip.get() == clip && now_ < v.endsAt;
+    }));
 }
 
 void SilentBackend::Stop(VoiceId voice) {

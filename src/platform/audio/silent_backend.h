@@ -19,9 +19,12 @@ struct PlayRecord {
     double time = 0;           // scaled engine seconds when it started
     std::uint64_t source = 0;  // serial of the AudioSource that played it
     std::string sourceName;    // name of that source's object
+    // False for a one-shot left out because its clip already sounded kMostCopiesOfOneClip times.
+    bool heard = true;
 };
 
-// Plays nothing and records every play (none while silenced, when nothing would be heard). Voices "sound" for
+// Plays nothing and records every play the game asks for (none while silenced, when nothing would be
+// heard; those the copy limit leaves out marked as not heard). Voices "sound" for
 // the clip's length divided by the pitch of unscaled time (forever when looping), so playing-or-not questions
 // answer as they would with a device.
 class SilentBackend final : public AudioBackend {
@@ -42,7 +45,7 @@ class SilentBackend final : public AudioBackend {
     bool HoldsSoundOf(std::uint64_t source) const;
 
     const std::vector<PlayRecord>& plays() const { return plays_; }
-    // Plays of one clip, in order.
+    // Plays of one clip, in order, heard or not.
     std::vector<PlayRecord> PlaysOf(std::string_view clip) const;
     void Clear() { plays_.clear(); }
     int stopCount() const { return stops_; }
@@ -62,6 +65,7 @@ class SilentBackend final : public AudioBackend {
     Voice* Find(VoiceId id);
     const Voice* Find(VoiceId id) const;
     void Free(Voice& voice);
+    int OneShotsSounding(const AudioClip* clip) const;
 
     std::array<Voice, kVoices> voices_{};
     std::vector<PlayRecord> plays_;

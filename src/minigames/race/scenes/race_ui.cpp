@@ -1,5 +1,6 @@
 #include <string>
 
+#include "core/coins/coin_badge.h"
 #include "core/effects/fireworks.h"
 #include "menus/scenes/widgets.h"
 #include "minigames/pause/minigame_pause.h"
@@ -146,7 +147,7 @@ void BuildRaceUi(platform::Engine& engine, RaceGameplayController& race) {
     // Held to the screen's corner, so that it stays whole on a 4:3 screen too.
     menus::PinToCorner(race.backButton->gameObject(), {0, 1}, menus::kBackCentre,
                        {menus::kBackSize, menus::kBackSize});
-    race.uiCoins = menus::AddCoinBadgePicture(canvas, kCoinCounterCentre);
+    race.uiCoins = core::AddCoinBadge(canvas, kCoinCounterCentre);
     // A gamepad's face buttons jump and its start button pauses (the pause panel leads out).
     race.backButton->navigable = false;
     BuildCountdown(canvas, race);

@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "core/coins/coin_badge.h"
 #include "core/effects/fireworks.h"
+#include "core/effects/particle_burst.h"
 #include "core/settings/car_numbers.h"
 #include "menus/scenes/widgets.h"
 #include "minigames/pause/minigame_pause.h"
@@ -103,9 +105,8 @@ platform::SceneObject& BuildHand(platform::SceneObject& canvas) {
 }
 
 platform::SceneObject& BuildCoinCounter(platform::SceneObject& canvas, int coinBalance) {
-    platform::SceneObject& badge = menus::AddCoinBadgePicture(canvas, menus::kBadgeCentre);
-    badge.transform().GetChild(0)->gameObject().GetComponent<platform::Text>()->text =
-        std::to_string(coinBalance);
+    platform::SceneObject& badge = core::AddCoinBadge(canvas, menus::kBadgeCentre);
+    core::CoinBadgeCount(badge).text = std::to_string(coinBalance);
     badge.SetActive(false);
     return badge;
 }
