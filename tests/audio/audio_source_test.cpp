@@ -79,8 +79,8 @@ TEST_F(AudioSourceTest, OneShotsOverlapAndDoNotStopTheMainSound) {
     EXPECT_EQ(recorder().stopCount(), 0);
 }
 
-// A burst of one sound (a shower of coins) is heard as a few copies at a time, from any sources;
-// a copy that has ended makes room again, and the clip's main sounds count for nothing.
+// A burst of one sound (a shower of coins) is heard as two copies at a time, from any sources: each
+// new copy starts and cuts the oldest short, and the clip's main sounds count for nothing.
 TEST_F(AudioSourceTest, AClipSoundsAtMostTwiceAtOnceAsAOneShot) {
     AudioSource& first = Source("Coins");
     AudioSource& second = Source("MoreCoins");
@@ -90,15 +90,16 @@ TEST_F(AudioSourceTest, AClipSoundsAtMostTwiceAtOnceAsAOneShot) {
     auto beep = audio->LoadClip("beep");
     first.PlayOneShot(beep);
     second.PlayOneShot(beep);
+    EXPECT_EQ(recorder().CopiesSounding("beep"), 2);
     first.PlayOneShot(beep);
-    Frames(20);  // 0.33 s: the first two are still sounding
+    EXPECT_EQ(recorder().CopiesSounding("beep"), 2) << "the oldest copy gave way";
+    Frames(20);  // 0.33 s: the newest two are still sounding
     first.PlayOneShot(beep);
-    Frames(12);  // past the 0.5 s they last
-    first.PlayOneShot(beep);
-    std::vector<bool> heard;
-    for (const auto& play : recorder().PlaysOf("beep")) heard.push_back(play.heard);
-    EXPECT_EQ(heard, (std::vector<bool>{true, true, true, false, false, true}));
-    EXPECT_TRUE(second.isPlaying()) << "the main sound is never left out";
+    EXPECT_EQ(recorder().CopiesSounding("beep"), 2);
+    Frames(40);  // past the 0.5 s they last
+    EXPECT_EQ(recorder().CopiesSounding("beep"), 0);
+    EXPECT_EQ(recorder().PlaysOf("beep").size(), 5u) << "every copy started";
+    EXPECT_TRUE(second.isPlaying()) << "the main sound is never cut";
 }
 
 TEST_F(AudioSourceTest, VolumeScaleIsKeptBetweenZeroAndTwoAndMultipliesTheVolume) {

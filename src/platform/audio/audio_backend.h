@@ -24,9 +24,10 @@ inline std::uint32_t VoiceGenerationOf(VoiceId id) {
     return id >> kVoiceSlotBits;
 }
 
-// A one-shot of a clip that already sounds this many times at once is not started: a burst of the
-// same sound (a shower of coins, a table of cards landing) stays two clear copies instead of
-// adding up to a roar that clips. Main sounds (music, loops) are one per source and never counted.
+// At most this many one-shots of one clip sound at once: a new copy cuts the oldest one short, so a
+// burst of the same sound (a shower of coins, a table of cards landing) stays two clear copies
+// instead of adding up to a roar that clips, and every copy is still heard as it starts (each bang
+// of a firework show). Main sounds (music, loops) are one per source and never counted.
 inline constexpr int kMostCopiesOfOneClip = 2;
 
 struct VoiceStart {
@@ -46,8 +47,8 @@ class AudioBackend {
   public:
     virtual ~AudioBackend() = default;
     virtual const char* name() const = 0;
-    // kNoVoice when the clip is empty, no voice could be had, or the one-shot would be one copy of
-    // its clip too many (kMostCopiesOfOneClip).
+    // kNoVoice when the clip is empty or no voice could be had. A one-shot that would be one copy of
+    // its clip too many (kMostCopiesOfOneClip) stops the oldest copy first.
     virtual VoiceId Start(const VoiceStart& start) = 0;
     virtual void Stop(VoiceId voice) = 0;
     virtual bool IsPlaying(VoiceId voice) const = 0;

@@ -137,7 +137,7 @@ void OpenAlBackend::Free(Voice& voice) {
 VoiceId OpenAlBackend::Start(const VoiceStart& start) {
     if (!start.clip || start.clip->empty()) return kNoVoice;
     if (silenced_ && !start.loop) return kNoVoice;
-    if (start.oneShot && OneShotsSounding(start.clip.get()) >= kMostCopiesOfOneClip) return kNoVoice;
+    if (start.oneShot) MakeRoomForACopyOf(start.clip.get());
     auto free = std::find_if(voices_.begin(), voices_.end(), [](const Voice& v) { return !v.active; });
     if (free == voices_.end()) {
         // The oldest one-shot gives way; looping sounds (music, engines) are never cut.
@@ -184,12 +184,15 @@ bool OpenAlBackend::IsPlaying(VoiceId voice) const {
     return v && Sounding(*v);
 }
 
-int OpenAlBackend::OneShotsSounding(const AudioClip* clip) const {
+void OpenAlBackend::MakeRoomForACopyOf(const AudioClip* clip) {
     int copies = 0;
-    for (const Voice& v : voices_) {
-        if (v.active && v.oneShot && v.clip.get() == clip && Sounding(v)) ++copies;
+    Voice* oldest = nullptr;
+    for (Voice& v : voices_) {
+        if (!v.active || !v.oneShot || v.clip.get() != clip || !Sounding(v)) continue;
+        ++copies;
+        if (!oldest || v.startedSerial < oldest->startedSerial) oldest = &v;
     }
-    return copies;
+    if (copies >= kMostCopiesOfOneClip) Free(*oldest);
 }
 
 void OpenAlBackend::SetParameters(VoiceId voice, float gain, float pitch, bool loop) {

@@ -52,7 +52,7 @@ class OpenAlBackend final : public AudioBackend {
     Voice* Find(VoiceId id);
     const Voice* Find(VoiceId id) const;
     bool Sounding(const Voice& voice) const;
-    int OneShotsSounding(const AudioClip* clip) const;
+    void MakeRoomForACopyOf(const AudioClip* clip);
     ALuint BufferFor(const AudioClipHandle& clip);
     void Free(Voice& voice);
 

@@ -19,12 +19,10 @@ struct PlayRecord {
     double time = 0;           // scaled engine seconds when it started
     std::uint64_t source = 0;  // serial of the AudioSource that played it
     std::string sourceName;    // name of that source's object
-    // False for a one-shot left out because its clip already sounded kMostCopiesOfOneClip times.
-    bool heard = true;
 };
 
 // Plays nothing and records every play the game asks for (none while silenced, when nothing would be
-// heard; those the copy limit leaves out marked as not heard). Voices "sound" for
+// heard). Voices "sound" for
 // the clip's length divided by the pitch of unscaled time (forever when looping), so playing-or-not questions
 // answer as they would with a device.
 class SilentBackend final : public AudioBackend {
@@ -45,8 +43,10 @@ class SilentBackend final : public AudioBackend {
     bool HoldsSoundOf(std::uint64_t source) const;
 
     const std::vector<PlayRecord>& plays() const { return plays_; }
-    // Plays of one clip, in order, heard or not.
+    // Plays of one clip, in order.
     std::vector<PlayRecord> PlaysOf(std::string_view clip) const;
+    // One-shots of one clip sounding now.
+    int CopiesSounding(std::string_view clip) const;
     void Clear() { plays_.clear(); }
     int stopCount() const { return stops_; }
 
@@ -65,7 +65,8 @@ class SilentBackend final : public AudioBackend {
     Voice* Find(VoiceId id);
     const Voice* Find(VoiceId id) const;
     void Free(Voice& voice);
-    int OneShotsSounding(const AudioClip* clip) const;
+    bool SoundingCopy(const Voice& voice, const AudioClip* clip) const;
+    void MakeRoomForACopyOf(const AudioClip* clip);
 
     std::array<Voice, kVoices> voices_{};
     std::vector<PlayRecord> plays_;
