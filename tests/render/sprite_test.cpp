@@ -247,6 +247,31 @@ TEST(SpriteDiskCache, AnEntryThatDoesNotReadBackWholeCountsAsMissing) {
     }
 }
 
+// SDL_image rounds a scaled size up, here to 1729 × 937: the sliver past the picture is cut off, not
+// squeezed in, so an opaque picture stays opaque to its last pixel and tiles side by side leave no seam.
+TEST(SpriteRaster, APictureDrawnAtAScaleThatRoundsUpStaysWholeToItsEdges) {
+    testing_support::TempDir data;
+    const auto assets = data.path() / "assets";
+    std::filesystem::create_directories(assets / "sprites/Test");
+    std::ofstream(assets / "sprites/Test/Tile.svg")
+        << R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 2400 1300"><rect width="2400" height="1300" fill="#555"/></svg>)";
+    platform::Engine engine(platform::EngineConfig{data.path() / "data", assets, 1});
+    auto sprite = SpriteCache::Of(engine).Load("Test/Tile");
+    ASSERT_TRUE(sprite);
+    SDL_Surface* raster = sprite->ExactSurfaceFor(1728, 936, 1);
+    ASSERT_NE(raster, nullptr);
+    ASSERT_EQ(raster->w, 1728);
+    ASSERT_EQ(raster->h, 936);
+    SDL_Surface* pixels = SDL_ConvertSurfaceFormat(raster, SDL_PIXELFORMAT_RGBA32, 0);
+    ASSERT_NE(pixels, nullptr);
+    const auto alphaAt = [&](int x, int y) {
+        return static_cast<const Uint8*>(pixels->pixels)[y * pixels->pitch + x * 4 + 3];
+    };
+    EXPECT_EQ(alphaAt(1727, 468), 255) << "the right edge";
+    EXPECT_EQ(alphaAt(864, 935), 255) << "the bottom edge";
+    SDL_FreeSurface(pixels);
+}
+
 TEST(SpriteDiskCache, TrimmingRemovesThePicturesUsedLongestAgoAndHalfWrittenFiles) {
     testing_support::TempDir folder;
     platform::RasterCache cache(folder.path());

@@ -66,6 +66,8 @@ def tap_through_hub(driver):
     hillhop_web.touch(driver, *EMPTY_SKY)
     hillhop_web.wait_for("the sound to start after the first touch",
                          lambda: hillhop_web.sound_state(driver) == "running", 5)
+    if not driver.execute_script("return AL.currentCtx.hillhopLimiter instanceof DynamicsCompressorNode"):
+        raise RuntimeError("the game's sound reaches the speakers without the limiter")
     tap(driver, HUB_PATH[0])
     tap(driver, HUB_PATH[1])
     driver.back()

@@ -26,6 +26,7 @@ set_target_properties(hillhop PROPERTIES OUTPUT_NAME index SUFFIX ".html" RUNTIM
 target_link_options(hillhop PRIVATE
   "SHELL:--shell-file ${web_page}/shell.html"
   "SHELL:--pre-js ${web_page}/pre.js"
+  "SHELL:--pre-js ${web_page}/mix_limiter.js"
   "SHELL:--preload-file ${HILLHOP_ASSET_DIR}@/assets"
   "SHELL:--exclude-file *.wav"
   "SHELL:--preload-file ${page_sounds}@/assets/sounds"
@@ -41,7 +42,7 @@ target_link_options(hillhop PRIVATE
   -sEXPORTED_FUNCTIONS=_main,_hillhop_browser_back,_hillhop_page_visibility)
 file(GLOB_RECURSE packed_assets CONFIGURE_DEPENDS "${HILLHOP_ASSET_DIR}/*")
 set_property(TARGET hillhop APPEND PROPERTY LINK_DEPENDS
-             "${web_page}/shell.html" "${web_page}/pre.js" "${web_page}/loader.js"
+             "${web_page}/shell.html" "${web_page}/pre.js" "${web_page}/mix_limiter.js" "${web_page}/loader.js"
              "${web_page}/service_worker.js" "${web_page}/manifest.webmanifest"
              "${PROJECT_SOURCE_DIR}/tools/web/finish_site.py"
              ${packed_assets} ${sound_oggs} ${HILLHOP_CATALOG_FILES})

@@ -94,6 +94,7 @@ SoundManagerRace& AddSoundManagerRace(platform::Engine& engine) {
     s.laneBlockedSound = clip("race_lane_blocked");
     s.starSounds = Numbered(engine, "race_star_", 1);
     s.fireworkSound = clip("firework");
+    s.placeSounds = Numbered(engine, "race_place_", 1);
     return s;
 }
 

@@ -28,22 +28,6 @@ constexpr std::string_view kPlayerLayer = "Player";
 // Faces in the order CarControllerNew::carSprites keeps them.
 constexpr std::array<std::string_view, 4> kFaceNames = {"Gas", "Jump", "Calm", "Driving"};
 
-// The puppy (3) and the three cats (5, 7, 9) drive the cars whose numbers are odd, 1 excepted.
-DriverVoice VoiceOfCar(int carNumber) {
-    switch (carNumber) {
-        case 3:
-            return DriverVoice::Puppy;
-        case 5:
-            return DriverVoice::BabyCat;
-        case 7:
-            return DriverVoice::ScaryCat;
-        case 9:
-            return DriverVoice::LadyCat;
-        default:
-            return DriverVoice::BigDog;
-    }
-}
-
 void SetDriverVoice(CarControllerNew& controller, DriverVoice voice) {
     controller.isBigDog = voice == DriverVoice::BigDog;
     controller.isBabyCat = voice == DriverVoice::BabyCat;
@@ -92,7 +76,7 @@ std::string CarTemplatePath(int carNumber) {
 
 CarDesign ChosenCarDesign(int carNumber) {
     const std::string name = "DogCar" + std::to_string(carNumber);
-    return {name, "Cars/" + name + "/", VoiceOfCar(carNumber), {}};
+    return {name, "Cars/" + name + "/", core::DriverVoiceOfCar(carNumber), {}};
 }
 
 platform::SceneObject& BuildCar(platform::Engine& engine, const CarDesign& design) {

@@ -265,6 +265,11 @@ void Input::ProcessPointer(const RawEvent& event) {
                 if (event.source.kind == SourceKind::Mouse) pointerPosition_ = event.position;
                 return;
             }
+            // The press is judged where it went down; where the finger went next shows a frame later.
+            if (finger->began) {
+                deferred_.push_back(event);
+                return;
+            }
             finger->position = event.position;
             finger->moved = true;
             break;

@@ -34,8 +34,12 @@ enum class InputAction : std::uint8_t { Up, Down, Left, Right, Press, Pause };
 // (tests, scripts) goes through the same path one frame later than it was injected, at the next BeginFrame.
 //
 // Coordinates are screen pixels, origin at the window's top-left, y down. The mouse is finger 0; touch
-// fingers take the lowest free finger id. A press and release arriving within one frame are seen as
-// Began in that frame and Ended in the next, so that no press is ever missed.
+// fingers take the lowest free finger id. A press is seen in its frame (phase Began) at the point where
+// it went down, whatever the finger did after it within that frame: its moves arrive in the next frame
+// (phase Moved) and a release in the frame after its press at the earliest (phase Ended), so that no
+// press is missed and everything that answers a press (widgets, paged views, colliders' OnPointerDown,
+// world buttons) tests the point the finger landed on, while drags follow the finger from the next
+// frame on.
 class Input final : public System {
   public:
     static constexpr int kMaxFingers = 10;

@@ -14,11 +14,13 @@ namespace platform {
 
 // One timed line of an input script:
 //   at SECONDS tap X Y | press X Y | release X Y | hold X Y SECONDS | swipe X1 Y1 X2 Y2 SECONDS
-//   at SECONDS key NAME | keydown NAME | keyup NAME | shot FILE.png | quit
+//   at SECONDS key NAME | keydown NAME | keyup NAME | shot FILE.png | quit | kill
 //   at SECONDS pad BUTTON | paddown BUTTON | padup BUTTON | stick X Y
 // Points are canvas reference units (1920 × 1080 at 16:9, origin top-left, y down). Gamepad buttons
 // go by SDL's names ("a", "b", "x", "y", "start", "dpup", "dpdown", "dpleft", "dpright"...); the
-// stick line sets the left stick, each axis −1 to 1 (y up), until the next one.
+// stick line sets the left stick, each axis −1 to 1 (y up), until the next one. "quit" ends the run
+// as closing the window does; "kill" ends the process on the spot as kill -9 would, for tests of what
+// the game has stored at any moment.
 struct ScriptAction {
     enum class Kind {
         Tap,
@@ -34,7 +36,8 @@ struct ScriptAction {
         PadUp,
         Stick,
         Shot,
-        Quit
+        Quit,
+        Kill
     };
     int line = 0;
     double time = 0;  // unscaled seconds since the start

@@ -1,6 +1,7 @@
 #include "platform/input/script_player.h"
 
 #include <algorithm>
+#include <csignal>
 
 #include "platform/input/input.h"
 #include "platform/scene/engine.h"
@@ -107,6 +108,9 @@ void ScriptPlayer::Run(const ScriptAction& action, Engine& engine, Input& input)
             break;
         case Kind::Quit:
             engine.app().Quit();
+            break;
+        case Kind::Kill:
+            std::raise(SIGKILL);
             break;
     }
 }

@@ -55,6 +55,21 @@ MadeRaster MakeRaster(const RasterOrder& order, const RasterCache* disk) {
             SDL_FreeSurface(surface);
             surface = converted;
         }
+        // The rasteriser rounds a scaled size up: a pixel more than asked for is the rounding's sliver
+        // past the view box, and is cut off rather than squeezed in, where it would leave the picture's
+        // right and bottom edges see-through and a seam between tiles that touch.
+        const int w = order.width, h = order.height;
+        if (surface && order.vector && surface->w >= w && surface->w <= w + 1 && surface->h >= h &&
+            surface->h <= h + 1 && (surface->w != w || surface->h != h)) {
+            SDL_Surface* cropped = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+            SDL_SetSurfaceBlendMode(surface, SDL_BLENDMODE_NONE);
+            if (cropped && SDL_BlitSurface(surface, nullptr, cropped, nullptr) != 0) {
+                SDL_FreeSurface(cropped);
+                cropped = nullptr;
+            }
+            SDL_FreeSurface(surface);
+            surface = cropped;
+        }
         // The rasteriser keeps the view box's proportions; a drawn size of other proportions is stretched.
         if (surface && order.vector && (surface->w != order.width || surface->h != order.height)) {
             SDL_Surface* stretched =

@@ -1,0 +1,52 @@
+#include "core/sound/driver_voice.h"
+
+#include "core/sound/sound_manager.h"
+
+namespace core {
+
+DriverVoice DriverVoiceOfCar(int carNumber) {
+    switch (carNumber) {
+        case 3:
+            return DriverVoice::Puppy;
+        case 5:
+            return DriverVoice::BabyCat;
+        case 7:
+            return DriverVoice::ScaryCat;
+        case 9:
+            return DriverVoice::LadyCat;
+        default:
+            return DriverVoice::BigDog;
+    }
+}
+
+DriverVoice DriverVoiceOf(bool isBigDog, bool isScaryCat, bool isBabyCat, bool isLadyCat) {
+    if (isBigDog) return DriverVoice::BigDog;
+    if (isScaryCat) return DriverVoice::ScaryCat;
+    if (isBabyCat) return DriverVoice::BabyCat;
+    if (isLadyCat) return DriverVoice::LadyCat;
+    return DriverVoice::Puppy;
+}
+
+void PlayDriverVoice(DriverVoice voice) {
+    SoundManager* sounds = SoundManager::instance.get();
+    if (!sounds) return;
+    switch (voice) {
+        case DriverVoice::BigDog:
+            sounds->PlayDogBigSound();
+            break;
+        case DriverVoice::Puppy:
+            sounds->PlayDogPuppySound();
+            break;
+        case DriverVoice::BabyCat:
+            sounds->PlayCatBabySound();
+            break;
+        case DriverVoice::ScaryCat:
+            sounds->PlayCatScarySound();
+            break;
+        case DriverVoice::LadyCat:
+            sounds->PlayCatLadySound();
+            break;
+    }
+}
+
+}  // namespace core
