@@ -72,6 +72,10 @@ hillhop_web_interface(PkgConfig::FONTCONFIG)
 hillhop_web_interface(nlohmann_json::nlohmann_json)
 hillhop_web_interface(fmt::fmt DEFINE FMT_HEADER_ONLY)
 hillhop_web_interface(CLI11::CLI11)
+# A page keeps no rasters on disk (platform/render/raster_cache.cpp), so it needs no zlib; and this
+# build has no threads (platform/base/worker_pool.cpp runs each job at once).
+hillhop_web_interface(ZLIB::ZLIB)
+hillhop_web_interface(Threads::Threads)
 
 set(HILLHOP_RUNTIME_ASSET_DIR "/assets")
 set(HILLHOP_RUNTIME_CATALOG_DIR "/locale")

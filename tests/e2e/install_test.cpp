@@ -1,5 +1,6 @@
-// `cmake --install` into a fresh prefix gives a game that starts from there with its own assets and
-// catalogs, and desktop files that a desktop's menu and software centre accept.
+// `cmake --install --strip`, as the README says, into a fresh prefix gives a game without a symbol
+// table that starts from there with its own assets and catalogs, and desktop files that a desktop's
+// menu and software centre accept.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -23,7 +24,7 @@ class Installed : public ::testing::Test {
         work_ = new testing_support::TempDir;
         const auto installed =
             testing_support::RunCommand("cmake --install " + testing_support::ShellQuoted(HILLHOP_BUILD_DIR) +
-                                        " --prefix " + testing_support::ShellQuoted(prefix()) + " 2>&1");
+                                        " --strip --prefix " + testing_support::ShellQuoted(prefix()) + " 2>&1");
         ASSERT_EQ(installed.exitCode, 0) << installed.output;
     }
     static void TearDownTestSuite() {
@@ -53,6 +54,8 @@ TEST_F(Installed, TheGameStartsFromThePrefixWithItsOwnAssets) {
         testing_support::ShellQuoted(data) + " --screenshot " + testing_support::ShellQuoted(shot) + " 2>&1");
     EXPECT_EQ(run.exitCode, 0) << run.output;
     EXPECT_TRUE(std::filesystem::exists(shot));
+    const auto sections = testing_support::RunCommand("readelf -S " + testing_support::ShellQuoted(game));
+    EXPECT_EQ(sections.output.find(".symtab"), std::string::npos) << "the installed game is stripped";
     // A missing picture, sound or catalog would have said so in the log.
     const auto bytes = testing_support::ReadFileBytes(data / "hillhop.log");
     const std::string log(bytes.begin(), bytes.end());

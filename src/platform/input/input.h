@@ -48,6 +48,16 @@ class Input final : public System {
     ~Input() override;
 
     void BeginFrame(Engine& engine) override;
+    // Due while input is queued or held: a finger or the mouse button down, a key or a gamepad button
+    // held, the left stick pushed, a script playing.
+    double SecondsUntilDue(Engine& engine) override;
+    // Waits up to `seconds` (kNeverDue: for ever) for SDL to have an event queued (input, a window's,
+    // a gamepad's) and says whether it has; the event stays queued for the next frame. Sleeps without
+    // spinning: on a display server SDL can wait on, in SDL; otherwise (SDL's dummy and offscreen
+    // drivers, or a gamepad open, which SDL must poll) looking every kEventPollSeconds. In a browser
+    // page, which must not block, it only looks.
+    static constexpr double kEventPollSeconds = 0.008;
+    static bool WaitForEvent(double seconds);
 
     // --- raw events
     using EventListener = std::function<void(const SDL_Event&)>;
@@ -186,6 +196,8 @@ class Input final : public System {
     void Process(const RawEvent& event);
     void ProcessPad(const RawEvent& event);
     void ClearGamepadState();
+    // A gamepad button held, the left stick pushed or the stick's pointer held.
+    bool GamepadHeld() const;
     void MoveStickPointer(float seconds);
     void UpdateActions();
     bool HasDeferredPadButton(int button) const;

@@ -115,6 +115,7 @@ bool Text::Refresh(const UiPaint& paint, int pixelSize, int outlinePixels, Box b
         return true;
     }
     Release();
+    paint.renderer.NoteNewPicture();
     owner_ = paint.renderer.sdl();
     const int fitting = FittingSize(paint.fonts, pixelSize, box).first;
     const int fittingOutline =
