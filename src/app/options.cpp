@@ -43,7 +43,9 @@ CLI::Validator NumberThat(bool (*acceptable)(double), std::string wanted) {
 
 const CLI::Validator kWholeNumberFromOne =
     NumberThat([](double v) { return v >= 1 && v == std::floor(v); }, "a whole number from 1 up");
-// The name goes into a path the translation library builds: only a language's name is taken.
+// The name goes into a path the translation library builds: only a language's name is taken. A
+// browser's way of writing one ("pt-BR") is passed on as the catalog's ("pt_BR"), so it is given
+// to the option as a transform, which keeps what it changes.
 const CLI::Validator kLanguageName(
     [](std::string& text) -> std::string {
         std::replace(text.begin(), text.end(), '-', '_');
@@ -79,7 +81,7 @@ std::variant<Options, Exit> ParseOptions(int argc, char** argv) {
     cli.add_option("--screenshot", screenshot, "Write the last frame of a bounded run to this PNG file");
     cli.add_option("--language", options.language,
                    "Show the grown-ups' pages in this language, such as de or pt_BR, for this run")
-        ->check(kLanguageName);
+        ->transform(kLanguageName);
     cli.add_flag("--autopilot", options.autopilot, "Drive a level on its own (gas, jumps when stuck)");
     cli.add_flag("--list-scenes", options.listScenes, "Print the scene table in build order and exit");
     cli.add_flag("--scene-report", options.sceneReport,

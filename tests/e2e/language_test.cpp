@@ -21,6 +21,18 @@ TEST(SystemLanguage, LangOfFrenchShowsFrenchWithoutAFrenchLocale) {
     EXPECT_NE(run.output.find("Language: the grown-ups' pages are in fr"), std::string::npos) << run.output;
 }
 
+TEST(SystemLanguage, TheLanguageOptionTakesABrowsersWayOfWritingIt) {
+    testing_support::TempDir work;
+    const auto data = testing_support::MakeDataFolder(work);
+    const auto run = testing_support::RunCommand(testing_support::ShellQuoted(HILLHOP_EXECUTABLE) +
+                                                 " --headless --size 480x360 --scene ParentsPage --frames 2 "
+                                                 "--language pt-BR --data-dir " +
+                                                 testing_support::ShellQuoted(data) + " 2>&1");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("Language: the grown-ups' pages are in pt_BR"), std::string::npos)
+        << run.output;
+}
+
 TEST(SystemLanguage, ABadLanguageOptionStopsTheRun) {
     const auto run = testing_support::RunCommand(testing_support::ShellQuoted(HILLHOP_EXECUTABLE) +
                                                  " --headless --language ../de --frames 1 2>&1");

@@ -1,6 +1,6 @@
 // Every catalog of po/LINGUAS translates every text the code marks today (msgfmt's own count of the
 // catalog merged with a template collected from the sources), is a language the game offers, and is
-// written in letters the game's font draws.
+// written in letters the game's font draws; and the template they follow names the game.
 #include <SDL2/SDL_ttf.h>
 #include <fmt/format.h>
 #include <gtest/gtest.h>
@@ -54,6 +54,20 @@ TEST(Catalogs, AreTheLanguagesTheParentsPageOffers) {
         if (language.code != "en") offered.emplace_back(language.code);
     }
     EXPECT_EQ(Catalogs(), offered);
+}
+
+// A new catalog (scripts/translations --new) takes its header from the template's.
+TEST(Template, NamesTheGameAndWhereToReportItsTexts) {
+    testing_support::TempDir folder;
+    const auto pot = folder.path() / "hillhop.pot";
+    const auto made =
+        testing_support::RunCommand(testing_support::ShellQuoted(kSource / "scripts" / "translations") +
+                                    " --template " + testing_support::ShellQuoted(pot) + " 2>&1");
+    ASSERT_EQ(made.exitCode, 0) << made.output;
+    const std::string header = Read(pot).substr(0, 600);
+    EXPECT_NE(header.find("\"Project-Id-Version: Hillhop\\n\""), std::string::npos) << header;
+    EXPECT_NE(header.find("\"Report-Msgid-Bugs-To: hello@example.org\\n\""), std::string::npos) << header;
+    EXPECT_NE(header.find("# Copyright (C) YEAR the Hillhop authors"), std::string::npos) << header;
 }
 
 class Catalog : public testing::TestWithParam<std::string> {

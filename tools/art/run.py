@@ -5,7 +5,8 @@ panel with its stars.
 
 Run by hand from anywhere: python3 tools/art/run.py  (writes SVGs under assets/sprites/Run).
 The road is drawn as the race's, with the lanes of a road for one car; the far hills, the trees, the
-cone, the tyres, the turbo badge, the dizzy stars and the speed lines are the race's (tools/art/race.py). 100 view-box pixels make a world unit.
+cone, the tyres, the turbo badge, the dizzy stars and the speed lines are the race's
+(tools/art/race.py). 100 view-box pixels make a world unit.
 """
 import math
 

@@ -95,11 +95,11 @@ class VirtualDisplay {
             _exit(127);
         }
         close(numberPipe[1]);
-        char number[16] = {};
-        const ssize_t got = read(numberPipe[0], number, sizeof number - 1);
+        // ":" and the number Xvfb writes after it, less its newline.
+        char name[16] = {':'};
+        const ssize_t got = read(numberPipe[0], name + 1, sizeof name - 1);
         close(numberPipe[0]);
-        if (got > 0)
-            name_ = ":" + std::string(number, static_cast<std::size_t>(got - (number[got - 1] == '\n')));
+        if (got > 0) name_.assign(name, static_cast<std::size_t>(1 + got - (name[got] == '\n')));
     }
     ~VirtualDisplay() {
         if (pid_ <= 0) return;

@@ -10,7 +10,8 @@ namespace core {
 
 // A reward banked in the frame it is won and shown on the coin counter only as its coins land there:
 // whatever happens after the win (the back key, a closed window, a dead battery) the coins are kept,
-// once, and the counter still counts them up one flight at a time.
+// once, and the counter still counts them in as the game shows them, one flight at a time (the wash,
+// the memory game) or all at once when the last has flown (the race, the run).
 class BankedReward {
   public:
     // Banks `coins` at once (AddToCoinCount); they wait for their flights to reach the counter.

@@ -16,6 +16,12 @@ namespace core {
 // of other shapes, so that a 4:3 screen never cuts its end off. It takes no taps.
 platform::SceneObject& AddCoinBadge(platform::SceneObject& canvas, platform::Vector2 centre);
 
+inline constexpr platform::Vector2 kCoinBadgeSize{360, 140};
+// The `centre` that stands the badge `margin` canvas units in from the screen's top and right edges.
+constexpr platform::Vector2 CoinBadgeCentreInTheCorner(float margin) {
+    return {1920 - margin - kCoinBadgeSize.x / 2, 1080 - margin - kCoinBadgeSize.y / 2};
+}
+
 // The badge's count.
 platform::Text& CoinBadgeCount(platform::SceneObject& badge);
 

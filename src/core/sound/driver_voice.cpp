@@ -19,14 +19,6 @@ DriverVoice DriverVoiceOfCar(int carNumber) {
     }
 }
 
-DriverVoice DriverVoiceOf(bool isBigDog, bool isScaryCat, bool isBabyCat, bool isLadyCat) {
-    if (isBigDog) return DriverVoice::BigDog;
-    if (isScaryCat) return DriverVoice::ScaryCat;
-    if (isBabyCat) return DriverVoice::BabyCat;
-    if (isLadyCat) return DriverVoice::LadyCat;
-    return DriverVoice::Puppy;
-}
-
 void PlayDriverVoice(DriverVoice voice) {
     SoundManager* sounds = SoundManager::instance.get();
     if (!sounds) return;

@@ -45,7 +45,7 @@ void CarInput::Jump() {
 }
 
 void CarInput::PlayVoice(const CarControllerNew& car) {
-    core::PlayDriverVoice(core::DriverVoiceOf(car.isBigDog, car.isScaryCat, car.isBabyCat, car.isLadyCat));
+    core::PlayDriverVoice(core::DriverVoiceOf(car));
 }
 
 }  // namespace levels

@@ -28,13 +28,6 @@ constexpr std::string_view kPlayerLayer = "Player";
 // Faces in the order CarControllerNew::carSprites keeps them.
 constexpr std::array<std::string_view, 4> kFaceNames = {"Gas", "Jump", "Calm", "Driving"};
 
-void SetDriverVoice(CarControllerNew& controller, DriverVoice voice) {
-    controller.isBigDog = voice == DriverVoice::BigDog;
-    controller.isBabyCat = voice == DriverVoice::BabyCat;
-    controller.isScaryCat = voice == DriverVoice::ScaryCat;
-    controller.isLadyCat = voice == DriverVoice::LadyCat;
-}
-
 platform::RigidBody& BuildWheel(platform::Engine& engine, platform::SceneObject& body,
                                 const CarDesign& design, std::string_view name, float x,
                                 CarControllerNew& controller) {
@@ -90,7 +83,7 @@ platform::SceneObject& BuildCar(platform::Engine& engine, const CarDesign& desig
 
     auto& controller = car.AddComponent<CarControllerNew>();
     controller.isMobile = true;
-    SetDriverVoice(controller, design.voice);
+    core::SetDriverVoice(controller, design.voice);
     controller.maxSpeed = handling.maxSpeed;
     controller.minP = handling.minPitch;
     controller.maxP = handling.maxPitch;

@@ -22,9 +22,8 @@ struct PlayRecord {
 };
 
 // Plays nothing and records every play the game asks for (none while silenced, when nothing would be
-// heard). Voices "sound" for
-// the clip's length divided by the pitch of unscaled time (forever when looping), so playing-or-not questions
-// answer as they would with a device.
+// heard). Voices "sound" for the clip's length divided by the pitch of unscaled time (forever when
+// looping), so playing-or-not questions answer as they would with a device.
 class SilentBackend final : public AudioBackend {
   public:
     static constexpr int kVoices = 64;

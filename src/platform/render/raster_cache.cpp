@@ -15,6 +15,8 @@
 #include <zlib.h>
 #endif
 
+#include "platform/base/byte_hash.h"
+
 namespace platform {
 namespace {
 
@@ -57,12 +59,10 @@ std::filesystem::path RasterCache::DefaultFolder() {
 std::uint64_t RasterCache::HashFile(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     if (!in) return 0;
-    std::uint64_t hash = 1469598103934665603ull;
+    std::uint64_t hash = kByteHashStart;
     char buffer[16384];
     while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
-        for (std::streamsize i = 0; i < in.gcount(); ++i) {
-            hash = (hash ^ static_cast<unsigned char>(buffer[i])) * 1099511628211ull;
-        }
+        hash = HashBytes(hash, buffer, static_cast<std::size_t>(in.gcount()));
     }
     return hash;
 }

@@ -20,7 +20,7 @@ class RasterCache {
     // $XDG_CACHE_HOME/hillhop/sprites, else ~/.cache/hillhop/sprites; empty when neither is known,
     // and in a browser page, which keeps no rasters between visits.
     static std::filesystem::path DefaultFolder();
-    // A content hash of the file (FNV-1a, 64 bits); 0 when it cannot be read.
+    // A content hash of the file (HashBytes); 0 when it cannot be read.
     static std::uint64_t HashFile(const std::filesystem::path& file);
 
     const std::filesystem::path& folder() const { return folder_; }

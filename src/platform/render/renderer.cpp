@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/base/byte_hash.h"
+
 namespace platform {
 namespace {
 
@@ -57,8 +59,7 @@ void Renderer::RefreshSize() {
 }
 
 void Renderer::MixBytes(const void* data, std::size_t bytes) {
-    const auto* byte = static_cast<const unsigned char*>(data);
-    for (std::size_t i = 0; i < bytes; ++i) pictureHash_ = (pictureHash_ ^ byte[i]) * 1099511628211ull;
+    pictureHash_ = HashBytes(pictureHash_, data, bytes);
 }
 
 void Renderer::MixRect(const SDL_FRect& rect) {

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <utility>
 
+#include "platform/base/byte_hash.h"
 #include "platform/base/math.h"
 #include "platform/render/sprite.h"
 
@@ -48,7 +49,7 @@ class Renderer {
     // What the calls since the last take drew: equal for frames that drew the same pictures from the
     // same textures in the same places (to a sixteenth of a pixel) with the same colours and clips,
     // different when anything moved, turned, changed colour or came from another raster.
-    std::uint64_t TakePictureHash() { return std::exchange(pictureHash_, kHashStart); }
+    std::uint64_t TakePictureHash() { return std::exchange(pictureHash_, kByteHashStart); }
     // A texture the caller owns holds a new picture (a text's new words) even if it kept its address:
     // the frame counts as changed.
     void NoteNewPicture() { Mix(++newPictures_); }
@@ -70,7 +71,6 @@ class Renderer {
                        int indexCount);
 
   private:
-    static constexpr std::uint64_t kHashStart = 1469598103934665603ull;  // FNV-1a's offset basis
     bool BlitDirect(Sprite& sprite, const SDL_FRect& rect, const DrawOptions& options);
     // An unturned copy in the software renderer, which scales a picture lying partly outside the
     // output whole into a temporary picture, made and cleared for that one copy (a background wider
@@ -91,7 +91,7 @@ class Renderer {
     bool software_ = false;
     bool preparing_ = false;
     std::uint64_t frame_ = 0;
-    std::uint64_t pictureHash_ = kHashStart;
+    std::uint64_t pictureHash_ = kByteHashStart;
     std::uint64_t newPictures_ = 0;
 };
 

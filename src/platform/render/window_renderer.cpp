@@ -24,6 +24,13 @@ bool RasterisesOnTheCpu(std::string_view glRenderer) {
     return false;
 }
 
+// Whether the GL driver named draws on the CPU, which the log then says.
+bool SaysGlDrawsOnTheCpu(std::string_view glRenderer) {
+    if (!RasterisesOnTheCpu(glRenderer)) return false;
+    log::Writef("GL draws on the CPU ({}); drawing with SDL's software renderer instead", glRenderer);
+    return true;
+}
+
 #ifdef __EMSCRIPTEN__
 
 // A canvas keeps the kind of drawing context it first gives out, so a page cannot fall back to
@@ -60,10 +67,7 @@ bool ChildSaysSoftware() {
     if (!check) return false;
     switch (check->answer) {
         case GlCheck::Answer::Gl:
-            if (!RasterisesOnTheCpu(check->driver)) return false;
-            log::Writef("GL draws on the CPU ({}); drawing with SDL's software renderer instead",
-                        check->driver);
-            return true;
+            return SaysGlDrawsOnTheCpu(check->driver);
         case GlCheck::Answer::OtherKind:
             return false;
         case GlCheck::Answer::NoRenderer:
@@ -78,12 +82,7 @@ bool ChildSaysSoftware() {
 
 // Whether to draw in software without trying an accelerated renderer in this process at all.
 bool SoftwareFromTheStart() {
-    const std::string browserGl = BrowserGlDriver();
-    if (RasterisesOnTheCpu(browserGl)) {
-        log::Writef("GL draws on the CPU ({}); drawing with SDL's software renderer instead", browserGl);
-        return true;
-    }
-    return ChildSaysSoftware();
+    return SaysGlDrawsOnTheCpu(BrowserGlDriver()) || ChildSaysSoftware();
 }
 
 }  // namespace
@@ -95,8 +94,7 @@ SDL_Renderer* CreateWindowRenderer(SDL_Window* window, bool vsync) {
                                       SDL_RENDERER_ACCELERATED | (vsync ? SDL_RENDERER_PRESENTVSYNC : 0));
         if (!renderer) {
             log::Writef("No accelerated renderer ({}); drawing in software", SDL_GetError());
-        } else if (const std::string_view gl = GlRendererName(renderer); RasterisesOnTheCpu(gl)) {
-            log::Writef("GL draws on the CPU ({}); drawing with SDL's software renderer instead", gl);
+        } else if (SaysGlDrawsOnTheCpu(GlRendererName(renderer))) {
             SDL_DestroyRenderer(renderer);
             renderer = nullptr;
         }

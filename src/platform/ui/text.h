@@ -9,6 +9,8 @@
 
 namespace platform {
 
+class FontLibrary;
+
 enum class TextAlignment { Left, Center, Right };
 
 // A line (or lines, wrapped at the rectangle's width) of text in the game's typeface, centred
@@ -17,8 +19,6 @@ enum class TextAlignment { Left, Center, Right };
 // than cut or spilled over its neighbours. The rendered picture is kept until the string, the pixel
 // size, the rectangle or the outline changes; the colour only tints it, so colour tweens cost
 // nothing.
-class FontLibrary;
-
 class Text : public Graphic {
   public:
     ~Text() override;

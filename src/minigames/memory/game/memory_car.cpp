@@ -19,7 +19,7 @@ void MemoryCar::Awake() {
 }
 
 void MemoryCar::PlayAnimation() {
-    core::PlayDriverVoice(core::DriverVoiceOf(isBigDog, isScaryCat, isBabyCat, isLadyCat));
+    core::PlayDriverVoice(core::DriverVoiceOf(*this));
     StartRoutine(ChangeSpriteAccSpd());
 }
 

@@ -23,7 +23,7 @@ constexpr float kMargin = 30;
 // Big enough for a toddler's finger; the layouts keep the cards below it.
 constexpr float kBackSize = 170;
 // The counter, the coin badge every screen shows, in the top-right corner.
-constexpr Vector2 kBadgeCentre{1920 - kMargin - 180, 1080 - kMargin - 70};
+constexpr Vector2 kBadgeCentre = core::CoinBadgeCentreInTheCorner(kMargin);
 constexpr Vector2 kBarSize{640, 140};
 constexpr float kFillHeight = 56;
 // From the bar's left edge: the gold fill inside the bar's picture, and the coin over its left end.

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/coins/banked_reward.h"
 #include "platform/base/math.h"
 #include "platform/render/sprite.h"
 #include "platform/scene/component.h"
@@ -99,7 +100,7 @@ class RaceGameplayController : public platform::Component {
     void ShowButtons(bool shown);
     static void Show(const platform::Handle<platform::SceneObject>& object, bool shown);
 
-    int bankedTotal_ = 0;  // "CoinCount" once the reward is in
+    core::BankedReward reward_;
 };
 
 }  // namespace minigames::race

@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <string>
 
-#include "core/coins/coin_count.h"
 #include "core/coins/tagged_coin_flight.h"
 #include "core/effects/fireworks.h"
 #include "core/playtime/play_time.h"
@@ -64,7 +63,7 @@ platform::Routine RaceGameplayController::ShowEndDialog() {
     if (uiCoins && uiCoins->transform().childCount() > kCoinTotalChild) {
         if (auto* count =
                 uiCoins->transform().GetChild(kCoinTotalChild)->gameObject().GetComponent<platform::Text>())
-            count->text = std::to_string(bankedTotal_);
+            count->text = std::to_string(reward_.Land(engine().Get<platform::SettingsStore>(), coinsWon));
     }
     ShowButtons(true);
     // The reward has landed: a natural break, where a day's play that has reached its limit ends.
@@ -73,7 +72,7 @@ platform::Routine RaceGameplayController::ShowEndDialog() {
 
 void RaceGameplayController::BankReward() {
     coinsWon = kRewards[std::clamp(playerPlace, 1, 3) - 1];
-    bankedTotal_ = core::AddToCoinCount(engine().Get<platform::SettingsStore>(), coinsWon);
+    reward_.Bank(engine().Get<platform::SettingsStore>(), coinsWon);
 }
 
 void RaceGameplayController::ShowEndPanel() {

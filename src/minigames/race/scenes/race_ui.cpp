@@ -26,9 +26,9 @@ constexpr float kCountdownSize = 340;
 constexpr const char* kCountdownSteps[] = {"Three", "Two", "One", "Go"};
 constexpr const char* kCountdownSprites[] = {"Race/Count3", "Race/Count2", "Race/Count1", "Race/CountGo"};
 
-// The coin counter is the hub's coin badge (360 × 140), as far from the top-right corner as the back
-// button is from the top-left one (40).
-constexpr Vector2 kCoinCounterCentre{1920 - 40 - 180, 1080 - 40 - 70};
+// The coin counter is the hub's coin badge, as far from the top-right corner as the back button is
+// from the top-left one (40).
+constexpr Vector2 kCoinCounterCentre = core::CoinBadgeCentreInTheCorner(40);
 
 // The podium panel and what it holds, in the panel's own 1100 × 820 layout: the place's cup on its top
 // edge, the car and its reward on the left, the podium with the place's medal on the right, the two

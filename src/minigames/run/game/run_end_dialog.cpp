@@ -2,7 +2,6 @@
 // the reward and the coins flying into the counter.
 #include <string>
 
-#include "core/coins/coin_count.h"
 #include "core/coins/tagged_coin_flight.h"
 #include "core/effects/fireworks.h"
 #include "core/playtime/play_time.h"
@@ -59,7 +58,7 @@ void RunGameplayController::FinishLineCrossed() {
     ShowClock();  // the clock's last word is the time the panel shows
     // Kept from this frame on: the panel, its stars and the coin flights only show what is banked.
     rating = RateRunTime(timer);
-    bankedTotal_ = core::AddToCoinCount(engine().Get<platform::SettingsStore>(), rating.coins);
+    reward_.Bank(engine().Get<platform::SettingsStore>(), rating.coins);
     if (auto* sounds = core::SoundManager::instance.get()) sounds->PlayClappingSound();
     StartRoutine(ShowEndDialog());
 }
@@ -98,7 +97,8 @@ platform::Routine RunGameplayController::ShowEndDialog() {
         co_await platform::Seconds(kCoinGap);
     }
     if (platform::SceneObject* count = ChildOf(uiCoins, 0)) {
-        if (auto* text = count->GetComponent<platform::Text>()) text->text = std::to_string(bankedTotal_);
+        if (auto* text = count->GetComponent<platform::Text>())
+            text->text = std::to_string(reward_.Land(engine().Get<platform::SettingsStore>(), rating.coins));
     }
     ShowButton(menuButton, true);
     ShowButton(replayButton, true);

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/coins/banked_reward.h"
 #include "minigames/run/game/run_rating.h"
 #include "platform/base/math.h"
 #include "platform/input/touch.h"
@@ -132,7 +133,7 @@ class RunGameplayController : public platform::Component {
     platform::Routine ShowEndDialog();
     platform::Routine PlayFireworks();
 
-    int bankedTotal_ = 0;          // "CoinCount" once the reward is in
+    core::BankedReward reward_;
     long shownWholeSeconds_ = -1;  // the clock text is rewritten only when this changes
     std::vector<platform::Handle<platform::SpriteRenderer>> carPictures_;  // re-layered on lane changes
 };

@@ -40,7 +40,7 @@ void CarHolderWashing::Show(int sprite) {
 
 platform::Routine CarHolderWashing::ChangeSpriteAccSpd() {
     Show(engine().random().Range(0, kActionSpriteCount));
-    core::PlayDriverVoice(core::DriverVoiceOf(isBigDog, isScaryCat, isBabyCat, isLadyCat));
+    core::PlayDriverVoice(core::DriverVoiceOf(*this));
     co_await platform::NextFrame();
     StartRoutine(ChangeSpriteNormal());
 }

@@ -176,11 +176,7 @@ platform::SceneObject& BuildWashCar(platform::Engine& engine, int carNumber) {
     platform::SceneObject& car = engine.CreateObject("WashCar" + std::to_string(carNumber));
     car.transform().SetLocalScale({layout::kCarScale, layout::kCarScale, 1});
     auto& holder = car.AddComponent<CarHolderWashing>();
-    const core::DriverVoice voice = core::DriverVoiceOfCar(carNumber);
-    holder.isBigDog = voice == core::DriverVoice::BigDog;
-    holder.isScaryCat = voice == core::DriverVoice::ScaryCat;
-    holder.isBabyCat = voice == core::DriverVoice::BabyCat;
-    holder.isLadyCat = voice == core::DriverVoice::LadyCat;
+    core::SetDriverVoice(holder, core::DriverVoiceOfCar(carNumber));
     car.AddComponent<platform::Animator>().controller = "WashCar";
     // It arrives with its engine running; the first tool's appearance stops it, the finale restarts it.
     auto& engineSound = car.AddComponent<platform::AudioSource>();

@@ -27,7 +27,7 @@ constexpr Vector2 kBarFrameSize{640, 130};
 constexpr float kBarWindowLeft = 118;
 constexpr float kBarFillHeight = 62;
 // The coin counter, the coin badge every screen shows, in the top-right corner.
-constexpr Vector2 kBadgeCentre{1920 - kMargin - 180, 1080 - kMargin - 70};
+constexpr Vector2 kBadgeCentre = core::CoinBadgeCentreInTheCorner(kMargin);
 
 platform::SceneObject& Element(platform::Engine& engine, std::string name, platform::Transform& parent,
                                Vector2 anchor, Vector2 position, Vector2 size, Vector2 pivot) {
