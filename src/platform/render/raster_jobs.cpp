@@ -103,7 +103,8 @@ MadeRaster MakeRaster(const RasterOrder& order, const RasterCache* disk) {
     }
     made.opaque = MakeOpaque(surface, order.vector);
     made.surface.reset(surface);
-    made.milliseconds = std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - start).count();
+    made.milliseconds =
+        std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - start).count();
     return made;
 }
 

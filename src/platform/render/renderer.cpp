@@ -191,10 +191,12 @@ void Renderer::CopyInside(SDL_Texture* texture, const SDL_Rect* source, const SD
                       static_cast<int>(rect.h)};
     const SDL_Rect output{0, 0, width_, height_};
     SDL_Rect inside;
-    if (to.w <= 0 || to.h <= 0 || from.w <= 0 || from.h <= 0 || !SDL_IntersectRect(&to, &output, &inside)) return;
+    if (to.w <= 0 || to.h <= 0 || from.w <= 0 || from.h <= 0 || !SDL_IntersectRect(&to, &output, &inside))
+        return;
     SDL_BlendMode blending = SDL_BLENDMODE_BLEND;
     SDL_GetTextureBlendMode(texture, &blending);
-    if ((to.w == from.w && to.h == from.h) || SDL_RectEquals(&inside, &to) || blending != SDL_BLENDMODE_NONE) {
+    if ((to.w == from.w && to.h == from.h) || SDL_RectEquals(&inside, &to) ||
+        blending != SDL_BLENDMODE_NONE) {
         SDL_RenderCopyF(sdl_, texture, source, &rect);
         return;
     }
@@ -205,9 +207,10 @@ void Renderer::CopyInside(SDL_Texture* texture, const SDL_Rect* source, const SD
     const int right = from.x + static_cast<int>(std::ceil((inside.x + inside.w - to.x) * across));
     const int top = from.y + static_cast<int>(std::floor((inside.y - to.y) * down));
     const int bottom = from.y + static_cast<int>(std::ceil((inside.y + inside.h - to.y) * down));
-    const SDL_Rect part{left, top, std::min(right, from.x + from.w) - left, std::min(bottom, from.y + from.h) - top};
-    const SDL_FRect onto{static_cast<float>(inside.x), static_cast<float>(inside.y), static_cast<float>(inside.w),
-                         static_cast<float>(inside.h)};
+    const SDL_Rect part{left, top, std::min(right, from.x + from.w) - left,
+                        std::min(bottom, from.y + from.h) - top};
+    const SDL_FRect onto{static_cast<float>(inside.x), static_cast<float>(inside.y),
+                         static_cast<float>(inside.w), static_cast<float>(inside.h)};
     SDL_RenderCopyF(sdl_, texture, &part, &onto);
 }
 

@@ -197,7 +197,8 @@ void Sprite::MakeLater(int width, int height) {
 
 bool Sprite::AffordsNewSize(int width, int height) const {
     if (!jobs_ || !jobs_->inTheFrame) return true;
-    return millisecondsPerPixel_ * static_cast<float>(width) * static_cast<float>(height) <= jobs_->longestInAFrameMs;
+    return millisecondsPerPixel_ * static_cast<float>(width) * static_cast<float>(height) <=
+           jobs_->longestInAFrameMs;
 }
 
 Sprite::Raster* Sprite::Make(int width, int height) {
@@ -269,9 +270,11 @@ SDL_Texture* Sprite::TextureOf(Raster* raster, SDL_Renderer* renderer) {
     }
     if (!raster->texture && raster->surface) {
         SDL_Surface* pixels = raster->surface;
-        const Uint32 windowFormat = jobs_ ? jobs_->opaqueFormat : SDL_PIXELFORMAT_UNKNOWN;
-        if (raster->opaque && windowFormat != SDL_PIXELFORMAT_UNKNOWN && pixels->format->format != windowFormat) {
-            if (SDL_Surface* converted = SDL_ConvertSurfaceFormat(pixels, windowFormat, 0)) pixels = converted;
+        const Uint32 windowFormat = jobs_ ? jobs_->opaqueFormat : Uint32{SDL_PIXELFORMAT_UNKNOWN};
+        if (raster->opaque && windowFormat != Uint32{SDL_PIXELFORMAT_UNKNOWN} &&
+            pixels->format->format != windowFormat) {
+            if (SDL_Surface* converted = SDL_ConvertSurfaceFormat(pixels, windowFormat, 0))
+                pixels = converted;
         }
         raster->texture = SDL_CreateTextureFromSurface(renderer, pixels);
         if (pixels != raster->surface) SDL_FreeSurface(pixels);
