@@ -39,7 +39,8 @@ Audio& Audio::Of(Engine& engine) {
 
 std::optional<std::filesystem::path> Audio::FindClipFile(std::string_view name) const {
     for (const std::string_view ending : AudioClip::kFileEndings) {
-        if (auto path = engine_.resources().FindAsset("sounds", std::string(name).append(ending))) return path;
+        if (auto path = engine_.resources().FindAsset("sounds", std::string(name).append(ending)))
+            return path;
     }
     return std::nullopt;
 }
@@ -55,6 +56,7 @@ AudioClipHandle Audio::LoadClip(std::string_view name) {
         clip = std::make_shared<AudioClip>(std::string(name));
     }
     clips_.emplace(std::string(name), clip);
+    backend_->Prepare(clip);
     return clip;
 }
 
