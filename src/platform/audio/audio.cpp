@@ -39,8 +39,7 @@ Audio& Audio::Of(Engine& engine) {
 
 std::optional<std::filesystem::path> Audio::FindClipFile(std::string_view name) const {
     for (const std::string_view ending : AudioClip::kFileEndings) {
-        if (auto path = engine_.resources().FindAsset("sounds", std::string(name).append(ending)))
-            return path;
+        if (auto path = engine_.resources().FindAsset("sounds", std::string(name).append(ending))) return path;
     }
     return std::nullopt;
 }
