@@ -37,7 +37,7 @@ void AddSections(platform::SceneObject& page, ParentsPageManager& manager) {
         const char* label;
     };
     constexpr Section kSections[] = {
-        {"About", "About"}, {"Sound", "Sound"}, {"PlayTime", "Play time"}, {"Privacy", "Privacy"}};
+        {"About", "About"}, {"Settings", "Settings"}, {"PlayTime", "Play time"}, {"Privacy", "Privacy"}};
     auto& area =
         AddElement(page, "Sections", {kGrownUpsPageSize.x / 2, 370}, kSectionSize, kGrownUpsPageSize);
     for (std::size_t i = 0; i < std::size(kSections); ++i) {
@@ -53,7 +53,7 @@ void AddSections(platform::SceneObject& page, ParentsPageManager& manager) {
     }
     tabs.toggles.front()->SetIsOnWithoutNotify(true);
     FillAboutSection(*tabs.pages[0], manager);
-    FillSoundSection(*tabs.pages[1]);
+    FillSettingsSection(*tabs.pages[1]);
     FillPlayTimeSection(*tabs.pages[2]);
     FillPrivacySection(*tabs.pages[3], manager);
 }

@@ -99,7 +99,7 @@ void Input::Translate(Engine& engine, const SDL_Event& event) {
     const Vector2 screen(static_cast<float>(screenWidth_), static_cast<float>(screenHeight_));
     switch (event.type) {
         case SDL_QUIT:
-            engine.app().Quit();
+            engine.app().AskToClose();
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:

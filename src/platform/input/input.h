@@ -72,6 +72,8 @@ class Input final : public System {
     bool GetKeyDown(SDL_Keycode key) const;  // went down this frame
     bool GetKey(SDL_Keycode key) const;      // held
     bool GetKeyUp(SDL_Keycode key) const;    // went up this frame
+    // Every key that went down this frame, in the order they did.
+    const std::vector<SDL_Keycode>& keysDown() const { return pressed_; }
     bool GetKeyDown(std::string_view name) const;
     bool GetKey(std::string_view name) const;
     // Escape, or the Android back key, went down this frame.

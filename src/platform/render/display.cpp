@@ -108,7 +108,7 @@ void Display::HandleEvent(const SDL_Event& event) {
         hidden_ = event.type == SDL_APP_WILLENTERBACKGROUND;
         engine_.app().SetInBackground(hidden_ || unfocused_);
     } else if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F11 && !event.key.repeat) {
-        ToggleFullscreen();
+        engine_.app().AskToToggleFullscreen();
     }
 }
 
@@ -173,6 +173,7 @@ void Display::CompareWithLastFrame() {
 }
 
 void Display::Draw(Engine& engine) {
+    if (engine.app().TakeFullscreenToggle()) ToggleFullscreen();
     SizeChanged();
     const auto captures = engine.app().TakePendingCaptures();
     if (captures.empty() && (hidden_ || !still_.ShouldDraw())) return;
