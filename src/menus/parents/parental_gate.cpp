@@ -98,6 +98,7 @@ void ParentalGate::Awake() {
 void ParentalGate::GenerateEquationCall(std::string_view sceneName) {
     if (const GateWait* resting = wait.get(); resting && resting->waiting()) return;
     target_ = sceneName;
+    focusBefore_.Reset();
     DrawQuestion();
     if (auto* shown = panel.get()) shown->SetActive(true);
     // Every question starts with a gamepad's focus on the closing button: a pad must not make the
@@ -133,10 +134,27 @@ void ParentalGate::Update() {
     keyPressed_ = false;
     if (!isOpen()) return;
     if (input) ReadKeyboard();
+    if (isOpen()) WatchFocus();
     if (focusHome_) {
         focusHome_ = false;
         if (auto* ui = engine().TryGet<platform::UiSystem>(); ui && isOpen()) ui->ResetFocus();
     }
+}
+
+void ParentalGate::WatchFocus() {
+    auto* ui = engine().TryGet<platform::UiSystem>();
+    if (!ui) return;
+    const auto& input = engine().Get<platform::Input>();
+    const bool pushed = input.ActionDown(platform::InputAction::Up) || input.ActionDown(platform::InputAction::Down) ||
+                        input.ActionDown(platform::InputAction::Left) ||
+                        input.ActionDown(platform::InputAction::Right);
+    platform::Selectable* focus = ui->focused();
+    if (pushed && focusShownBefore_ && focus && focus == focusBefore_.get()) {
+        Stray();
+        return;
+    }
+    focusBefore_ = focus;
+    focusShownBefore_ = ui->focusShown();
 }
 
 void ParentalGate::ReadKeyboard() {

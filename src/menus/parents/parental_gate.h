@@ -13,6 +13,7 @@
 namespace platform {
 class Button;
 class SceneObject;
+class Selectable;
 class Text;
 }  // namespace platform
 
@@ -28,24 +29,25 @@ class GateWait;
 // Why random input does not get through. The product always has two digits (the factors are 2 to 9
 // and the products below 10 are never asked), so neither its length nor its look gives it away.
 // Every press that goes down while the gate is open counts, on a key or not: a digit fills the next
-// box; the tick checks the two digits; a press on the card beside the keys, on the dimmed screen
-// around it, a third digit, the tick with a box still empty, or a key on the keyboard that is no
-// digit, arrow, Enter or Escape, is a wrong answer at once. So a question is answered right only when
-// its first three presses are exactly the first digit, the second digit and the tick: the chance is
-// p(first digit) x p(second digit) x p(tick), where p is the chance that one press lands there.
+// box and the tick checks the two. A press on the card beside the keys or on the dimmed screen
+// around it, a third digit, the tick with a box still empty, a key of the keyboard that is no digit,
+// arrow, Enter or Escape, or a push of a gamepad's frame off the pad's edge is a wrong answer at once.
+// So a question is answered only when its first presses are the first digit, the second digit and
+// the tick, in that order, with nothing that counts between them (moves of the frame aside):
 // - Taps, holds and swipes (each counts where it went down): a digit key is 160 x 160 reference
-//   units and the tick 160 x 350, so a press anywhere on the screen lands on a given digit 1.65 % of
-//   the time at 4:3 (1.2 % at 16:9, 0.9 % at 43:18) and on the tick 3.6 %: about 1 in 100,000. A
-//   child who only ever taps the card does better, about 1 in 40,000.
-// - Keys: a mashed keyboard brings a digit (from either the top row or the number pad) about one
-//   press in 50, Enter one in 50: about 1 in 100,000, since every other key is a wrong answer.
-// - A gamepad (and the arrow keys with Enter) presses the key its frame rests on. The frame waits on
-//   the closing button at every question and goes back there after every key pressed, and the closing
-//   button sits in the corner farthest from the tick: a random walk of the d-pad and the face buttons
-//   that presses the tick must first cross the whole pad, about 1 in 10 million per question.
+//   units and the tick 160 x 350, so a press anywhere lands on a given digit about one time in 60
+//   at 4:3 and on the tick one in 28: at worst 1 in 100,000 per question (1 in 240,000 at 16:9, 1 in
+//   670,000 at 43:18). A child who only ever taps the card does it 1 in 35,000.
+// - Keys: of a whole keyboard's keys, two type each digit (top row and number pad) and two are
+//   Enter; nearly all the rest answer wrong: 1 in 78,000.
+// - A gamepad (and the arrow keys with Enter) presses the key its frame rests on. The frame starts on
+//   the closing button at every question and goes back there after every key pressed, the closing
+//   button sits in the corner farthest from the tick, and a push off the pad's edge answers wrong, so
+//   a random walk must cross the pad three times without a slip: 1 in 2 million at worst, whatever
+//   the mix of the d-pad, the stick and the face buttons.
 // A grown-up answers in a few seconds: two digits and the tick, by finger, mouse, keyboard (digits
-// and Enter) or pad. tests/menus/parental_gate_chance_test.cpp works these figures out on the real
-// screen and keeps them at most 1 in 10,000.
+// and Enter) or pad. tests/menus/parental_gate_chance_test.cpp measures these figures on the real
+// gate and keeps each at most 1 in 10,000.
 class ParentalGate : public platform::Component {
   public:
     // What the window's close request and its full-screen key ask the gate for, on a desktop where
@@ -97,6 +99,7 @@ class ParentalGate : public platform::Component {
     void Hide();
     // The keyboard's digits type; other keys but the ones that move or press the focus are strays.
     void ReadKeyboard();
+    void WatchFocus();
 
     std::string target_;
     std::array<int, 2> typed_{};
@@ -105,6 +108,10 @@ class ParentalGate : public platform::Component {
     bool keyPressed_ = false;
     // After a key pressed with the focus, the focus goes back to the closing button.
     bool focusHome_ = false;
+    // Where the focus rested at the end of the last frame, shown or not: a push of it that goes
+    // nowhere (off the pad's edge) is a stray.
+    platform::Handle<platform::Selectable> focusBefore_;
+    bool focusShownBefore_ = false;
 };
 
 }  // namespace menus
