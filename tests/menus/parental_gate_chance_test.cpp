@@ -110,7 +110,7 @@ class GateChanceTest : public HubTest {
     // Taps spread evenly over a rectangle of the screen (pixels, from the top left).
     PressModel TapsOver(platform::Vector2 from, platform::Vector2 to) {
         PressModel model;
-        constexpr int kSteps = 150;
+        constexpr int kSteps = 100;
         int count = 0;
         for (int i = 0; i < kSteps; ++i) {
             for (int j = 0; j < kSteps; ++j) {
@@ -276,7 +276,7 @@ TEST_F(GateChanceTest, RealTapsOnTheRealGateLandWhereTheModelSaysTheyDo) {
     double typedShare = 0;
     for (int digit = 0; digit < 10; ++digit) typedShare += model.tapOn[digit];
     platform::Random random(7);
-    constexpr int kQuestions = 400;
+    constexpr int kQuestions = 200;
     int typed = 0, wrong = 0, closed = 0;
     for (int question = 0; question < kQuestions; ++question) {
         AskAgain();

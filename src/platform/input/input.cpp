@@ -359,6 +359,8 @@ SDL_Keycode KeyFromName(std::string_view name) {
     char buffer[32];
     name.copy(buffer, name.size());
     buffer[name.size()] = '\0';
+    // A name of one character is that key ("_" included); in longer ones "_" stands for a space.
+    if (name.size() > 1) std::replace(buffer, buffer + name.size(), '_', ' ');
     return SDL_GetKeyFromName(buffer);
 }
 

@@ -19,7 +19,8 @@ namespace platform {
 class SceneObject;
 class ScriptPlayer;
 
-// A key by the name SDL gives it ("Escape", "X", "Left", "Space"; any case); SDLK_UNKNOWN otherwise.
+// A key by the name SDL gives it ("Escape", "X", "Left", "Space"; any case), with "_" for a space
+// ("Keypad_Enter", "Left_Shift"); SDLK_UNKNOWN otherwise.
 SDL_Keycode KeyFromName(std::string_view name);
 
 // What the player asks for, whichever device they hold. The directions come from a gamepad's

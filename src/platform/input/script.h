@@ -17,11 +17,11 @@ namespace platform {
 //   at SECONDS key NAME | keydown NAME | keyup NAME | shot FILE.png | quit
 //   at SECONDS pad BUTTON | paddown BUTTON | padup BUTTON | stick X Y
 //   at SECONDS type HOOK
-// Points are canvas reference units (1920 × 1080 at 16:9, origin top-left, y down). Gamepad buttons
-// go by SDL's names ("a", "b", "x", "y", "start", "dpup", "dpdown", "dpleft", "dpright"...); the
-// stick line sets the left stick, each axis −1 to 1 (y up), until the next one. A type line asks the
-// game's test hook of that name (test_hooks.h) and types its answer's digits and letters on the
-// keyboard, one key a frame.
+// Key names are SDL's, with "_" for a space ("Keypad_7"). Points are canvas reference units
+// (1920 × 1080 at 16:9, origin top-left, y down). Gamepad buttons go by SDL's names ("a", "b", "x",
+// "y", "start", "dpup", "dpdown", "dpleft", "dpright"...); the stick line sets the left stick, each
+// axis −1 to 1 (y up), until the next one. A type line asks the game's test hook of that name
+// (test_hooks.h) and types its answer's digits and letters on the keyboard, one key a frame.
 struct ScriptAction {
     enum class Kind {
         Tap,
