@@ -7,9 +7,9 @@
 #include "game_fixture.h"
 #include "menus/parents/gate_wait.h"
 #include "menus/parents/parental_gate.h"
-#include "platform/ui/text.h"
 #include "platform/store/settings_store.h"
 #include "platform/ui/paged_scroll_view.h"
+#include "platform/ui/text.h"
 
 namespace desktop_testing {
 namespace {
@@ -140,7 +140,8 @@ TEST_F(GamepadGate, AKeyPressedSendsTheFocusBackToCloseAndAPushOffThePadAnswersW
 TEST_F(GamepadGate, AGrownUpSteersToEachDigitAndTheTick) {
     menus::ParentalGate& gate = OpenGate();
     const std::string answer = std::to_string(gate.result);
-    for (const std::string key : {"Key" + answer.substr(0, 1), "Key" + answer.substr(1), std::string("Confirm")}) {
+    for (const std::string& key :
+         {"Key" + answer.substr(0, 1), "Key" + answer.substr(1), std::string("Confirm")}) {
         WalkTo(key);
         Pad(SDL_CONTROLLER_BUTTON_A, key == "Confirm" ? 1 : 0.2);
     }

@@ -60,9 +60,10 @@ TEST_F(ParentsGateWave, TheGateOpensTheParentsPageWhereTheMusicSwitchSilencesThe
         << "drivers = wave\n\n[wave]\nfile = " << wave.string() << "\n";
     // The tick with nothing typed is a wrong answer; the lock rests five seconds, so the tap at 3 s
     // opens nothing and the one at 7 s asks again.
-    const std::string script = std::string("at 1.0 tap ") + kLock + "\nat 1.5 tap " + kTick + "\nat 3.0 tap " + kLock +
-                               "\nat 7.0 tap " + kLock + "\nat 7.5 type gate-answer\nat 8.0 key Return\nat 9.0 tap " +
-                               kSettingsTab + "\nat 9.5 tap " + kMusicSwitch + "\nat 10.5 tap " + kBack + "\n";
+    const std::string script = std::string("at 1.0 tap ") + kLock + "\nat 1.5 tap " + kTick +
+                               "\nat 3.0 tap " + kLock + "\nat 7.0 tap " + kLock +
+                               "\nat 7.5 type gate-answer\nat 8.0 key Return\nat 9.0 tap " + kSettingsTab +
+                               "\nat 9.5 tap " + kMusicSwitch + "\nat 10.5 tap " + kBack + "\n";
     const double seconds = 13;
     const std::vector<std::string> log =
         Run("played", script, seconds,

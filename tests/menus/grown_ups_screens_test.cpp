@@ -35,7 +35,8 @@ TEST_F(HubTest, AGrownUpsPageLeftUntouchedForAMinuteGoesBackWhereItWasOpened) {
 
 TEST_F(HubTest, AStoreTileTappedTwiceInQuickSuccessionOpensOnce) {
     Open("MoreApps");
-    platform::SceneObject& tile = *t->FindObjectOfType<menus::MoreAppsManager>()->banners[0]->FindChild("Picture");
+    platform::SceneObject& tile =
+        *t->FindObjectOfType<menus::MoreAppsManager>()->banners[0]->FindChild("Picture");
     TapOn(tile);
     TapOn(tile);
     EXPECT_EQ(t->Get<platform::Links>().opened().size(), 1u);

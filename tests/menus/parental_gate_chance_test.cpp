@@ -100,7 +100,8 @@ class GateChanceTest : public HubTest {
     int KeyAt(platform::Vector2 point) {
         const auto hits = t->Get<platform::UiSystem>().RaycastAll(point);
         const auto keys = Keys();
-        for (platform::Transform* at = hits.empty() ? nullptr : &hits.front()->transform(); at; at = at->parent()) {
+        for (platform::Transform* at = hits.empty() ? nullptr : &hits.front()->transform(); at;
+             at = at->parent()) {
             for (int key = 0; key < kKeys; ++key) {
                 if (&keys[key]->gameObject() == &at->gameObject()) return key;
             }
@@ -147,8 +148,9 @@ class GateChanceTest : public HubTest {
     }
     // Where each d-pad direction takes the focus from each key.
     FocusGraph Graph() {
-        constexpr SDL_GameControllerButton kWays[] = {SDL_CONTROLLER_BUTTON_DPAD_UP, SDL_CONTROLLER_BUTTON_DPAD_DOWN,
-                                                      SDL_CONTROLLER_BUTTON_DPAD_LEFT, SDL_CONTROLLER_BUTTON_DPAD_RIGHT};
+        constexpr SDL_GameControllerButton kWays[] = {
+            SDL_CONTROLLER_BUTTON_DPAD_UP, SDL_CONTROLLER_BUTTON_DPAD_DOWN, SDL_CONTROLLER_BUTTON_DPAD_LEFT,
+            SDL_CONTROLLER_BUTTON_DPAD_RIGHT};
         OpenGate(1920, 1080);
         Pad(SDL_CONTROLLER_BUTTON_DPAD_UP);  // the first press only shows the focus
         EXPECT_EQ(FocusedKey(), kClose) << "the focus starts on the way out";
@@ -170,8 +172,10 @@ class GateChanceTest : public HubTest {
     double WorstChance(const PressModel& model, const FocusGraph& graph) {
         double worst = 0;
         for (int a = menus::ParentalGate::kSmallestFactor; a <= menus::ParentalGate::kLargestFactor; ++a) {
-            for (int b = menus::ParentalGate::kSmallestFactor; b <= menus::ParentalGate::kLargestFactor; ++b) {
-                if (a * b >= 10) worst = std::max(worst, ChanceOfARightAnswer(model, graph, a * b / 10, a * b % 10));
+            for (int b = menus::ParentalGate::kSmallestFactor; b <= menus::ParentalGate::kLargestFactor;
+                 ++b) {
+                if (a * b >= 10)
+                    worst = std::max(worst, ChanceOfARightAnswer(model, graph, a * b / 10, a * b % 10));
             }
         }
         return worst;
@@ -189,10 +193,13 @@ TEST_F(GateChanceTest, TapsAnywhereOrOnTheCardAnswerAtMostOneQuestionIn10000AtEv
             TapsOver({0, 0}, {static_cast<float>(shape.width), static_cast<float>(shape.height)});
         auto& ui = t->Get<platform::UiSystem>();
         const auto& card = *t->Find("Card")->GetComponent<platform::RectTransform>();
-        const platform::Vector2 low = ui.CanvasToScreen(card.transform().TransformPoint(card.localMin()).xy());
-        const platform::Vector2 high = ui.CanvasToScreen(card.transform().TransformPoint(card.localMax()).xy());
+        const platform::Vector2 low =
+            ui.CanvasToScreen(card.transform().TransformPoint(card.localMin()).xy());
+        const platform::Vector2 high =
+            ui.CanvasToScreen(card.transform().TransformPoint(card.localMax()).xy());
         const PressModel onTheCard = TapsOver({low.x, high.y}, {high.x, low.y});
-        const double anywhereChance = WorstChance(anywhere, unused), cardChance = WorstChance(onTheCard, unused);
+        const double anywhereChance = WorstChance(anywhere, unused),
+                     cardChance = WorstChance(onTheCard, unused);
         std::printf("taps at %dx%d: anywhere 1 in %.0f, on the card 1 in %.0f\n", shape.width, shape.height,
                     1 / anywhereChance, 1 / cardChance);
         EXPECT_LE(anywhereChance, kMostAllowed) << shape.width << "x" << shape.height;
@@ -225,14 +232,17 @@ TEST_F(GateChanceTest, AMashedKeyboardAnswersAtMostOneQuestionIn10000) {
     for (SDL_Keycode key = SDLK_a; key <= SDLK_z; ++key) keyboard.push_back(key);
     for (SDL_Keycode key = SDLK_0; key <= SDLK_9; ++key) keyboard.push_back(key);
     for (SDL_Keycode key = SDLK_F1; key <= SDLK_F12; ++key) keyboard.push_back(key);
-    for (SDL_Keycode key : {SDLK_KP_0, SDLK_KP_1, SDLK_KP_2, SDLK_KP_3, SDLK_KP_4, SDLK_KP_5, SDLK_KP_6, SDLK_KP_7,
-                            SDLK_KP_8, SDLK_KP_9, SDLK_KP_ENTER, SDLK_KP_PLUS, SDLK_KP_MINUS, SDLK_KP_MULTIPLY,
-                            SDLK_KP_DIVIDE, SDLK_KP_PERIOD, SDLK_RETURN, SDLK_SPACE, SDLK_TAB, SDLK_BACKSPACE,
-                            SDLK_UP, SDLK_DOWN, SDLK_LEFT, SDLK_RIGHT, SDLK_LSHIFT, SDLK_RSHIFT, SDLK_LCTRL,
-                            SDLK_RCTRL, SDLK_LALT, SDLK_RALT, SDLK_LGUI, SDLK_CAPSLOCK, SDLK_INSERT, SDLK_DELETE,
-                            SDLK_HOME, SDLK_END, SDLK_PAGEUP, SDLK_PAGEDOWN, SDLK_MINUS, SDLK_EQUALS,
-                            SDLK_LEFTBRACKET, SDLK_RIGHTBRACKET, SDLK_BACKSLASH, SDLK_SEMICOLON, SDLK_QUOTE,
-                            SDLK_COMMA, SDLK_PERIOD, SDLK_SLASH, SDLK_BACKQUOTE})
+    for (SDL_Keycode key :
+         {SDLK_KP_0,        SDLK_KP_1,         SDLK_KP_2,      SDLK_KP_3,        SDLK_KP_4,
+          SDLK_KP_5,        SDLK_KP_6,         SDLK_KP_7,      SDLK_KP_8,        SDLK_KP_9,
+          SDLK_KP_ENTER,    SDLK_KP_PLUS,      SDLK_KP_MINUS,  SDLK_KP_MULTIPLY, SDLK_KP_DIVIDE,
+          SDLK_KP_PERIOD,   SDLK_RETURN,       SDLK_SPACE,     SDLK_TAB,         SDLK_BACKSPACE,
+          SDLK_UP,          SDLK_DOWN,         SDLK_LEFT,      SDLK_RIGHT,       SDLK_LSHIFT,
+          SDLK_RSHIFT,      SDLK_LCTRL,        SDLK_RCTRL,     SDLK_LALT,        SDLK_RALT,
+          SDLK_LGUI,        SDLK_CAPSLOCK,     SDLK_INSERT,    SDLK_DELETE,      SDLK_HOME,
+          SDLK_END,         SDLK_PAGEUP,       SDLK_PAGEDOWN,  SDLK_MINUS,       SDLK_EQUALS,
+          SDLK_LEFTBRACKET, SDLK_RIGHTBRACKET, SDLK_BACKSLASH, SDLK_SEMICOLON,   SDLK_QUOTE,
+          SDLK_COMMA,       SDLK_PERIOD,       SDLK_SLASH,     SDLK_BACKQUOTE})
         keyboard.push_back(key);
     PressModel model;
     const double share = 1.0 / static_cast<double>(keyboard.size());

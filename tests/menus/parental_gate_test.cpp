@@ -28,9 +28,7 @@ class ParentalGateTest : public HubTest {
         ASSERT_TRUE(Gate().isOpen());
     }
     // A wrong product, typed and confirmed.
-    void AnswerWrong() {
-        TypeOnTheGate(std::to_string(std::stoi(GateAnswer()) + 1));
-    }
+    void AnswerWrong() { TypeOnTheGate(std::to_string(std::stoi(GateAnswer()) + 1)); }
     void PressKey(SDL_Keycode key) {
         input->InjectKeyDown(key);
         input->InjectKeyUp(key);
@@ -89,8 +87,9 @@ TEST_F(ParentalGateTest, TheProductTypedAndConfirmedDoesWhatEachButtonDidBeforeI
         const char* scene;
         const char* event;
     };
-    for (const Case& c : {Case{"Parents", "ParentsPage", "info_button"}, Case{"MoreApps", "MoreApps", "more_apps_button"},
-                          Case{"Rate", "MainMenu", "rate_button"}}) {
+    for (const Case& c :
+         {Case{"Parents", "ParentsPage", "info_button"}, Case{"MoreApps", "MoreApps", "more_apps_button"},
+          Case{"Rate", "MainMenu", "rate_button"}}) {
         Open("MainMenu");
         TapOn(c.button);
         const std::string answer = GateAnswer();
@@ -131,8 +130,14 @@ TEST_F(ParentalGateTest, EveryOtherPressIsAWrongAnswerThatClosesTheGate) {
         {"the tick after one digit", [this] { TypeOnTheGate(GateAnswer().substr(0, 1)); }},
         {"a third digit", [this] { TypeOnTheGate(GateAnswer() + "1", false); }},
         {"the tick alone", [this] { TypeOnTheGate(""); }},
-        {"the card beside the keys", [this] { Tap({960, 860}); }},
-        {"the dimmed screen round the card", [this] { Tap({60, 540}); }},
+        {"the card beside the keys",
+         [this] {
+             Tap({960, 860});
+         }},
+        {"the dimmed screen round the card",
+         [this] {
+             Tap({60, 540});
+         }},
         {"a letter on the keyboard", [this] { PressKey(SDLK_k); }},
         {"the space bar", [this] { PressKey(SDLK_SPACE); }},
     };

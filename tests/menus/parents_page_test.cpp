@@ -125,7 +125,8 @@ TEST_F(ParentsPageTest, ALinkTappedTwiceInQuickSuccessionOpensOnce) {
     TapOn("RateApp");
     TapOn("RateApp");
     TapOn("SendMail");
-    EXPECT_THAT(Opened(), ElementsAre(defaults::RateAppLink, defaults::MailLink)) << "another link is no repeat";
+    EXPECT_THAT(Opened(), ElementsAre(defaults::RateAppLink, defaults::MailLink))
+        << "another link is no repeat";
     t.StepSeconds(platform::Links::kRepeatSeconds);
     TapOn("SendMail");
     EXPECT_EQ(Opened().size(), 3u) << "a second later it is a tap of its own";

@@ -5,10 +5,10 @@
 #include <chrono>
 
 #include "core/playtime/play_time_counter.h"
+#include "core/playtime/stored_play_time.h"
 #include "core/settings/keys.h"
 #include "core/sound/sound_manager.h"
 #include "hub_fixture.h"
-#include "core/playtime/stored_play_time.h"
 #include "menus/parents/parental_gate.h"
 #include "menus/parents/play_time_controls.h"
 #include "platform/audio/audio_source.h"
@@ -139,7 +139,8 @@ TEST_F(RestChoiceTest, EachChoiceGivesTheTimeItNamesFromNowAndKeepsItAcrossARest
         const char* choice;
         int moreMinutes;  // -1: none today
     };
-    for (const Case& c : {Case{"TenMoreMinutes", 10}, Case{"ThirtyMoreMinutes", 30}, Case{"NoLimitToday", -1}}) {
+    for (const Case& c :
+         {Case{"TenMoreMinutes", 10}, Case{"ThirtyMoreMinutes", 30}, Case{"NoLimitToday", -1}}) {
         // Today starts afresh each time, its limit 20 minutes; the rest screen came at a break 7
         // minutes late.
         core::StoreTodaySeconds(t.engine(), 0);
@@ -206,15 +207,19 @@ TEST_F(PlayTimeTest, StoredCountsAndLimitsThatMakeNoSenseReadAsTheNearestSensibl
         int seconds, limit;
     };
     const Case kCases[] = {
-        {"a negative count", [](platform::SettingsStore& s) { s.SetInt(keys::PlayTimeTodaySeconds, -99960); }, 0, 0},
-        {"a count of text", [](platform::SettingsStore& s) { s.SetString(keys::PlayTimeTodaySeconds, "600"); }, 600,
-         0},
-        {"a count past a day", [](platform::SettingsStore& s) { s.SetInt(keys::PlayTimeTodaySeconds, 2'000'000'000); },
-         24 * 60 * 60, 0},
-        {"a limit of text", [](platform::SettingsStore& s) { s.SetString(keys::PlayTimeLimitMinutes, "30"); }, 0, 30},
-        {"a limit of words", [](platform::SettingsStore& s) { s.SetString(keys::PlayTimeLimitMinutes, "half an hour"); },
+        {"a negative count", [](platform::SettingsStore& s) { s.SetInt(keys::PlayTimeTodaySeconds, -99960); },
          0, 0},
-        {"a negative limit", [](platform::SettingsStore& s) { s.SetInt(keys::PlayTimeLimitMinutes, -30); }, 0, 0},
+        {"a count of text",
+         [](platform::SettingsStore& s) { s.SetString(keys::PlayTimeTodaySeconds, "600"); }, 600, 0},
+        {"a count past a day",
+         [](platform::SettingsStore& s) { s.SetInt(keys::PlayTimeTodaySeconds, 2'000'000'000); },
+         24 * 60 * 60, 0},
+        {"a limit of text", [](platform::SettingsStore& s) { s.SetString(keys::PlayTimeLimitMinutes, "30"); },
+         0, 30},
+        {"a limit of words",
+         [](platform::SettingsStore& s) { s.SetString(keys::PlayTimeLimitMinutes, "half an hour"); }, 0, 0},
+        {"a negative limit", [](platform::SettingsStore& s) { s.SetInt(keys::PlayTimeLimitMinutes, -30); }, 0,
+         0},
     };
     for (const Case& c : kCases) {
         settings().SetInt(keys::PlayTimeLimitMinutes, 0);

@@ -59,9 +59,9 @@ inline constexpr std::array kAllKeys = {
     CoinCount,          SelectedCar,     SelectedTheme,   SpinWheelUsed,     OldCarSelected, LastScene,
     LastSceneMinigames, RandomBgMemory,  RandomBgWashing, LastCarSpawned,    CurrPageNumber, CurrThemeNumber,
     SpinWheelDate,      DateInitialized, VersionSaved,    PriceCheckVersion, MoreAppsClicks, MoreAppsShuffle,
-    MusicOn,            SoundEffectsOn,  PlayTimeLimitMinutes, PlayTimeTodaySeconds, PlayTimeExtraMinutes,
-    PlayTimeDate,       KeepGameOpen,    ParentalGateWrongAnswers, ParentalGateWaitSeconds, RateAppLink,
+    MusicOn,            SoundEffectsOn,  PlayTimeLimitMinutes, PlayTimeTodaySeconds, PlayTimeDate, RateAppLink,
     StoreDetailsLink,   StoreSearchLink, IosDeveloperLink,     FacebookAppLink,      FacebookWebLink, MailLink,
+    PlayTimeExtraMinutes, KeepGameOpen, ParentalGateWrongAnswers, ParentalGateWaitSeconds,
 };
 
 }  // namespace core::keys

@@ -9,8 +9,8 @@
 
 namespace core {
 
-std::int32_t ReadSensibleInt(const platform::SettingsStore& store, std::string_view key, std::int32_t fallback,
-                             std::int32_t lowest, std::int32_t highest) {
+std::int32_t ReadSensibleInt(const platform::SettingsStore& store, std::string_view key,
+                             std::int32_t fallback, std::int32_t lowest, std::int32_t highest) {
     constexpr auto kLow = std::numeric_limits<std::int32_t>::min();
     constexpr auto kHigh = std::numeric_limits<std::int32_t>::max();
     std::int64_t value = store.GetInt(key, kLow);

@@ -248,7 +248,8 @@ void UIManager::BackButtonDailySpinClicked() {
 
 void UIManager::BackButtonMinigamesClicked() {
     ButtonSound();
-    engine().LoadScene(ReturnScene(engine(), core::keys::LastSceneMinigames, core::defaults::LastSceneMinigames));
+    engine().LoadScene(
+        ReturnScene(engine(), core::keys::LastSceneMinigames, core::defaults::LastSceneMinigames));
 }
 
 void UIManager::RateApp() {

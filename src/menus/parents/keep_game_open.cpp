@@ -11,8 +11,8 @@ namespace menus {
 
 bool KeepGameOpen(const platform::Engine& engine) {
     return platform::Application::WindowControlsCanBeHeld() &&
-           engine.Get<platform::SettingsStore>().GetInt(core::keys::KeepGameOpen, core::defaults::KeepGameOpen) ==
-               1;
+           engine.Get<platform::SettingsStore>().GetInt(core::keys::KeepGameOpen,
+                                                        core::defaults::KeepGameOpen) == 1;
 }
 
 void SetKeepGameOpen(platform::Engine& engine, bool on) {

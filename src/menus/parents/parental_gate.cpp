@@ -145,9 +145,9 @@ void ParentalGate::WatchFocus() {
     auto* ui = engine().TryGet<platform::UiSystem>();
     if (!ui) return;
     const auto& input = engine().Get<platform::Input>();
-    const bool pushed = input.ActionDown(platform::InputAction::Up) || input.ActionDown(platform::InputAction::Down) ||
-                        input.ActionDown(platform::InputAction::Left) ||
-                        input.ActionDown(platform::InputAction::Right);
+    const bool pushed =
+        input.ActionDown(platform::InputAction::Up) || input.ActionDown(platform::InputAction::Down) ||
+        input.ActionDown(platform::InputAction::Left) || input.ActionDown(platform::InputAction::Right);
     platform::Selectable* focus = ui->focused();
     if (pushed && focusShownBefore_ && focus && focus == focusBefore_.get()) {
         Stray();

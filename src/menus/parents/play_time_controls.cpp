@@ -11,7 +11,8 @@
 namespace menus {
 
 std::string PlayedTodayText(int minutes) {
-    return minutes == 1 ? std::string("Played today: 1 minute") : fmt::format("Played today: {} minutes", minutes);
+    return minutes == 1 ? std::string("Played today: 1 minute")
+                        : fmt::format("Played today: {} minutes", minutes);
 }
 
 void PlayTimeControls::Awake() {

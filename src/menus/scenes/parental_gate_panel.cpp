@@ -49,13 +49,14 @@ platform::Text& AddDigitLabel(platform::SceneObject& parent, platform::Vector2 s
 }
 
 void AddQuestion(platform::SceneObject& card, ParentalGate& gate) {
-    auto& equation = AddText(card, "Equation", {kCardSize.x / 2 - 190, kQuestionRow}, {560, 170}, 110, kCardSize);
+    auto& equation =
+        AddText(card, "Equation", {kCardSize.x / 2 - 190, kQuestionRow}, {560, 170}, 110, kCardSize);
     equation.alignment = platform::TextAlignment::Right;
     gate.equation = equation;
     for (int i = 0; i < 2; ++i) {
         const float x = kCardSize.x / 2 + 190 + static_cast<float>(i) * 150;
-        auto& box = AddImage(card, "Answer" + std::to_string(i + 1), "UI/Parents/AnswerBox", {x, kQuestionRow},
-                             kBoxSize, kCardSize);
+        auto& box = AddImage(card, "Answer" + std::to_string(i + 1), "UI/Parents/AnswerBox",
+                             {x, kQuestionRow}, kBoxSize, kCardSize);
         box.GetComponent<platform::Image>()->raycastTarget = false;
         auto& digit = AddText(box, "Digit", {kBoxSize.x / 2, kBoxSize.y / 2 + 6}, {kBoxSize.x, 130},
                               kDigitFontSize, kBoxSize);
@@ -69,8 +70,8 @@ void AddNumberPad(platform::SceneObject& card, ParentalGate& gate) {
     for (int place = 0; place < 10; ++place) {
         const int digit = (place + 1) % 10;
         const platform::Vector2 centre{KeyColumn(place % kKeysPerRow), kKeyRows[place / kKeysPerRow]};
-        auto& key = AddButton(card, "Key" + std::to_string(digit), "UI/Parents/Key", centre, kKeySize, nullptr,
-                              kCardSize);
+        auto& key = AddButton(card, "Key" + std::to_string(digit), "UI/Parents/Key", centre, kKeySize,
+                              nullptr, kCardSize);
         AddDigitLabel(key.gameObject(), {kKeySize, kKeySize}).text = std::to_string(digit);
         gate.digitKeys[digit] = key;
     }
@@ -110,8 +111,9 @@ ParentalGate& AddParentalGatePanel(platform::SceneObject& canvas) {
     return gate;
 }
 
-platform::Button& AddGatedButton(platform::SceneObject& parent, std::string_view name, std::string_view sprite,
-                                 platform::Vector2 centre, float size, ParentalGate& gate, std::string target) {
+platform::Button& AddGatedButton(platform::SceneObject& parent, std::string_view name,
+                                 std::string_view sprite, platform::Vector2 centre, float size,
+                                 ParentalGate& gate, std::string target) {
     auto& button = AddButton(parent, name, sprite, centre, size,
                              [handle = platform::Handle<ParentalGate>(gate), target = std::move(target)] {
                                  ParentalGate* found = handle.get();
@@ -124,7 +126,8 @@ platform::Button& AddGatedButton(platform::SceneObject& parent, std::string_view
     ring.picture = *button.GetComponent<platform::Image>();
     const platform::Vector2 buttonSize{size, size};
     for (int i = 0; i < GateWait::kRingDots; ++i) {
-        const float angle = platform::kPi / 2 - 2 * platform::kPi * static_cast<float>(i) / GateWait::kRingDots;
+        const float angle =
+            platform::kPi / 2 - 2 * platform::kPi * static_cast<float>(i) / GateWait::kRingDots;
         const platform::Vector2 at{size * (0.5f + kRingRadius * std::cos(angle)),
                                    size * (0.5f + kRingRadius * std::sin(angle))};
         auto& dot = AddImage(ringObject, "Dot" + std::to_string(i + 1), "UI/Parents/WaitDot", at,

@@ -23,7 +23,8 @@ ParentalGate& AddParentalGatePanel(platform::SceneObject& canvas);
 
 // A button that opens the gate towards `target`, with the button sound; while the gate waits after a
 // wrong answer it rests, greyed under a ring of dots that fills as the wait runs out.
-platform::Button& AddGatedButton(platform::SceneObject& parent, std::string_view name, std::string_view sprite,
-                                 platform::Vector2 centre, float size, ParentalGate& gate, std::string target);
+platform::Button& AddGatedButton(platform::SceneObject& parent, std::string_view name,
+                                 std::string_view sprite, platform::Vector2 centre, float size,
+                                 ParentalGate& gate, std::string target);
 
 }  // namespace menus

@@ -86,11 +86,12 @@ void FillSettingsSection(platform::SceneObject& section) {
     const bool keepOpen = platform::Application::WindowControlsCanBeHeld();
     const float rows[] = {keepOpen ? 495.0f : 450.0f, keepOpen ? 330.0f : 260.0f, 165};
     const auto addRow = [&section](const char* name, const char* label, float height, float labelRaise = 0) {
-        auto& text = AddBody(section, std::string(name) + "Label", {480, height + labelRaise}, {560, 100}, label);
+        auto& text =
+            AddBody(section, std::string(name) + "Label", {480, height + labelRaise}, {560, 100}, label);
         text.fontSize = 48;
         text.alignment = platform::TextAlignment::Left;
-        return &AddToggle(section, std::string(name) + "Switch", "UI/Parents/SwitchOff", "UI/Parents/SwitchOn",
-                          {980, height}, kSwitchSize, "", kSectionSize);
+        return &AddToggle(section, std::string(name) + "Switch", "UI/Parents/SwitchOff",
+                          "UI/Parents/SwitchOn", {980, height}, kSwitchSize, "", kSectionSize);
     };
     for (std::size_t i = 0; i < std::size(kSoundRows); ++i)
         controls.*kSoundRows[i].field = *addRow(kSoundRows[i].name, kSoundRows[i].label, rows[i]);
@@ -99,9 +100,10 @@ void FillSettingsSection(platform::SceneObject& section) {
                 "Each switch works at once and is kept for next time.");
         return;
     }
-    section.AddComponent<KeepGameOpenSwitch>().toggle = *addRow("KeepOpen", "Keep the game open", rows[2], 22);
-    auto& note = AddBody(section, "KeepOpenNote", {480, rows[2] - 40}, {560, 60},
-                         "Quitting and leaving full screen ask the grown-ups' question.");
+    section.AddComponent<KeepGameOpenSwitch>().toggle =
+        *addRow("KeepOpen", "Keep the game open", rows[2], 22);
+    auto& note = AddBody(section, "KeepOpenNote", {500, rows[2] - 40}, {600, 60},
+                         "Leaving the game or full screen asks first.");
     note.fontSize = 28;
     note.alignment = platform::TextAlignment::Left;
 }

@@ -44,21 +44,25 @@ platform::SceneObject& AddChoices(platform::SceneObject& canvas, RestScreenManag
         int minutes;
     };
     const Choice kChoices[] = {
-        {"TenMoreMinutes", fmt::format("{} more minutes", core::kMoreMinutesChoices[0]), core::kMoreMinutesChoices[0]},
+        {"TenMoreMinutes", fmt::format("{} more minutes", core::kMoreMinutesChoices[0]),
+         core::kMoreMinutesChoices[0]},
         {"ThirtyMoreMinutes", fmt::format("{} more minutes", core::kMoreMinutesChoices[1]),
          core::kMoreMinutesChoices[1]},
         {"NoLimitToday", "No limit today", core::kNoLimitToday},
     };
     const platform::Vector2 kPlaces[] = {{380, 330}, {1020, 330}, {380, 140}, {1020, 140}};
     for (std::size_t i = 0; i < std::size(kChoices); ++i) {
-        AddLabelledButton(card, kChoices[i].name, "UI/Parents/WideLink", kPlaces[i], kRestChoiceSize, kChoices[i].label,
-                          [target = platform::Handle<RestScreenManager>(rest), minutes = kChoices[i].minutes] {
-                              if (auto* found = target.get()) found->PlayOn(minutes);
-                          },
-                          kSectionSize);
+        AddLabelledButton(
+            card, kChoices[i].name, "UI/Parents/WideLink", kPlaces[i], kRestChoiceSize, kChoices[i].label,
+            [target = platform::Handle<RestScreenManager>(rest), minutes = kChoices[i].minutes] {
+                if (auto* found = target.get()) found->PlayOn(minutes);
+            },
+            kSectionSize);
     }
+    // A gamepad's focus starts on the choice that gives nothing away.
     AddLabelledButton(card, "BackToRest", "UI/Parents/WideLink", kPlaces[3], kRestChoiceSize, "Back to rest",
-                      Calls(rest, &RestScreenManager::HideChoices), kSectionSize);
+                      Calls(rest, &RestScreenManager::HideChoices), kSectionSize)
+        .preferredFocus = true;
     panel.SetActive(false);
     return panel;
 }

@@ -1,10 +1,10 @@
 #include "platform/services/install_services.h"
 
 #include "platform/base/paths.h"
+#include "platform/scene/test_hooks.h"
 #include "platform/services/analytics.h"
 #include "platform/services/clock.h"
 #include "platform/services/links.h"
-#include "platform/scene/test_hooks.h"
 #include "platform/store/settings_store.h"
 
 namespace platform {
