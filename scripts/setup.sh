@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Installs every Debian package Hillhop needs to build, run and test, when it is missing.
-# Usage: scripts/setup.sh [--web] [--test]
-#   --web   adds the browser build's toolchain (Debian's emscripten) and what builds its libraries
-#   --test  adds what only the test suite needs, the browser build and a browser to test it in
+# Usage: scripts/setup.sh [--web] [--package] [--test]
+#   --web      adds the browser build's toolchain (Debian's emscripten) and what builds its libraries
+#   --package  adds Debian's packaging tools, which build and check the game's .deb
+#   --test     adds what only the test suite needs, the browser build, a browser to test it in and
+#              the packaging tools with a manual reader for the package test
 set -euo pipefail
 
 packages=(
@@ -13,13 +15,15 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
 )
 web_packages=(emscripten tcl xz-utils python3)
+package_packages=(debhelper dpkg-dev lintian)
 for_tests=0
 for option in "$@"; do
   case "$option" in
     --web) packages+=("${web_packages[@]}") ;;
+    --package) packages+=("${package_packages[@]}") ;;
     --test) for_tests=1
             packages+=(mono-mcs clang libclang-rt-14-dev locales desktop-file-utils appstream "${web_packages[@]}"
-                       chromium chromium-driver python3-selenium) ;;
+                       chromium chromium-driver python3-selenium "${package_packages[@]}" man-db) ;;
     *) echo "setup.sh: unknown option $option" >&2; exit 2 ;;
   esac
 done
