@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <utility>
+
 #include "core/sound/sound_manager.h"
 #include "menus/parents/gate_wait.h"
 #include "platform/base/log.h"
@@ -57,14 +59,6 @@ int DigitOf(SDL_Keycode key) {
 
 void ParentalGate::Awake() {
     platform::Handle<ParentalGate> self(this);
-    const auto pressed = [self](void (ParentalGate::*operation)()) {
-        return [self, operation] {
-            if (ParentalGate* gate = self.get()) {
-                gate->keyPressed_ = true;
-                (gate->*operation)();
-            }
-        };
-    };
     for (int digit = 0; digit < static_cast<int>(digitKeys.size()); ++digit) {
         platform::Button* key = digitKeys[digit].get();
         if (!key) continue;
@@ -76,7 +70,14 @@ void ParentalGate::Awake() {
             }
         });
     }
-    if (platform::Button* tick = confirmKey.get()) tick->onPress.AddListener(pressed(&ParentalGate::Confirm));
+    if (platform::Button* tick = confirmKey.get()) {
+        tick->onPress.AddListener([self] {
+            if (ParentalGate* gate = self.get()) {
+                gate->keyPressed_ = true;
+                gate->Confirm();
+            }
+        });
+    }
     if (platform::Button* close = closeKey.get()) {
         // The closing button closes on its click, as any button does; its press is not a stray.
         close->onPress.AddListener([self] {
@@ -120,19 +121,18 @@ void ParentalGate::DrawQuestion() {
 }
 
 void ParentalGate::Update() {
+    const bool keyPressed = std::exchange(keyPressed_, false);
     if (!isOpen()) return;
     const auto* input = engine().TryGet<platform::Input>();
-    if (input) {
+    if (input && !keyPressed) {
+        // A finger that went down on no key of the gate: on the card beside them, or on the screen.
         for (const platform::Touch& touch : input->touches()) {
-            if (touch.phase == platform::TouchPhase::Began && touch.fingerId != input->stickPointerFinger() &&
-                !keyPressed_) {
-                Stray();
-                break;
+            if (touch.phase == platform::TouchPhase::Began && touch.fingerId != input->stickPointerFinger()) {
+                WrongAnswer();
+                return;
             }
         }
     }
-    keyPressed_ = false;
-    if (!isOpen()) return;
     if (input) ReadKeyboard();
     if (isOpen()) WatchFocus();
     if (focusHome_) {
@@ -150,7 +150,7 @@ void ParentalGate::WatchFocus() {
         input.ActionDown(platform::InputAction::Left) || input.ActionDown(platform::InputAction::Right);
     platform::Selectable* focus = ui->focused();
     if (pushed && focusShownBefore_ && focus && focus == focusBefore_.get()) {
-        Stray();
+        WrongAnswer();
         return;
     }
     focusBefore_ = focus;
@@ -167,7 +167,7 @@ void ParentalGate::ReadKeyboard() {
             // Enter then presses the tick, as the focus would.
             if (platform::Button* tick = confirmKey.get(); tick && ui && isOpen()) ui->FocusOn(*tick);
         } else if (!LeavesTheAnswerAlone(key)) {
-            Stray();
+            WrongAnswer();
         }
     }
 }
@@ -188,10 +188,6 @@ void ParentalGate::Confirm() {
     } else {
         WrongAnswer();
     }
-}
-
-void ParentalGate::Stray() {
-    WrongAnswer();
 }
 
 void ParentalGate::ShowTyped() {

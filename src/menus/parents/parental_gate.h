@@ -91,8 +91,6 @@ class ParentalGate : public platform::Component {
     void DrawQuestion();
     void PressDigit(int digit);
     void Confirm();
-    // A press that is none of the keys: a wrong answer.
-    void Stray();
     void CorrectAnswer();
     void WrongAnswer();
     void ShowTyped();
@@ -109,7 +107,7 @@ class ParentalGate : public platform::Component {
     // After a key pressed with the focus, the focus goes back to the closing button.
     bool focusHome_ = false;
     // Where the focus rested at the end of the last frame, shown or not: a push of it that goes
-    // nowhere (off the pad's edge) is a stray.
+    // nowhere (off the pad's edge) is a wrong answer.
     platform::Handle<platform::Selectable> focusBefore_;
     bool focusShownBefore_ = false;
 };
