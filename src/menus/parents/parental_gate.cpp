@@ -77,6 +77,11 @@ void ParentalGate::Awake() {
                 gate->Confirm();
             }
         });
+        // A right answer leads on as the tick is let go: a browser lets a page open a link only
+        // then, and the finger that pressed has finished with this screen.
+        tick->onRelease.AddListener([self] {
+            if (ParentalGate* gate = self.get(); gate && gate->answeredRight_) gate->CorrectAnswer();
+        });
     }
     if (platform::Button* close = closeKey.get()) {
         // The closing button closes on its click, as any button does; its press is not a stray.
@@ -117,12 +122,13 @@ void ParentalGate::DrawQuestion() {
     } while (result < 10);
     if (auto* text = equation.get()) text->text = fmt::format("{} x {} =", firstNo, secondNo);
     typedCount_ = 0;
+    answeredRight_ = false;
     ShowTyped();
 }
 
 void ParentalGate::Update() {
     const bool keyPressed = std::exchange(keyPressed_, false);
-    if (!isOpen()) return;
+    if (!isOpen() || answeredRight_) return;
     const auto* input = engine().TryGet<platform::Input>();
     if (input && !keyPressed) {
         // A finger that went down on no key of the gate: on the card beside them, or on the screen.
@@ -184,7 +190,7 @@ void ParentalGate::PressDigit(int digit) {
 
 void ParentalGate::Confirm() {
     if (typedCount_ == static_cast<int>(typed_.size()) && typed_[0] * 10 + typed_[1] == result) {
-        CorrectAnswer();
+        answeredRight_ = true;
     } else {
         WrongAnswer();
     }
@@ -235,6 +241,7 @@ bool ParentalGate::isOpen() const {
 
 void ParentalGate::Hide() {
     typedCount_ = 0;
+    answeredRight_ = false;
     if (auto* shown = panel.get()) shown->SetActive(false);
 }
 

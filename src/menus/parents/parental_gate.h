@@ -104,6 +104,8 @@ class ParentalGate : public platform::Component {
     int typedCount_ = 0;
     // A key of the gate took a press in this frame's input, so that press is no stray.
     bool keyPressed_ = false;
+    // The tick went down on the right answer; the gate leads on when it comes up.
+    bool answeredRight_ = false;
     // After a key pressed with the focus, the focus goes back to the closing button.
     bool focusHome_ = false;
     // Where the focus rested at the end of the last frame, shown or not: a push of it that goes

@@ -108,7 +108,9 @@ void Display::HandleEvent(const SDL_Event& event) {
         hidden_ = event.type == SDL_APP_WILLENTERBACKGROUND;
         engine_.app().SetInBackground(hidden_ || unfocused_);
     } else if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F11 && !event.key.repeat) {
+        // Unless the game holds the key, full screen switches at once.
         engine_.app().AskToToggleFullscreen();
+        if (engine_.app().TakeFullscreenToggle()) ToggleFullscreen();
     }
 }
 
