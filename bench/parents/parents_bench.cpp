@@ -32,8 +32,8 @@ double LoadMs(const std::string& scene, const std::filesystem::path& spriteCache
     return bench_support::MedianLoadInNewGamesMs(scene, "MainMenu", spriteCache, kLoadRuns);
 }
 
-// From the lock's tap to the drawn frame that shows the question: the panel appears at once and
-// the question is drawn a frame later.
+// From the lock's tap to the drawn frame that shows the question and its number pad, which appear
+// at once.
 double GateOpenMs() {
     auto engine = bench_support::MakeGame(bench_support::FreshFolder("parents-gate"));
     engine->LoadSceneNow("MainMenu");
@@ -44,7 +44,7 @@ double GateOpenMs() {
     for (int run = 0; run < kGateRuns; ++run) {
         const auto start = Clock::now();
         gate->GenerateEquationCall("ParentsPage");
-        bench_support::RunFrames(*engine, 2);
+        bench_support::RunFrames(*engine, 1);
         samples.push_back(bench_support::MsSince(start));
         gate->Close();
         bench_support::RunFrames(*engine, 5);

@@ -5,9 +5,11 @@
 
 #include "core/settings/keys.h"
 #include "game_fixture.h"
+#include "menus/parents/gate_wait.h"
 #include "menus/parents/parental_gate.h"
 #include "platform/store/settings_store.h"
 #include "platform/ui/paged_scroll_view.h"
+#include "platform/ui/text.h"
 
 namespace desktop_testing {
 namespace {
@@ -87,9 +89,9 @@ TEST_F(Gamepad, WalksTheMenusFromTheMainMenuIntoALevel) {
     EXPECT_EQ(engine().sceneName(), "KidsRoomLevel1");
 }
 
-// The grown-ups' door with a gamepad: the focus waits on the closing button at every question, so a
-// child pressing away at a face button only closes the gate, and a wrong answer sends the focus back
-// there; a grown-up steers to the right answer and is let through.
+// The grown-ups' door with a gamepad: the focus waits on the closing button at every question and
+// goes back there after every key pressed, so a child pressing away at a face button only closes the
+// gate; a grown-up steers to each digit of the product and to the tick, and is let through.
 class GamepadGate : public GameTest {
   protected:
     menus::ParentalGate& OpenGate() {
@@ -103,14 +105,16 @@ class GamepadGate : public GameTest {
         EXPECT_TRUE(gate && gate->isOpen());
         return *gate;
     }
-    // Steps along the row of answers to answer `index` (0 first); the d-pad goes down from Close.
-    void FocusAnswer(int index) {
-        Pad(SDL_CONTROLLER_BUTTON_DPAD_DOWN);
-        for (int step = 0; step < 4 && FocusedName() != "Answer" + std::to_string(index + 1); ++step) {
-            const bool right = FocusedName() < "Answer" + std::to_string(index + 1);
-            Pad(right ? SDL_CONTROLLER_BUTTON_DPAD_RIGHT : SDL_CONTROLLER_BUTTON_DPAD_LEFT);
-        }
-        ASSERT_EQ(FocusedName(), "Answer" + std::to_string(index + 1));
+    // From the closing button down to the 1, then across the pad (1 to 5 above, 6 to 0 below) to
+    // the key named, the tick right of the 5.
+    void WalkTo(const std::string& key) {
+        ASSERT_EQ(FocusedName(), "Close");
+        Pad(SDL_CONTROLLER_BUTTON_DPAD_DOWN, 0.1);
+        const int place = key == "Confirm" ? 5 : (key.back() - '0' + 9) % 10;
+        if (place >= 5 && place < 10 && key != "Confirm") Pad(SDL_CONTROLLER_BUTTON_DPAD_DOWN, 0.1);
+        for (int step = 0; step < place % 5 + (key == "Confirm" ? 5 : 0); ++step)
+            Pad(SDL_CONTROLLER_BUTTON_DPAD_RIGHT, 0.1);
+        ASSERT_EQ(FocusedName(), key);
     }
 };
 
@@ -122,18 +126,25 @@ TEST_F(GamepadGate, TheFocusWaitsOnCloseSoPressingAwayOnlyClosesTheGate) {
     EXPECT_EQ(engine().sceneName(), "MainMenu");
 }
 
-TEST_F(GamepadGate, AWrongAnswerSendsTheFocusBackToClose) {
+TEST_F(GamepadGate, AKeyPressedSendsTheFocusBackToCloseAndAPushOffThePadAnswersWrong) {
     menus::ParentalGate& gate = OpenGate();
-    FocusAnswer((gate.buttonAnswer + 1) % 4);
+    WalkTo("Key7");
     Pad(SDL_CONTROLLER_BUTTON_A);
-    EXPECT_TRUE(gate.isOpen());
+    EXPECT_EQ(gate.typedDigits[0]->text, "7");
     EXPECT_EQ(FocusedName(), "Close");
+    Pad(SDL_CONTROLLER_BUTTON_DPAD_UP);  // nothing above the closing button
+    EXPECT_FALSE(gate.isOpen());
+    EXPECT_TRUE(gate.wait->waiting());
 }
 
-TEST_F(GamepadGate, TheRightAnswerLeadsToTheParentsPage) {
+TEST_F(GamepadGate, AGrownUpSteersToEachDigitAndTheTick) {
     menus::ParentalGate& gate = OpenGate();
-    FocusAnswer(gate.buttonAnswer);
-    Pad(SDL_CONTROLLER_BUTTON_A, 1);
+    const std::string answer = std::to_string(gate.result);
+    for (const std::string& key :
+         {"Key" + answer.substr(0, 1), "Key" + answer.substr(1), std::string("Confirm")}) {
+        WalkTo(key);
+        Pad(SDL_CONTROLLER_BUTTON_A, key == "Confirm" ? 1 : 0.2);
+    }
     EXPECT_EQ(engine().sceneName(), "ParentsPage");
 }
 

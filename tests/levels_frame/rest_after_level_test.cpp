@@ -11,6 +11,7 @@
 #include "platform/physics/collider.h"
 #include "platform/render/render_world.h"
 #include "platform/scene/engine.h"
+#include "platform/scene/test_hooks.h"
 #include "platform/store/settings_store.h"
 #include "platform/ui/selectable.h"
 #include "test_engine.h"
@@ -32,7 +33,12 @@ class RestAfterLevelTest : public ::testing::Test {
     }
     platform::Engine& engine() { return test_.engine(); }
     core::PlayTimeCounter& Counter() { return engine().Get<core::PlayTimeCounter>(); }
-    void Click(platform::SceneObject& object) { object.GetComponent<platform::Button>()->onClick.Invoke(); }
+    // A press and a release over the button, as a finger makes them.
+    void Click(platform::SceneObject& object) {
+        auto* button = object.GetComponent<platform::Button>();
+        button->PointerDown();
+        button->PointerUp(true);
+    }
 
     testing_support::TestEngine test_;
 };
@@ -58,16 +64,21 @@ TEST_F(RestAfterLevelTest, AtTheLimitTheNextCompletedPanelGivesWayToTheRestScree
     test_.StepFrames(1);
     auto* gate = engine().FindObjectOfType<menus::ParentalGate>();
     ASSERT_NE(gate, nullptr);
-    Click(gate->answersButtons[gate->buttonAnswer]->gameObject());
+    for (const char digit : engine().Get<platform::TestHooks>().Ask(menus::ParentalGate::kAnswerHook))
+        Click(gate->digitKeys.at(digit - '0')->gameObject());
+    Click(gate->confirmKey->gameObject());
+    Click(*engine().Find("TenMoreMinutes"));
     test_.StepFrames(1);
     EXPECT_EQ(engine().sceneName(), "MainMenu");
-    EXPECT_EQ(core::TodaysPlaySeconds(engine()), 0);
+    const int played = core::TodaysPlaySeconds(engine());
+    EXPECT_GE(played, 15 * 60) << "the day's count is kept";
 
     Counter().AddPlayedSeconds(2 * 60);
     test_.Restart();
     StartGame();
-    EXPECT_EQ(core::TodaysPlaySeconds(engine()), 2 * 60);
+    EXPECT_EQ(core::TodaysPlaySeconds(engine()), played + 2 * 60);
     EXPECT_EQ(core::PlayTimeLimitMinutes(engine()), 15);
+    EXPECT_GE(core::TodaysExtraMinutes(engine()), 10);
 }
 
 }  // namespace

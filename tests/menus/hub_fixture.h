@@ -8,6 +8,7 @@
 
 #include "core/progress/user_data.h"
 #include "menus/flow/ui_manager.h"
+#include "menus/parents/parental_gate.h"
 #include "menus/scenes/hub_scenes.h"
 #include "menus/scenes/page_templates.h"
 #include "menus/scenes/parents_area_scenes.h"
@@ -16,9 +17,11 @@
 #include "platform/input/input.h"
 #include "platform/motion/tween.h"
 #include "platform/render/render_world.h"
+#include "platform/scene/test_hooks.h"
 #include "platform/services/analytics.h"
 #include "platform/store/settings_store.h"
 #include "platform/ui/image.h"
+#include "platform/ui/selectable.h"
 #include "platform/ui/ui_system.h"
 #include "test_engine.h"
 
@@ -86,6 +89,17 @@ class HubTest : public ::testing::Test {
         input->InjectTouch(0, platform::TouchPhase::Ended, ui.CanvasToScreen(canvasPoint));
         t.StepFrames(1);
     }
+    // The screen's parental gate (open or not).
+    menus::ParentalGate& Gate() { return *t->FindObjectOfType<menus::ParentalGate>(); }
+    // What a grown-up reads off the open gate and types: through the game's test hook, as nothing
+    // the game writes holds it.
+    std::string GateAnswer() { return t->Get<platform::TestHooks>().Ask(menus::ParentalGate::kAnswerHook); }
+    // Taps these digits on the open gate's keys, then the tick unless told not to.
+    void TypeOnTheGate(std::string_view digits, bool confirm = true) {
+        for (const char digit : digits) TapOn(Gate().digitKeys.at(digit - '0')->gameObject());
+        if (confirm) TapOn(Gate().confirmKey->gameObject());
+    }
+    void AnswerTheGate() { TypeOnTheGate(GateAnswer()); }
     static std::string SpriteOf(platform::SceneObject& object) {
         auto* image = object.GetComponent<platform::Image>();
         return image && image->sprite() ? image->sprite()->path() : std::string();

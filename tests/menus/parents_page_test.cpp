@@ -61,8 +61,8 @@ TEST_F(ParentsPageTest, WithoutAStoredSceneTheBackButtonAndTheBackKeyLeadToTheTh
 TEST_F(ParentsPageTest, EachTabShowsItsOwnSectionWithOneSlideSound) {
     Open("ParentsPage");
     EXPECT_TRUE(Shows("About"));
-    EXPECT_FALSE(Shows("Sound"));
-    for (const char* tab : {"Sound", "PlayTime", "Privacy", "About"}) {
+    EXPECT_FALSE(Shows("Settings"));
+    for (const char* tab : {"Settings", "PlayTime", "Privacy", "About"}) {
         const std::size_t slides = SlideSounds();
         ShowTab(tab);
         EXPECT_EQ(SlideSounds() - slides, 1u) << tab;
@@ -115,8 +115,22 @@ TEST_F(ParentsPageTest, WithoutTheSocialNetworksAppItsWebPageOpens) {
     Open("ParentsPage");
     EXPECT_FALSE(Page().checkPackageAppIsPresent(menus::ParentsPageManager::kFacebookPackage));
     Page().LikeOnFacebook();
+    t.StepSeconds(platform::Links::kRepeatSeconds);
     Page().LikeOnFacebookIOS();
     EXPECT_THAT(Opened(), ElementsAre(defaults::FacebookWebLink, defaults::FacebookWebLink));
+}
+
+TEST_F(ParentsPageTest, ALinkTappedTwiceInQuickSuccessionOpensOnce) {
+    Open("ParentsPage");
+    TapOn("RateApp");
+    TapOn("RateApp");
+    TapOn("SendMail");
+    EXPECT_THAT(Opened(), ElementsAre(defaults::RateAppLink, defaults::MailLink))
+        << "another link is no repeat";
+    t.StepSeconds(platform::Links::kRepeatSeconds);
+    TapOn("SendMail");
+    EXPECT_EQ(Opened().size(), 3u) << "a second later it is a tap of its own";
+    EXPECT_EQ(t.log().Matching("Outside link: ").size(), 3u);
 }
 
 TEST_F(ParentsPageTest, StoredLinksReplaceThePlaceholdersAndUnsafeOnesAreRefused) {

@@ -17,17 +17,17 @@ class SoundSwitchesTest : public HubTest {
     bool MusicPlaying() { return core::SoundManager::instance->backgroundMusicPlayer->isPlaying(); }
     platform::Toggle& Switch(const char* name) { return *t->Find(name)->GetComponent<platform::Toggle>(); }
     // From the main menu to the sound tab of the parents' page, the way the gate's answer leads.
-    void OpenSoundTab() {
+    void OpenSettingsTab() {
         Open("MainMenu");
         manager().LoadParentsPage();
         t.StepFrames(1);
         ASSERT_EQ(t->sceneName(), "ParentsPage");
-        TapOn("SoundTab");
+        TapOn("SettingsTab");
     }
 };
 
 TEST_F(SoundSwitchesTest, TheMusicSwitchStopsTheMusicAtOnceAndTheMainMenuStaysSilent) {
-    OpenSoundTab();
+    OpenSettingsTab();
     ASSERT_TRUE(MusicPlaying());
     ASSERT_TRUE(Switch("MusicSwitch").isOn());
     TapOn("MusicSwitch");
@@ -40,7 +40,7 @@ TEST_F(SoundSwitchesTest, TheMusicSwitchStopsTheMusicAtOnceAndTheMainMenuStaysSi
     EXPECT_FALSE(MusicPlaying());
     EXPECT_EQ(MusicPlays(), 1u);
 
-    OpenSoundTab();
+    OpenSettingsTab();
     EXPECT_FALSE(Switch("MusicSwitch").isOn());
     TapOn("MusicSwitch");
     EXPECT_TRUE(MusicPlaying()) << "back on, the music starts at once";
@@ -48,7 +48,7 @@ TEST_F(SoundSwitchesTest, TheMusicSwitchStopsTheMusicAtOnceAndTheMainMenuStaysSi
 }
 
 TEST_F(SoundSwitchesTest, TheEffectsSwitchSilencesTheButtonsFromTheNextSoundOn) {
-    OpenSoundTab();
+    OpenSettingsTab();
     const std::size_t before = ButtonSounds();
     TapOn("EffectsSwitch");
     EXPECT_EQ(ButtonSounds(), before) << "switching the effects off is itself silent";
@@ -63,7 +63,7 @@ TEST_F(SoundSwitchesTest, TheEffectsSwitchSilencesTheButtonsFromTheNextSoundOn) 
 }
 
 TEST_F(SoundSwitchesTest, BothSwitchesAreKeptWhenTheGameIsClosedAndOpenedAgain) {
-    OpenSoundTab();
+    OpenSettingsTab();
     TapOn("MusicSwitch");
     TapOn("EffectsSwitch");
     Restart();

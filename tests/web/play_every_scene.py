@@ -10,15 +10,17 @@ page served from a port of its own: every address keeps its own IndexedDB store,
   each played until it has paid its first coins. The page is then reloaded and its data folder, as
   the reloaded page read it back from IndexedDB, is copied to OUT/NAME.
 - Meanwhile, in one more window, everything a grown-up does, by touch on a 16:9 page:
-  - the main menu's rate star opens the gate; a wrong answer asks again, the right one (read from the
-    log, as a grown-up reads the screen) opens the game's store page in a tab of its own, which holds
-    no handle on the game's tab, and the game's tab stays where it was;
+  - the main menu's rate star opens the gate; a wrong answer closes it and the star rests a few
+    seconds, then the right answer (learnt through the game's test hook, as a grown-up reads the
+    screen, and typed by touch on the gate's keys) opens the game's store page in a tab of its own,
+    which holds no handle on the game's tab, and the game's tab stays where it was;
   - the lock and the gate lead to the parents' page, where the music and effects switches go off and
     the play time is set to 15 minutes; the more-apps button and the gate lead to the more-apps
     page, whose first game's tile opens its store page in a new tab;
   - a level hidden behind another tab (the window minimised) holds its music while away and shows
     its pause panel on return;
-  - the rest screen's lock opens the gate, whose answer leads to the main menu;
+  - the rest screen's lock opens the gate, whose answer leads to the grown-ups' choice, where ten
+    more minutes lead to the main menu;
   - two cards of the memory game turned by touch: the game tells whether they match;
   - the spin wheel turns (its autopilot presses the button) and its prize ride starts; reopened,
     the wheel waits: the date it stored reads back in the page.
@@ -51,7 +53,11 @@ PAGE_SHAPE = (1280, 720)
 EMPTY_SKY = (100, 100)
 LEVEL_SKY = (960, 300)
 LOCK, MORE_APPS, RATE = (130, 970), (1590, 970), (1790, 970)
-GATE_ANSWERS_X, GATE_ANSWER_Y = (600, 840, 1080, 1320), 700
+# The gate's number pad: 1 to 5 above, 6 to 9 and 0 below, the tick right of them.
+GATE_KEY_X, GATE_KEY_Y = (485, 675, 865, 1055, 1245), (640, 830)
+GATE_KEYS = {d: (GATE_KEY_X[(d + 9) % 10 % 5], GATE_KEY_Y[(d + 9) % 10 // 5]) for d in range(10)}
+GATE_TICK = (1435, 735)
+TEN_MORE_MINUTES = (640, 560)
 SOUND_TAB, PLAY_TIME_TAB = (822, 230), (1060, 230)
 MUSIC_SWITCH, EFFECTS_SWITCH = (1240, 590), (1240, 780)
 FIFTEEN_MINUTES = (710, 753)
@@ -70,7 +76,6 @@ FINGER_AFTER_SECONDS = 4
 LEVEL = "KidsRoomLevel1"
 RATE_LINK = "https://example.org/store/apps/details?id=org.example.hillhop"
 FIRST_APP_LINK = "https://example.org/store/apps/details?id=org.example.puddlejumpers"
-QUESTION = re.compile(r"Parental gate: [0-9] x [0-9], answer on button ([1-4]) of 4")
 AL_PLAYING, AL_PAUSED = 0x1012, 0x1013
 # What the game logs when a picture, a sound, the font or a stored file fails it: a file left out of
 # the page's package, say.
@@ -114,33 +119,39 @@ def tap_until_scene(driver, point, scene, timeout=20):
         time.sleep(1.5)
 
 
-def gate_answers(driver):
-    """The right answer's button (1 to 4) of each question the gate has asked, in order."""
-    return [int(found.group(1)) for found in map(QUESTION.search, log_lines(driver)) if found]
+def gate_answer(driver):
+    """What a grown-up reads off the open gate, through the game's test hook; '' while no gate asks."""
+    return driver.execute_script(
+        "return Module.ccall('hillhop_test_hook', 'string', ['string'], ['gate-answer'])")
 
 
-def next_question(driver, asked, timeout):
-    hillhop_web.wait_for("the gate's next question in the log", lambda: len(gate_answers(driver)) > asked,
-                         timeout)
-    return gate_answers(driver)[-1]
-
-
-def answer_gate(driver, button, wrong_first=False):
-    """Taps a gated button and answers the gate's question, after one wrong answer if asked to."""
-    asked = len(gate_answers(driver))
-    deadline = time.monotonic() + 20
+def open_gate(driver, button, timeout=30):
+    """Taps a gated button until its gate asks (a first tap may land while the screen slides in, and
+    the button rests a while after a wrong answer)."""
+    deadline = time.monotonic() + timeout
     while True:
         tap(driver, button)
         try:
-            answer = next_question(driver, asked, 3)
-            break
+            return hillhop_web.wait_for("the gate's question", lambda: gate_answer(driver), 1.5)
         except TimeoutError:
             if time.monotonic() > deadline:
                 raise
+
+
+def answer_gate(driver, button, wrong_first=False):
+    """Opens a gate and types the product on its keys, then the tick, after one wrong answer (the
+    tick alone) if asked to."""
+    answer = open_gate(driver, button)
     if wrong_first:
-        tap(driver, (GATE_ANSWERS_X[answer % 4], GATE_ANSWER_Y))
-        answer = next_question(driver, asked + 1, 10)
-    tap(driver, (GATE_ANSWERS_X[answer - 1], GATE_ANSWER_Y))
+        tap(driver, GATE_TICK)
+        hillhop_web.wait_for("the gate to close", lambda: not gate_answer(driver), 5)
+        if "Wrong Answer" not in log_lines(driver):
+            raise RuntimeError("the tick alone was no wrong answer")
+        answer = open_gate(driver, button)
+    for digit in answer:
+        tap(driver, GATE_KEYS[int(digit)])
+        time.sleep(0.2)
+    tap(driver, GATE_TICK)
 
 
 # What the pages left behind told of troubles (a page's log lines go with it when the next opens).
@@ -238,6 +249,8 @@ def grown_ups(driver, address, shots):
     open_page(driver, address, "?scene=RestScreen")
     hillhop_web.wait_for_scene(driver, "RestScreen")
     answer_gate(driver, REST_LOCK)
+    time.sleep(1)
+    tap(driver, TEN_MORE_MINUTES)
     hillhop_web.wait_for_scene(driver, "MainMenu")
 
 

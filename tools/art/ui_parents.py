@@ -63,10 +63,16 @@ def padlock(cx, cy, s, sw, body=GREY_BLUE):
 
 
 def make_gate():
-    write("UI/Parents/GateCard", 1100, 720, card(1100, 720))
+    write("UI/Parents/GateCard", 1280, 880, card(1280, 880))
     write("UI/Parents/Lock", 150, 150, padlock(75, 62, 80, 5))
-    body, _ = button_base(200, SLATE, square=True)
-    write("UI/Parents/Answer", 200, 200, body)
+    body, _ = button_base(160, SLATE, square=True)
+    write("UI/Parents/Key", 160, 160, body)
+    confirm, _ = button_base(160, "#3f6391", square=True)
+    write("UI/Parents/KeyConfirm", 160, 160, confirm + check(80, 74, 34, 6))
+    write("UI/Parents/AnswerBox", 130, 170, [rect(5, 5, 120, 160, 26, fill=WHITE, stroke=OUTLINE, stroke_width=5),
+                                             rect(30, 136, 70, 8, 4, fill=MIST)])
+    # A dot of the wait's ring: white, so that its lit and unlit states are one picture at two strengths.
+    write("UI/Parents/WaitDot", 40, 40, [circle(20, 20, 15, fill=WHITE, stroke=OUTLINE, stroke_width=4)])
     body, face = button_base(160, GREY_BLUE)
     sw = stroke_for(160)
     write("UI/Buttons/Close", 160, 160,

@@ -3,6 +3,7 @@
 #include "app/game/scene_list.h"
 #include "app/game/template_list.h"
 #include "core/playtime/play_time.h"
+#include "menus/parents/keep_game_open.h"
 
 namespace app {
 
@@ -10,6 +11,7 @@ void InstallGame(platform::Engine& engine) {
     AddScenes(engine.sceneTable());
     AddTemplates(engine.resources());
     core::AddPlayTimeCounter(engine);
+    engine.AddSystem<menus::KeepGameOpenGuard>(engine);
 }
 
 }  // namespace app

@@ -38,8 +38,10 @@ target_link_options(hillhop PRIVATE
   -sMINIFY_HTML=0
   -sALLOW_MEMORY_GROWTH=1
   -sINITIAL_MEMORY=67108864
-  # The page calls into the game for the back gesture and for a hidden tab (platform/input/browser_*.cpp).
-  -sEXPORTED_FUNCTIONS=_main,_hillhop_browser_back,_hillhop_page_visibility)
+  # The page calls into the game for the back gesture and for a hidden tab (platform/input/browser_*.cpp),
+  # and its test driver asks the game's test hooks (platform/scene/test_hooks.h) through ccall.
+  -sEXPORTED_FUNCTIONS=_main,_hillhop_browser_back,_hillhop_page_visibility,_hillhop_test_hook
+  -sEXPORTED_RUNTIME_METHODS=ccall)
 file(GLOB_RECURSE packed_assets CONFIGURE_DEPENDS "${HILLHOP_ASSET_DIR}/*")
 set_property(TARGET hillhop APPEND PROPERTY LINK_DEPENDS
              "${web_page}/shell.html" "${web_page}/pre.js" "${web_page}/mix_limiter.js" "${web_page}/loader.js"

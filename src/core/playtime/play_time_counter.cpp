@@ -23,23 +23,16 @@ void PlayTimeCounter::AddPlayedSeconds(double seconds) {
     if (unsavedSeconds_ >= kSaveEverySeconds) Save();
 }
 
-void PlayTimeCounter::StartTodayAgain() {
-    unsavedSeconds_ = 0;
-    StoreTodaySeconds(engine_, 0);
-}
-
 void PlayTimeCounter::Save() {
     const double whole = std::floor(unsavedSeconds_);
     if (whole < 1) return;
-    // Far more than a day holds, and far from the stored integer's limit, whatever a caller adds.
-    constexpr double kLargestCount = 1e9;
-    const double total = std::min(StoredTodaySeconds(engine_) + whole, kLargestCount);
+    const double total = std::min(StoredTodaySeconds(engine_) + whole, static_cast<double>(kSecondsInADay));
     StoreTodaySeconds(engine_, static_cast<int>(total));
     unsavedSeconds_ -= whole;
 }
 
 void PlayTimeCounter::AfterLateUpdate(platform::Engine& engine, float) {
-    if (!engine.app().inBackground()) AddPlayedSeconds(engine.time().unscaledDeltaTime());
+    if (counting() && !engine.app().inBackground()) AddPlayedSeconds(engine.time().unscaledDeltaTime());
 }
 
 }  // namespace core

@@ -3,7 +3,9 @@
 #include <ctime>
 #include <string>
 
+#include "core/playtime/play_time.h"
 #include "core/settings/keys.h"
+#include "core/settings/sensible_int.h"
 #include "platform/scene/engine.h"
 #include "platform/services/clock.h"
 #include "platform/store/settings_store.h"
@@ -22,20 +24,42 @@ std::string Today(const platform::Engine& engine) {
     return std::string(text, length);
 }
 
+bool StoredForToday(const platform::Engine& engine) {
+    return engine.Get<platform::SettingsStore>().GetString(keys::PlayTimeDate) == Today(engine);
+}
+
+// Each write waits for the disk: the date is written only when the day has changed, and then what
+// belonged to the day before goes with it.
+void StartTodayIfNew(platform::Engine& engine) {
+    if (StoredForToday(engine)) return;
+    auto& store = engine.Get<platform::SettingsStore>();
+    store.SetString(keys::PlayTimeDate, Today(engine));
+    store.SetInt(keys::PlayTimeTodaySeconds, 0);
+    store.SetInt(keys::PlayTimeExtraMinutes, 0);
+}
+
 }  // namespace
 
 int StoredTodaySeconds(const platform::Engine& engine) {
-    const auto& store = engine.Get<platform::SettingsStore>();
-    if (store.GetString(keys::PlayTimeDate) != Today(engine)) return 0;
-    return store.GetInt(keys::PlayTimeTodaySeconds, defaults::PlayTimeTodaySeconds);
+    if (!StoredForToday(engine)) return 0;
+    return ReadSensibleInt(engine.Get<platform::SettingsStore>(), keys::PlayTimeTodaySeconds,
+                           defaults::PlayTimeTodaySeconds, 0, kSecondsInADay);
 }
 
 void StoreTodaySeconds(platform::Engine& engine, int seconds) {
-    auto& store = engine.Get<platform::SettingsStore>();
-    // Each write waits for the disk: the date is written only when the day has changed.
-    const std::string today = Today(engine);
-    if (store.GetString(keys::PlayTimeDate) != today) store.SetString(keys::PlayTimeDate, today);
-    store.SetInt(keys::PlayTimeTodaySeconds, seconds);
+    StartTodayIfNew(engine);
+    engine.Get<platform::SettingsStore>().SetInt(keys::PlayTimeTodaySeconds, seconds);
+}
+
+int StoredTodayExtraMinutes(const platform::Engine& engine) {
+    if (!StoredForToday(engine)) return 0;
+    return ReadSensibleInt(engine.Get<platform::SettingsStore>(), keys::PlayTimeExtraMinutes,
+                           defaults::PlayTimeExtraMinutes, kNoLimitToday, kMinutesInADay);
+}
+
+void StoreTodayExtraMinutes(platform::Engine& engine, int minutes) {
+    StartTodayIfNew(engine);
+    engine.Get<platform::SettingsStore>().SetInt(keys::PlayTimeExtraMinutes, minutes);
 }
 
 }  // namespace core

@@ -28,12 +28,21 @@ inline constexpr std::string_view MoreAppsClicks = "MoreAppsClicks";
 inline constexpr std::string_view MoreAppsShuffle = "MoreAppsShuffle";
 
 // The parents' switches and the daily play-time limit (minutes a day; 0 is no limit), with today's
-// count of play in seconds and the local date ("2024-03-05") it belongs to.
+// count of play in seconds, the minutes a grown-up added to today's limit on the rest screen (-1: no
+// limit today), and the local date ("2024-03-05") both belong to.
 inline constexpr std::string_view MusicOn = "MusicOn";
 inline constexpr std::string_view SoundEffectsOn = "SoundEffectsOn";
 inline constexpr std::string_view PlayTimeLimitMinutes = "PlayTimeLimitMinutes";
 inline constexpr std::string_view PlayTimeTodaySeconds = "PlayTimeTodaySeconds";
+inline constexpr std::string_view PlayTimeExtraMinutes = "PlayTimeExtraMinutes";
 inline constexpr std::string_view PlayTimeDate = "PlayTimeDate";
+// On a desktop, whether the window's close, its full-screen key and the main menu's back key ask
+// the grown-ups' question first (0 or 1).
+inline constexpr std::string_view KeepGameOpen = "KeepGameOpen";
+// The parental gate's wrong answers in a row since its last right one, and how many seconds of the
+// wait they brought were still to run when the gate's screen last closed.
+inline constexpr std::string_view ParentalGateWrongAnswers = "ParentalGateWrongAnswers";
+inline constexpr std::string_view ParentalGateWaitSeconds = "ParentalGateWaitSeconds";
 // The language a parent chose for the grown-ups' pages ("de", "pt_BR"; absent or "" follows the
 // system's).
 inline constexpr std::string_view Language = "Language";
@@ -55,6 +64,7 @@ inline constexpr std::array kAllKeys = {
     SpinWheelDate,      DateInitialized, VersionSaved,    PriceCheckVersion, MoreAppsClicks, MoreAppsShuffle,
     MusicOn,            SoundEffectsOn,  PlayTimeLimitMinutes, PlayTimeTodaySeconds, PlayTimeDate, Language, RateAppLink,
     StoreDetailsLink,   StoreSearchLink, IosDeveloperLink,     FacebookAppLink,      FacebookWebLink, MailLink,
+    PlayTimeExtraMinutes, KeepGameOpen, ParentalGateWrongAnswers, ParentalGateWaitSeconds,
 };
 
 }  // namespace core::keys
@@ -81,6 +91,8 @@ inline constexpr std::int32_t MusicOn = 1;
 inline constexpr std::int32_t SoundEffectsOn = 1;
 inline constexpr std::int32_t PlayTimeLimitMinutes = 0;
 inline constexpr std::int32_t PlayTimeTodaySeconds = 0;
+inline constexpr std::int32_t PlayTimeExtraMinutes = 0;
+inline constexpr std::int32_t KeepGameOpen = 0;
 
 // Placeholders on example.org until the game is published; none of them is a real address.
 inline constexpr std::string_view RateAppLink =

@@ -6,6 +6,7 @@
 #include "core/sound/sound_manager.h"
 #include "menus/flow/themes.h"
 #include "menus/parents/parental_gate.h"
+#include "menus/parents/return_scene.h"
 #include "platform/base/log.h"
 #include "platform/input/input.h"
 #include "platform/scene/engine.h"
@@ -86,7 +87,12 @@ void UIManager::Update() {
     }
     ButtonSound();
     if (engine().sceneBuildIndex() == 0) {
-        engine().app().Quit();
+        ParentalGate* gate = parentalGate.get();
+        if (gate && engine().app().windowControlsHeld()) {
+            gate->GenerateEquationCall(ParentalGate::kQuitTarget);
+        } else {
+            engine().app().Quit();
+        }
     } else if (engine().sceneName() == "DailySpin") {
         BackButtonDailySpinClicked();
     } else if (engine().sceneName() == "MinigamesPage") {
@@ -237,13 +243,13 @@ void UIManager::LoadDailySpin() {
 
 void UIManager::BackButtonDailySpinClicked() {
     ButtonSound();
-    engine().LoadScene(settings().GetString(core::keys::LastScene, core::defaults::LastScene));
+    engine().LoadScene(ReturnScene(engine(), core::keys::LastScene, core::defaults::LastScene));
 }
 
 void UIManager::BackButtonMinigamesClicked() {
     ButtonSound();
     engine().LoadScene(
-        settings().GetString(core::keys::LastSceneMinigames, core::defaults::LastSceneMinigames));
+        ReturnScene(engine(), core::keys::LastSceneMinigames, core::defaults::LastSceneMinigames));
 }
 
 void UIManager::RateApp() {

@@ -26,7 +26,8 @@ class UIManager : public platform::Component {
     static constexpr std::string_view kTag = "UIManager";
 
     platform::Handle<platform::Text> coins;
-    // Optional: the screen's parental gate, which the back key closes while it shows.
+    // Optional: the screen's parental gate, which the back key closes while it shows; on the main
+    // menu of a game the parents keep open, the back key opens it to ask before quitting.
     platform::Handle<ParentalGate> parentalGate;
     // The moment of the first launch; kept for the whole run.
     static inline std::optional<platform::DateTime> startDate;

@@ -5,6 +5,7 @@
 #include "core/settings/keys.h"
 #include "core/sound/sound_manager.h"
 #include "menus/more_apps/promoted_apps.h"
+#include "menus/parents/return_scene.h"
 #include "platform/input/input.h"
 #include "platform/scene/engine.h"
 #include "platform/services/links.h"
@@ -52,8 +53,7 @@ void MoreAppsManager::PlaceBanners() {
 
 void MoreAppsManager::BackButtonClicked() {
     core::PlayButtonSound();
-    engine().LoadScene(
-        engine().Get<platform::SettingsStore>().GetString(core::keys::LastScene, core::defaults::LastScene));
+    engine().LoadScene(ReturnScene(engine(), core::keys::LastScene, core::defaults::LastScene));
 }
 
 void MoreAppsManager::PageChanged() {

@@ -2,6 +2,7 @@
 
 #include "core/settings/keys.h"
 #include "core/sound/sound_manager.h"
+#include "menus/parents/return_scene.h"
 #include "platform/input/input.h"
 #include "platform/scene/engine.h"
 #include "platform/services/links.h"
@@ -68,8 +69,7 @@ void ParentsPageManager::BackButtonClicked() {
         return;
     }
     core::PlayButtonSound();
-    engine().LoadScene(
-        engine().Get<platform::SettingsStore>().GetString(core::keys::LastScene, core::defaults::LastScene));
+    engine().LoadScene(ReturnScene(engine(), core::keys::LastScene, core::defaults::LastScene));
 }
 
 bool ParentsPageManager::checkPackageAppIsPresent(std::string_view package) const {

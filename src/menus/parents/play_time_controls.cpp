@@ -9,6 +9,11 @@
 
 namespace menus {
 
+std::string PlayedTodayText(int minutes) {
+    // xgettext:python-brace-format
+    return platform::TranslateCount("Played today: {} minute", "Played today: {} minutes", minutes);
+}
+
 void PlayTimeControls::Awake() {
     const int stored = core::PlayTimeLimitMinutes(engine());
     platform::Handle<PlayTimeControls> self(this);
@@ -17,7 +22,7 @@ void PlayTimeControls::Awake() {
         if (!toggle) continue;
         const int minutes = core::kPlayTimeLimitChoices[i];
         // A stored limit that is none of the choices (set by hand) lights none of them; it still holds.
-        toggle->SetIsOnWithoutNotify(minutes == stored || (minutes == 0 && stored < 0));
+        toggle->SetIsOnWithoutNotify(minutes == stored);
         toggle->onValueChanged.AddListener([self, minutes](bool on) {
             if (auto* controls = self.get(); controls && on) controls->Choose(minutes);
         });
@@ -37,9 +42,7 @@ void PlayTimeControls::Choose(int minutes) {
 void PlayTimeControls::ShowPlayedToday() {
     platform::Text* text = playedToday.get();
     if (!text) return;
-    const int minutes = core::TodaysPlaySeconds(engine()) / 60;
-    // xgettext:python-brace-format
-    text->text = platform::TranslateCount("Played today: {} minute", "Played today: {} minutes", minutes);
+    text->text = PlayedTodayText(core::TodaysPlaySeconds(engine()) / 60);
 }
 
 platform::Routine PlayTimeControls::KeepPlayedTodayShown() {

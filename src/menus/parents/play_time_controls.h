@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "platform/scene/component.h"
@@ -12,6 +13,9 @@ class Toggle;
 }  // namespace platform
 
 namespace menus {
+
+// "Played today: 12 minutes", for the grown-ups.
+std::string PlayedTodayText(int minutes);
 
 // The daily play-time limit on the parents' page: one toggle per choice of core::kPlayTimeLimitChoices
 // (in that order; the one stored is on), and today's play so far.

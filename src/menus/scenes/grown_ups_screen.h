@@ -22,7 +22,9 @@ struct GrownUpsScreen {
     platform::SceneObject& canvas;
     platform::SceneObject& page;
 };
-// A menu screen with the grown-ups' background, and the page with its title across the top.
+// A menu screen with the grown-ups' background, and the page with its title across the top. Its time
+// is not the child's play, and left untouched for a minute it goes back to the screen stored under
+// "LastScene".
 GrownUpsScreen BeginGrownUpsScreen(platform::Engine& engine, std::string_view title);
 
 }  // namespace menus

@@ -53,8 +53,8 @@ void BuildMainMenu(platform::Engine& engine) {
     ParentalGate& gate = AddParentalGatePanel(canvas);
     for (const GatedButton& gated : kGated) {
         gate.targets[gated.target] = Calls(manager, gated.operation);
-        auto& button = AddButton(canvas, gated.name, gated.sprite, gated.centre, kFooterSize,
-                                 OpensGate(gate, gated.target));
+        auto& button =
+            AddGatedButton(canvas, gated.name, gated.sprite, gated.centre, kFooterSize, gate, gated.target);
         PinToCorner(button.gameObject(), gated.corner, gated.centre, {kFooterSize, kFooterSize});
     }
     gate.transform().SetAsLastSibling();

@@ -47,7 +47,7 @@ void AddSections(platform::SceneObject& page, ParentsPageManager& manager) {
     };
     // TRANSLATORS: the tabs of the parents' page; each fits a button about 12 letters wide.
     constexpr Section kSections[] = {{"About", Translatable("About")},
-                                     {"Sound", Translatable("Sound")},
+                                     {"Settings", "Settings"},
                                      {"PlayTime", Translatable("Play time")},
                                      {"Privacy", Translatable("Privacy")},
                                      {"Language", Translatable("Language")}};
@@ -69,7 +69,7 @@ void AddSections(platform::SceneObject& page, ParentsPageManager& manager) {
     const bool languageChosen = LanguageControls::TakeReopenedAfterChoice();
     (languageChosen ? tabs.toggles.back() : tabs.toggles.front())->SetIsOnWithoutNotify(true);
     FillAboutSection(*tabs.pages[0], manager);
-    FillSoundSection(*tabs.pages[1]);
+    FillSettingsSection(*tabs.pages[1]);
     FillPlayTimeSection(*tabs.pages[2]);
     FillPrivacySection(*tabs.pages[3], manager);
     FillLanguageSection(*tabs.pages[4]);

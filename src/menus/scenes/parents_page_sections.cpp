@@ -9,6 +9,7 @@
 #include "core/language/languages.h"
 #include "core/playtime/play_time.h"
 #include "menus/more_apps/new_game_button.h"
+#include "menus/parents/keep_game_open.h"
 #include "menus/parents/language_controls.h"
 #include "menus/parents/parents_page_manager.h"
 #include "menus/parents/play_time_controls.h"
@@ -99,30 +100,42 @@ void FillAboutSection(platform::SceneObject& section, ParentsPageManager& page) 
     newest.gameObject().AddComponent<NewGameButton>().gameID = kNewestGamePackage;
 }
 
-void FillSoundSection(platform::SceneObject& section) {
-    AddHeading(section, Translate("Sound"));
+void FillSettingsSection(platform::SceneObject& section) {
+    AddHeading(section, "Settings");
     auto& controls = section.AddComponent<SoundSwitchControls>();
     struct Row {
         const char* name;
         const char* label;
-        float height;
         platform::Handle<platform::Toggle> SoundSwitchControls::*field;
     };
-    constexpr Row kRows[] = {
-        {"Music", Translatable("Music"), 450, &SoundSwitchControls::musicToggle},
-        {"Effects", Translatable("Sound effects"), 260, &SoundSwitchControls::effectsToggle},
+    constexpr Row kSoundRows[] = {
+        {"Music", Translatable("Music"), &SoundSwitchControls::musicToggle},
+        {"Effects", Translatable("Sound effects"), &SoundSwitchControls::effectsToggle},
     };
-    for (const Row& row : kRows) {
-        auto& label =
-            AddBody(section, std::string(row.name) + "Label", {480, row.height}, {560, 100}, Translate(row.label));
-        label.fontSize = 48;
-        label.alignment = platform::TextAlignment::Left;
-        controls.*row.field =
-            AddToggle(section, std::string(row.name) + "Switch", "UI/Parents/SwitchOff",
-                      "UI/Parents/SwitchOn", {980, row.height}, kSwitchSize, "", kSectionSize);
+    // A desktop window has a third switch, which a browser's tab cannot have.
+    const bool keepOpen = platform::Application::WindowControlsCanBeHeld();
+    const float rows[] = {keepOpen ? 495.0f : 450.0f, keepOpen ? 330.0f : 260.0f, 165};
+    const auto addRow = [&section](const char* name, const char* label, float height, float labelRaise = 0) {
+        auto& text =
+            AddBody(section, std::string(name) + "Label", {480, height + labelRaise}, {560, 100}, Translate(label));
+        text.fontSize = 48;
+        text.alignment = platform::TextAlignment::Left;
+        return &AddToggle(section, std::string(name) + "Switch", "UI/Parents/SwitchOff",
+                          "UI/Parents/SwitchOn", {980, height}, kSwitchSize, "", kSectionSize);
+    };
+    for (std::size_t i = 0; i < std::size(kSoundRows); ++i)
+        controls.*kSoundRows[i].field = *addRow(kSoundRows[i].name, kSoundRows[i].label, rows[i]);
+    if (!keepOpen) {
+        AddBody(section, "Note", {kSectionSize.x / 2, 90}, {1240, 90},
+                Translate("Each switch works at once and is kept for next time."));
+        return;
     }
-    AddBody(section, "Note", {kSectionSize.x / 2, 90}, {1240, 90},
-            Translate("Each switch works at once and is kept for next time."));
+    section.AddComponent<KeepGameOpenSwitch>().toggle =
+        *addRow("KeepOpen", "Keep the game open", rows[2], 22);
+    auto& note = AddBody(section, "KeepOpenNote", {500, rows[2] - 40}, {600, 60},
+                         "Leaving the game or full screen asks first.");
+    note.fontSize = 28;
+    note.alignment = platform::TextAlignment::Left;
 }
 
 void FillPlayTimeSection(platform::SceneObject& section) {

@@ -14,7 +14,7 @@ class ParentsPageManager;
 inline constexpr platform::Vector2 kSectionSize{1400, 700};
 
 void FillAboutSection(platform::SceneObject& section, ParentsPageManager& page);
-void FillSoundSection(platform::SceneObject& section);
+void FillSettingsSection(platform::SceneObject& section);
 void FillPlayTimeSection(platform::SceneObject& section);
 void FillPrivacySection(platform::SceneObject& section, ParentsPageManager& page);
 void FillLanguageSection(platform::SceneObject& section);

@@ -150,7 +150,7 @@ void Input::Translate(Engine& engine, const SDL_Event& event) {
     const Vector2 screen(static_cast<float>(screenWidth_), static_cast<float>(screenHeight_));
     switch (event.type) {
         case SDL_QUIT:
-            engine.app().Quit();
+            engine.app().AskToClose();
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
@@ -415,6 +415,8 @@ SDL_Keycode KeyFromName(std::string_view name) {
     char buffer[32];
     name.copy(buffer, name.size());
     buffer[name.size()] = '\0';
+    // A name of one character is that key ("_" included); in longer ones "_" stands for a space.
+    if (name.size() > 1) std::replace(buffer, buffer + name.size(), '_', ' ');
     return SDL_GetKeyFromName(buffer);
 }
 

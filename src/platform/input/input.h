@@ -19,7 +19,8 @@ namespace platform {
 class SceneObject;
 class ScriptPlayer;
 
-// A key by the name SDL gives it ("Escape", "X", "Left", "Space"; any case); SDLK_UNKNOWN otherwise.
+// A key by the name SDL gives it ("Escape", "X", "Left", "Space"; any case), with "_" for a space
+// ("Keypad_Enter", "Left_Shift"); SDLK_UNKNOWN otherwise.
 SDL_Keycode KeyFromName(std::string_view name);
 
 // What the player asks for, whichever device they hold. The directions come from a gamepad's
@@ -86,6 +87,8 @@ class Input final : public System {
     bool GetKeyDown(SDL_Keycode key) const;  // went down this frame
     bool GetKey(SDL_Keycode key) const;      // held
     bool GetKeyUp(SDL_Keycode key) const;    // went up this frame
+    // Every key that went down this frame, in the order they did.
+    const std::vector<SDL_Keycode>& keysDown() const { return pressed_; }
     bool GetKeyDown(std::string_view name) const;
     bool GetKey(std::string_view name) const;
     // Escape, or the Android back key, went down this frame.

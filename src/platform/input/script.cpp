@@ -127,6 +127,12 @@ std::variant<ScriptAction, std::string> ParseLine(const std::vector<std::string_
         action.file = std::string(file);
         return action;
     }
+    if (name == "type") {
+        if (argc != 1) return fmt::format("'type' takes one test hook's name, got {} words", argc);
+        action.kind = Kind::Type;
+        action.file = std::string(words[3]);
+        return action;
+    }
     if (name == "quit" || name == "kill") {
         if (argc != 0) return fmt::format("'{}' takes nothing after it", name);
         action.kind = name == "quit" ? Kind::Quit : Kind::Kill;

@@ -16,11 +16,14 @@ namespace platform {
 //   at SECONDS tap X Y | press X Y | release X Y | hold X Y SECONDS | swipe X1 Y1 X2 Y2 SECONDS
 //   at SECONDS key NAME | keydown NAME | keyup NAME | shot FILE.png | quit | kill
 //   at SECONDS pad BUTTON | paddown BUTTON | padup BUTTON | stick X Y
-// Points are canvas reference units (1920 × 1080 at 16:9, origin top-left, y down). Gamepad buttons
-// go by SDL's names ("a", "b", "x", "y", "start", "dpup", "dpdown", "dpleft", "dpright"...); the
-// stick line sets the left stick, each axis −1 to 1 (y up), until the next one. "quit" ends the run
-// as closing the window does; "kill" ends the process on the spot as kill -9 would, for tests of what
-// the game has stored at any moment.
+//   at SECONDS type HOOK
+// Key names are SDL's, with "_" for a space ("Keypad_7"). Points are canvas reference units
+// (1920 × 1080 at 16:9, origin top-left, y down). Gamepad buttons go by SDL's names ("a", "b", "x",
+// "y", "start", "dpup", "dpdown", "dpleft", "dpright"...); the stick line sets the left stick, each
+// axis −1 to 1 (y up), until the next one. A type line asks the game's test hook of that name
+// (test_hooks.h) and types its answer's digits and letters on the keyboard, one key a frame. "quit"
+// ends the run as closing the window does; "kill" ends the process on the spot as kill -9 would, for
+// tests of what the game has stored at any moment.
 struct ScriptAction {
     enum class Kind {
         Tap,
@@ -35,6 +38,7 @@ struct ScriptAction {
         PadDown,
         PadUp,
         Stick,
+        Type,
         Shot,
         Quit,
         Kill
@@ -46,7 +50,7 @@ struct ScriptAction {
     double duration = 0;  // holds and swipes
     SDL_Keycode key = SDLK_UNKNOWN;
     SDL_GameControllerButton button = SDL_CONTROLLER_BUTTON_INVALID;
-    std::string file;  // shots: a plain relative name ending in .png
+    std::string file;  // shots: a plain relative name ending in .png; types: the hook's name
 };
 
 struct ScriptError {

@@ -1,10 +1,13 @@
 #include "platform/input/script_player.h"
 
 #include <algorithm>
+#include <cctype>
 #include <csignal>
+#include <string>
 
 #include "platform/input/input.h"
 #include "platform/scene/engine.h"
+#include "platform/scene/test_hooks.h"
 
 namespace platform {
 
@@ -47,6 +50,11 @@ void ScriptPlayer::Feed(Engine& engine, Input& input) {
         input.InjectTouch(o.finger, TouchPhase::Ended, ToScreen(input, end));
         return true;
     });
+    if (!typing_.empty()) {
+        input.InjectKeyDown(typing_.back());
+        input.InjectKeyUp(typing_.back());
+        typing_.pop_back();
+    }
     while (next_ < script_.actions.size() && script_.actions[next_].time <= now + 1e-9) {
         Run(script_.actions[next_++], engine, input);
     }
@@ -103,6 +111,15 @@ void ScriptPlayer::Run(const ScriptAction& action, Engine& engine, Input& input)
             input.InjectGamepadAxis(SDL_CONTROLLER_AXIS_LEFTX, action.from.x);
             input.InjectGamepadAxis(SDL_CONTROLLER_AXIS_LEFTY, -action.from.y);
             break;
+        case Kind::Type: {
+            const auto* hooks = engine.TryGet<TestHooks>();
+            const std::string text = hooks ? hooks->Ask(action.file) : std::string();
+            for (auto c = text.rbegin(); c != text.rend(); ++c) {
+                if (std::isalnum(static_cast<unsigned char>(*c)))
+                    typing_.push_back(static_cast<SDL_Keycode>(std::tolower(static_cast<unsigned char>(*c))));
+            }
+            break;
+        }
         case Kind::Shot:
             engine.app().CaptureScreenshot(shotFolder_ / action.file);
             break;

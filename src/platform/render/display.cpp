@@ -118,7 +118,9 @@ void Display::HandleEvent(const SDL_Event& event) {
         hidden_ = event.type == SDL_APP_WILLENTERBACKGROUND;
         engine_.app().SetInBackground(hidden_ || unfocused_);
     } else if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F11 && !event.key.repeat) {
-        ToggleFullscreen();
+        // Unless the game holds the key, full screen switches at once.
+        engine_.app().AskToToggleFullscreen();
+        if (engine_.app().TakeFullscreenToggle()) ToggleFullscreen();
     }
 }
 
@@ -180,6 +182,7 @@ void Display::BeginFrame(Engine&) {
 }
 
 void Display::Draw(Engine& engine) {
+    if (engine.app().TakeFullscreenToggle()) ToggleFullscreen();
     if (auto* sprites = engine.TryGet<SpriteCache>()) sprites->rasterJobs().Collect();
     SizeChanged();
     const auto captures = engine.app().TakePendingCaptures();

@@ -29,7 +29,8 @@ struct DisplayOptions {
 // The drawing system: a resizable window (or an off-screen surface) and its renderer. Each frame it
 // draws the RenderWorld, writes the screenshots the application asked for, and presents.
 // Add it with engine.AddSystem<Display>(engine, options). The input system's event pump passes every
-// SDL event to HandleEvent (window resizes, F11 for fullscreen).
+// SDL event to HandleEvent (window resizes, F11 for fullscreen, which goes through
+// Application::AskToToggleFullscreen).
 //
 // An output whose shape is outside 4:3 to 21:9 is letterboxed (letterbox.h): the renderer's logical
 // size is the drawing area, so width(), height(), the cameras, the canvas and the screenshots all see

@@ -79,6 +79,7 @@ class Engine {
 
     // --- scenes
     SceneTable& sceneTable() { return sceneTable_; }
+    const SceneTable& sceneTable() const { return sceneTable_; }
     // Takes effect at the end of the current frame; a name or index not in the table logs one
     // line and changes nothing.
     void LoadScene(std::string_view name);

@@ -9,7 +9,8 @@ struct ServiceOptions {
     bool analyticsToFile = true;       // append events to analytics.jsonl in the data folder
 };
 
-// Provides the settings store (in the data folder), analytics, outside links and the clock.
+// Provides the settings store (in the data folder), analytics, outside links, the clock and the
+// test hooks.
 void InstallServices(Engine& engine, const ServiceOptions& options);
 
 }  // namespace platform

@@ -6,6 +6,7 @@
 #include <array>
 
 #include "platform/base/log.h"
+#include "platform/scene/time.h"
 
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
@@ -42,6 +43,9 @@ void Links::Open(std::string url) {
         log::Writef("Link refused: \"{}\" is not a web, store or mail address", url);
         return;
     }
+    const double now = time_.unscaledTime();
+    if (!opened_.empty() && opened_.back() == url && now - lastOpenedAt_ < kRepeatSeconds) return;
+    lastOpenedAt_ = now;
     // One line per link that goes out, so a run's log shows everything it opened.
     log::Writef("Outside link: {}", url);
 #ifdef __EMSCRIPTEN__

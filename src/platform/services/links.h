@@ -6,12 +6,17 @@
 
 namespace platform {
 
+class Time;
+
 // Outside links (store pages, the maker's pages, mail). Every web, store or mail link asked for
 // is recorded and logged, and a windowed desktop run also opens it through the system; anything
-// else is refused with a log line.
+// else is refused with a log line. The same link asked for again within kRepeatSeconds of game
+// time is the same tap seen twice (a double tap, a finger that bounced): it opens once.
 class Links {
   public:
-    explicit Links(bool openForReal) : openForReal_(openForReal) {}
+    static constexpr double kRepeatSeconds = 1.0;
+
+    Links(bool openForReal, const Time& time) : openForReal_(openForReal), time_(time) {}
 
     void Open(std::string url);
     // Desktop builds never see another installed application.
@@ -20,7 +25,9 @@ class Links {
 
   private:
     bool openForReal_;
+    const Time& time_;
     std::vector<std::string> opened_;
+    double lastOpenedAt_ = 0;
 };
 
 }  // namespace platform

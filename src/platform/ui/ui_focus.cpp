@@ -130,6 +130,12 @@ void UiSystem::ResetFocus() {
     focus_.Reset();
 }
 
+void UiSystem::FocusOn(Selectable& selectable) {
+    if (focused() == &selectable) return;
+    ReleasePadPress(false);
+    focus_ = &selectable;
+}
+
 void UiSystem::ReleasePadPress(bool over) {
     if (Selectable* pressed = padPress_.get()) pressed->PointerUp(over);
     padPress_.Reset();

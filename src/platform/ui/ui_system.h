@@ -83,6 +83,8 @@ class UiSystem final : public System, public OverlayPass {
     // Sends the focus back to where the screen wants it first (its preferred widget), as if it had
     // just opened: for a screen whose answer must not stay under the player's thumb.
     void ResetFocus();
+    // Puts the focus on this widget, as if the player had moved it there: the next press presses it.
+    void FocusOn(Selectable& selectable);
 
   private:
     struct Pointer {
