@@ -75,3 +75,26 @@ function(hillhop_bench name dir)
   add_custom_target(run_${name} COMMAND ${name} WORKING_DIRECTORY "${PROJECT_BINARY_DIR}" VERBATIM)
   add_dependencies(bench run_${name})
 endfunction()
+
+# hillhop_ogg_vorbis(OUT_VAR FOLDER WAV...): build rules encoding each WAV into FOLDER/<name>.ogg with
+# Debian's oggenc (vorbis-tools), as the page's sounds are; OUT_VAR lists the files. Quality 3 keeps
+# the music clean at a ninth of the WAV's size; a fixed stream serial keeps the bytes the same from
+# build to build.
+function(hillhop_ogg_vorbis out_var folder)
+  find_program(HILLHOP_OGGENC oggenc)
+  if(NOT HILLHOP_OGGENC)
+    message(FATAL_ERROR "oggenc is missing: install Debian's vorbis-tools (scripts/setup.sh --web)")
+  endif()
+  set(oggs)
+  foreach(wav ${ARGN})
+    get_filename_component(stem "${wav}" NAME_WE)
+    set(ogg "${folder}/${stem}.ogg")
+    add_custom_command(OUTPUT "${ogg}"
+      COMMAND "${CMAKE_COMMAND}" -E make_directory "${folder}"
+      COMMAND "${HILLHOP_OGGENC}" --quiet --quality=3 --serial=1 --output=${ogg} ${wav}
+      DEPENDS "${wav}"
+      VERBATIM)
+    list(APPEND oggs "${ogg}")
+  endforeach()
+  set(${out_var} ${oggs} PARENT_SCOPE)
+endfunction()

@@ -1,9 +1,8 @@
 # The browser build's libraries, under the same target names the desktop build finds through its
 # Debian packages, so that no folder's CMakeLists.txt needs to know which build it is in. They come
 # from the folder scripts/web-deps fills (HILLHOP_WEB_DEPS), never from Emscripten's ports.
-# The stable link scripts/web-deps keeps to its latest build, in the same cache folder it uses, so a
-# rebuilt set of libraries is picked up without configuring again; -DHILLHOP_WEB_DEPS=DIR names
-# another folder.
+# scripts/web names the folder its recipe built (-DHILLHOP_WEB_DEPS=DIR); a configure without it takes
+# the link scripts/web-deps keeps to its latest build, in the same cache folder it uses.
 if(NOT HILLHOP_WEB_DEPS)
   if(NOT "$ENV{HILLHOP_WEB_CACHE}" STREQUAL "")
     set(HILLHOP_WEB_DEPS "$ENV{HILLHOP_WEB_CACHE}/deps")
@@ -65,10 +64,20 @@ hillhop_web_interface(PkgConfig::SDL2_IMAGE LINK SDL2_image::SDL2_image-static)
 hillhop_web_interface(PkgConfig::SDL2_TTF LINK SDL2_ttf::SDL2_ttf-static)
 # Emscripten's own OpenAL, played through Web Audio.
 hillhop_web_interface(PkgConfig::OPENAL LINK openal)
+# The page's sounds are Ogg Vorbis, decoded by the libraries scripts/web-deps built.
+hillhop_web_interface(PkgConfig::VORBISFILE LINK "${HILLHOP_WEB_DEPS}/lib/libvorbisfile.a"
+                      "${HILLHOP_WEB_DEPS}/lib/libvorbis.a" "${HILLHOP_WEB_DEPS}/lib/libogg.a")
 # A page has no fontconfig: the font is packed with the assets.
 hillhop_web_interface(PkgConfig::FONTCONFIG)
 hillhop_web_interface(nlohmann_json::nlohmann_json)
 hillhop_web_interface(fmt::fmt DEFINE FMT_HEADER_ONLY)
 hillhop_web_interface(CLI11::CLI11)
+# A page keeps no rasters on disk (platform/render/raster_cache.cpp), so it needs no zlib; and this
+# build has no threads (platform/base/worker_pool.cpp runs each job at once).
+hillhop_web_interface(ZLIB::ZLIB)
+hillhop_web_interface(Threads::Threads)
 
 set(HILLHOP_RUNTIME_ASSET_DIR "/assets")
+set(HILLHOP_RUNTIME_CATALOG_DIR "/locale")
+# GNU libintl, which scripts/web-deps builds from Debian's gettext source: the catalogs' reader.
+hillhop_web_interface(Intl::Intl LINK "${HILLHOP_WEB_DEPS}/lib/libintl.a")

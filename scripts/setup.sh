@@ -3,18 +3,19 @@
 # Usage: scripts/setup.sh [--web] [--package] [--test]
 #   --web      adds the browser build's toolchain (Debian's emscripten) and what builds its libraries
 #   --package  adds Debian's packaging tools, which build and check the game's .deb
-#   --test     adds what only the test suite needs, the browser build, a browser to test it in and
-#              the packaging tools with a manual reader for the package test
+#   --test     adds what only the test suite needs, the browser build, a browser to test it in,
+#              the packaging tools with a manual reader for the package test, and the virtual
+#              display the idle benchmark runs the game on
 set -euo pipefail
 
 packages=(
-  build-essential cmake pkg-config git
+  build-essential cmake pkg-config git gettext
   libbox2d-dev libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev
   libfontconfig-dev fonts-sil-andika fonts-dejavu-core
-  libopenal-dev libsqlite3-dev nlohmann-json3-dev libfmt-dev libcli11-dev
+  libopenal-dev libvorbis-dev libsqlite3-dev nlohmann-json3-dev libfmt-dev libcli11-dev zlib1g-dev
   libgtest-dev libgmock-dev libbenchmark-dev
 )
-web_packages=(emscripten tcl xz-utils python3)
+web_packages=(emscripten tcl xz-utils python3 vorbis-tools brotli)
 package_packages=(debhelper dpkg-dev lintian)
 for_tests=0
 for option in "$@"; do
@@ -23,7 +24,8 @@ for option in "$@"; do
     --package) packages+=("${package_packages[@]}") ;;
     --test) for_tests=1
             packages+=(mono-mcs clang libclang-rt-14-dev locales desktop-file-utils appstream "${web_packages[@]}"
-                       chromium chromium-driver python3-selenium "${package_packages[@]}" man-db) ;;
+                       chromium chromium-driver python3-selenium "${package_packages[@]}" man-db
+                       xvfb) ;;
     *) echo "setup.sh: unknown option $option" >&2; exit 2 ;;
   esac
 done

@@ -1,5 +1,7 @@
 #include "support/game.h"
 
+#include <cstdlib>
+
 #include "app/game/engine_setup.h"
 #include "app/game/install.h"
 #include "core/progress/user_data.h"
@@ -37,8 +39,9 @@ std::unique_ptr<platform::Engine> MakeGameWithoutSystems(const std::filesystem::
 }
 
 void AddGameSystems(platform::Engine& engine, const GameOptions& options) {
+    if (options.window) setenv("SDL_VIDEODRIVER", "dummy", 1);
     app::AddEngineSystems(engine, {.draw = options.draw,
-                                   .headless = true,
+                                   .headless = !options.window,
                                    .width = 1280,
                                    .height = 720,
                                    .audio = "silent",

@@ -18,6 +18,10 @@ struct GameOptions {
     // Where rasterised sprites are kept on disk, as the game keeps them between runs; empty keeps
     // them in memory only.
     std::filesystem::path spriteCache{};
+    // Draw into a window of SDL's "dummy" video driver, which shows nothing: the game's drawing path
+    // in a window without a GPU (SDL's software renderer, rasters of new sizes made in the
+    // background), without the cost of a display server.
+    bool window = false;
 };
 
 // The game as `hillhop --headless` assembles it on the data folder `dataDir`, with silent audio and

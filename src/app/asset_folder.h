@@ -9,5 +9,9 @@ namespace app {
 // /usr/share/games/hillhop/assets for /usr/games/hillhop), so an installed game never reaches back
 // into the folder it was built from; else the source tree's, for a game run from its build folder.
 std::filesystem::path AssetFolder();
+// Where the compiled catalogs of the grown-ups' texts are, the same way: PREFIX/share/locale for an
+// installed game (one catalog, hillhop.mo, per language among every program's), else the build
+// folder's.
+std::filesystem::path CatalogFolder();
 
 }  // namespace app

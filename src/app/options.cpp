@@ -1,6 +1,7 @@
 #include "app/options.h"
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -10,6 +11,7 @@
 
 #include "app/asset_folder.h"
 #include "platform/base/version.h"
+#include "platform/language/translation.h"
 
 namespace app {
 namespace {
@@ -41,6 +43,15 @@ CLI::Validator NumberThat(bool (*acceptable)(double), std::string wanted) {
 
 const CLI::Validator kWholeNumberFromOne =
     NumberThat([](double v) { return v >= 1 && v == std::floor(v); }, "a whole number from 1 up");
+// The name goes into a path the translation library builds: only a language's name is taken. A
+// browser's way of writing one ("pt-BR") is passed on as the catalog's ("pt_BR"), so it is given
+// to the option as a transform, which keeps what it changes.
+const CLI::Validator kLanguageName(
+    [](std::string& text) -> std::string {
+        std::replace(text.begin(), text.end(), '-', '_');
+        return platform::IsLanguageName(text) ? "" : "wants a language's name such as de or pt_BR, not \"" + text + "\"";
+    },
+    "LANGUAGE");
 const CLI::Validator kSecondsAboveZero =
     NumberThat([](double v) { return v > 0 && std::isfinite(v); }, "a number of seconds above 0");
 
@@ -68,6 +79,9 @@ std::variant<Options, Exit> ParseOptions(int argc, char** argv) {
         ->check(CLI::IsMember({"openal", "silent"}));
     cli.add_option("--script", script, "Play timed input from this file");
     cli.add_option("--screenshot", screenshot, "Write the last frame of a bounded run to this PNG file");
+    cli.add_option("--language", options.language,
+                   "Show the grown-ups' pages in this language, such as de or pt_BR, for this run")
+        ->transform(kLanguageName);
     cli.add_flag("--autopilot", options.autopilot, "Drive a level on its own (gas, jumps when stuck)");
     cli.add_flag("--list-scenes", options.listScenes, "Print the scene table in build order and exit");
     cli.add_flag("--scene-report", options.sceneReport,

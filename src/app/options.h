@@ -25,6 +25,7 @@ struct Options {
     std::string audio;  // "openal" or "silent"; empty: silent headless, openal in a window
     std::optional<std::filesystem::path> script;
     std::optional<std::filesystem::path> screenshot;
+    std::string language;  // a language's name ("de", "pt_BR"); empty: the parents' choice, or the system's
 };
 
 // The process should end at once with this code (after --help, --version or a bad option).

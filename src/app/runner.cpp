@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -12,7 +13,9 @@
 #include "app/game/autopilots.h"
 #include "app/game/engine_setup.h"
 #include "app/game/install.h"
+#include "app/game/resting.h"
 #include "app/page_status.h"
+#include "core/language/languages.h"
 #include "core/progress/user_data.h"
 #include "core/settings/keys.h"
 #include "levels/scene/level_scene.h"
@@ -25,7 +28,9 @@
 #include "platform/input/input.h"
 #include "platform/input/script.h"
 #include "platform/input/script_player.h"
+#include "platform/language/translation.h"
 #include "platform/render/display.h"
+#include "platform/render/gl_check.h"
 #include "platform/render/raster_cache.h"
 #include "platform/scene/engine.h"
 #include "platform/services/install_services.h"
@@ -88,6 +93,8 @@ struct FrameState {
     bool headlessInRealTime = false;
     platform::FrameLimiter limiter;
     std::chrono::steady_clock::time_point previous = std::chrono::steady_clock::now();
+    // Set while a window rests on a still screen: when its next timed change is due.
+    std::optional<std::chrono::steady_clock::time_point> restUntil;
     PageStatus page;
 };
 
@@ -111,19 +118,44 @@ bool RunOneFrame(platform::Engine& engine, const Options& options, FrameState& s
     }
     float frameSeconds = kHeadlessFrameSeconds;
     if (!options.headless) {
-        const auto now = std::chrono::steady_clock::now();
-        frameSeconds =
-            std::min(std::chrono::duration<float>(now - state.previous).count(), kLongestFrameSeconds);
-        state.previous = now;
+        auto now = std::chrono::steady_clock::now();
         if (state.singleWindow && now >= state.nextForwardCheck) {
             state.nextForwardCheck = now + kForwardCheckInterval;
             if (state.singleWindow->ForwardAsked()) engine.Get<platform::Display>().BringForward();
         }
+        if (state.restUntil) {
+            // Resting on a still screen: no frame until an event comes (a touch, a key, a gamepad, the
+            // window's) or the next timed change is due.
+            auto wake = *state.restUntil;
+            if (state.singleWindow) wake = std::min(wake, state.nextForwardCheck);
+            const bool event =
+                platform::Input::WaitForEvent(std::chrono::duration<double>(wake - now).count());
+            now = std::chrono::steady_clock::now();
+            if (!event && now < *state.restUntil) return true;
+            state.restUntil.reset();
+            // All of it: what waits on time must see the time the rest took.
+            frameSeconds = std::chrono::duration<float>(now - state.previous).count();
+        } else {
+            frameSeconds =
+                std::min(std::chrono::duration<float>(now - state.previous).count(), kLongestFrameSeconds);
+        }
+        state.previous = now;
     }
     engine.RunFrame(frameSeconds);
     ++state.frame;
     state.page.FrameDrawn(engine);
     if (engine.app().quitRequested()) return false;
+    // A run bounded in frames never rests (its frames would stop coming), nor one the autopilots
+    // play, which look at the clock in every frame.
+    if (!options.headless && state.bound < 0 && !options.autopilot && !engine.app().inBackground()) {
+        if (const double rest = SecondsToRest(engine); rest > 0) {
+            constexpr double kLongestRestSeconds = 24 * 3600;  // for ever, as far as anyone can tell
+            state.restUntil =
+                state.previous + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                     std::chrono::duration<double>(std::min(rest, kLongestRestSeconds)));
+            return true;
+        }
+    }
     if (!options.headless && engine.app().inBackground()) {
         state.limiter.Wait(kBackgroundFramesPerSecond);  // nobody is looking: spare the machine
     } else if (state.headlessInRealTime) {
@@ -157,6 +189,8 @@ int Run(const Options& options) {
             std::puts("hillhop: the game is already open; its window comes forward");
             return 0;
         }
+        // Its answer comes while the game assembles itself; the window's renderer waits for it.
+        platform::StartGlCheck();
     }
 #endif
 
@@ -205,6 +239,9 @@ int Run(const Options& options) {
         const std::string_view theme = levels::LevelSceneTheme(startScene);
         if (!theme.empty()) engine.Get<platform::SettingsStore>().SetString(core::keys::SelectedTheme, theme);
     }
+    // Before the first screen is built, which speaks it.
+    platform::StartTranslation(CatalogFolder());
+    core::StartLanguage(engine, options.language);
     engine.LoadSceneNow(startScene);
 
     session->state.bound = FrameBound(options);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "log_recorder.h"
 #include "platform/audio/audio.h"
 #include "platform/scene/engine.h"
@@ -75,6 +77,29 @@ TEST_F(AudioSourceTest, OneShotsOverlapAndDoNotStopTheMainSound) {
     EXPECT_EQ(beeps[1].sourceName, "Effects");
     EXPECT_EQ(beeps[1].source, source.serial());
     EXPECT_EQ(recorder().stopCount(), 0);
+}
+
+// A burst of one sound (a shower of coins) is heard as two copies at a time, from any sources: each
+// new copy starts and cuts the oldest short, and the clip's main sounds count for nothing.
+TEST_F(AudioSourceTest, AClipSoundsAtMostTwiceAtOnceAsAOneShot) {
+    AudioSource& first = Source("Coins");
+    AudioSource& second = Source("MoreCoins");
+    second.clip = audio->LoadClip("beep");
+    second.loop = true;
+    second.Play();
+    auto beep = audio->LoadClip("beep");
+    first.PlayOneShot(beep);
+    second.PlayOneShot(beep);
+    EXPECT_EQ(recorder().CopiesSounding("beep"), 2);
+    first.PlayOneShot(beep);
+    EXPECT_EQ(recorder().CopiesSounding("beep"), 2) << "the oldest copy gave way";
+    Frames(20);  // 0.33 s: the newest two are still sounding
+    first.PlayOneShot(beep);
+    EXPECT_EQ(recorder().CopiesSounding("beep"), 2);
+    Frames(40);  // past the 0.5 s they last
+    EXPECT_EQ(recorder().CopiesSounding("beep"), 0);
+    EXPECT_EQ(recorder().PlaysOf("beep").size(), 5u) << "every copy started";
+    EXPECT_TRUE(second.isPlaying()) << "the main sound is never cut";
 }
 
 TEST_F(AudioSourceTest, VolumeScaleIsKeptBetweenZeroAndTwoAndMultipliesTheVolume) {

@@ -1,5 +1,6 @@
-// `cmake --install` into a fresh prefix gives a game that starts from there with its own assets,
-// and desktop files that a desktop's menu and software centre accept.
+// `cmake --install --strip`, as the README says, into a fresh prefix gives a game without a symbol
+// table that starts from there with its own assets and catalogs, and desktop files that a desktop's
+// menu and software centre accept.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -23,7 +24,7 @@ class Installed : public ::testing::Test {
         work_ = new testing_support::TempDir;
         const auto installed =
             testing_support::RunCommand("cmake --install " + testing_support::ShellQuoted(HILLHOP_BUILD_DIR) +
-                                        " --prefix " + testing_support::ShellQuoted(prefix()) + " 2>&1");
+                                        " --strip --prefix " + testing_support::ShellQuoted(prefix()) + " 2>&1");
         ASSERT_EQ(installed.exitCode, 0) << installed.output;
     }
     static void TearDownTestSuite() {
@@ -49,14 +50,17 @@ TEST_F(Installed, TheGameStartsFromThePrefixWithItsOwnAssets) {
     const auto data = work_->path() / "data";
     const auto shot = work_->path() / "menu.png";
     const auto run = testing_support::RunCommand(
-        testing_support::ShellQuoted(game) + " --headless --scene MainMenu --frames 60 --data-dir " +
+        testing_support::ShellQuoted(game) + " --headless --scene MainMenu --frames 60 --language de --data-dir " +
         testing_support::ShellQuoted(data) + " --screenshot " + testing_support::ShellQuoted(shot) + " 2>&1");
     EXPECT_EQ(run.exitCode, 0) << run.output;
     EXPECT_TRUE(std::filesystem::exists(shot));
-    // A missing picture or sound would have said so in the log.
-    const auto log = testing_support::ReadFileBytes(data / "hillhop.log");
-    EXPECT_EQ(std::string(log.begin(), log.end()).find("no "), std::string::npos)
-        << std::string(log.begin(), log.end());
+    const auto sections = testing_support::RunCommand("readelf -S " + testing_support::ShellQuoted(game));
+    EXPECT_EQ(sections.output.find(".symtab"), std::string::npos) << "the installed game is stripped";
+    // A missing picture, sound or catalog would have said so in the log.
+    const auto bytes = testing_support::ReadFileBytes(data / "hillhop.log");
+    const std::string log(bytes.begin(), bytes.end());
+    EXPECT_EQ(log.find("no "), std::string::npos) << log;
+    EXPECT_NE(log.find("the grown-ups' pages are in de"), std::string::npos) << log;
 }
 
 TEST_F(Installed, IconsSitWhereTheIconThemeLooksForThem) {
@@ -67,11 +71,17 @@ TEST_F(Installed, IconsSitWhereTheIconThemeLooksForThem) {
     }
 }
 
-TEST_F(Installed, TheMenuEntryAndTheSoftwareCentreDescriptionValidate) {
+TEST_F(Installed, TheMenuEntryAndTheSoftwareCentreDescriptionValidateInEveryLanguage) {
     const auto entry = share() / "applications" / (std::string(kAppId) + ".desktop");
     const auto metainfo = share() / "metainfo" / (std::string(kAppId) + ".metainfo.xml");
     ASSERT_TRUE(std::filesystem::exists(entry));
     ASSERT_TRUE(std::filesystem::exists(metainfo));
+    const auto entryBytes = testing_support::ReadFileBytes(entry);
+    const auto metainfoBytes = testing_support::ReadFileBytes(metainfo);
+    const std::string entryText(entryBytes.begin(), entryBytes.end());
+    const std::string metainfoText(metainfoBytes.begin(), metainfoBytes.end());
+    EXPECT_NE(entryText.find("GenericName[de]=Autospiel für kleine Kinder"), std::string::npos) << entryText;
+    EXPECT_NE(metainfoText.find("<summary xml:lang=\"ru\">"), std::string::npos) << metainfoText;
     if (!HaveTool("desktop-file-validate") || !HaveTool("appstreamcli")) {
         GTEST_SKIP()
             << "desktop-file-validate or appstreamcli is not installed (scripts/setup.sh --test adds them)";

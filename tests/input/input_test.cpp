@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "platform/scene/engine.h"
 #include "test_engine.h"
 
@@ -160,6 +162,37 @@ TEST_F(InputTest, PressOnAPickedObjectReachesItsComponentsAndReleaseReturnsThere
     engine.StepFrames(2);
     EXPECT_EQ(recorder.downs, 1);
     EXPECT_EQ(recorder.ups, 1);
+}
+
+// A quick grab: the finger lands and is already on its way within the same frame. The press is
+// judged where it landed; the way it went shows in the next frame.
+TEST_F(InputTest, APressThatMovesOnInItsFrameIsSeenWhereItWentDown) {
+    auto& target = engine->CreateObject("Tool");
+    auto& recorder = target.AddComponent<PointerRecorder>();
+    std::vector<Vector2> picked;
+    input.SetColliderPicker([&](Vector2 p) {
+        picked.push_back(p);
+        return p.x < 100 ? &target : nullptr;
+    });
+
+    input.InjectTouch(0, TouchPhase::Began, {50, 50});
+    input.InjectTouch(0, TouchPhase::Moved, {180, 60});
+    input.InjectTouch(0, TouchPhase::Moved, {230, 70});
+    Frame();
+    EXPECT_EQ(picked, std::vector<Vector2>{Vector2(50, 50)});
+    EXPECT_EQ(recorder.downs, 1);
+    ASSERT_EQ(Phases(), std::vector{TouchPhase::Began});
+    EXPECT_EQ(input.touches()[0].position, Vector2(50, 50));
+    EXPECT_EQ(input.pointerPosition(), Vector2(50, 50));
+
+    Frame();
+    ASSERT_EQ(Phases(), std::vector{TouchPhase::Moved});
+    EXPECT_EQ(input.touches()[0].position, Vector2(230, 70)) << "the drag catches up at once";
+    EXPECT_EQ(input.touches()[0].deltaPosition, Vector2(180, 20));
+    EXPECT_EQ(input.pointerPosition(), Vector2(230, 70));
+    Frame();
+    EXPECT_EQ(Phases(), std::vector{TouchPhase::Stationary});
+    EXPECT_EQ(picked.size(), 1u);
 }
 
 TEST_F(InputTest, SdlEventsReachListenersAndFingersScaleToTheScreen) {

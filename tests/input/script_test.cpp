@@ -29,10 +29,11 @@ TEST(ScriptParse, ReadsEveryActionSkippingBlanksAndComments) {
         "at 3 keydown space\n"
         "at 4 keyup Space\n"
         "at 5 shot menu.png\n"
-        "at 6 quit\n");
+        "at 6 quit\n"
+        "at 7 kill\n");
     ASSERT_FALSE(parsed.error) << parsed.error->message;
     const auto& a = parsed.script.actions;
-    ASSERT_EQ(a.size(), 10u);
+    ASSERT_EQ(a.size(), 11u);
     EXPECT_EQ(a[0].kind, ScriptAction::Kind::Tap);
     EXPECT_EQ(a[0].from, Vector2(960, 540));
     EXPECT_EQ(a[0].line, 3);
@@ -46,6 +47,7 @@ TEST(ScriptParse, ReadsEveryActionSkippingBlanksAndComments) {
     EXPECT_EQ(a[7].kind, ScriptAction::Kind::KeyUp);
     EXPECT_EQ(a[8].file, "menu.png");
     EXPECT_EQ(a[9].kind, ScriptAction::Kind::Quit);
+    EXPECT_EQ(a[10].kind, ScriptAction::Kind::Kill);
 }
 
 TEST(ScriptParse, BadLinesNameTheirLineAndTheFault) {
@@ -76,6 +78,7 @@ TEST(ScriptParse, BadLinesNameTheirLineAndTheFault) {
         {"at 1 shot /tmp/a.png", "'/tmp/a.png' is not a plain relative file name ending in .png"},
         {"at 1 shot picture.bmp", "'picture.bmp' is not a plain relative file name ending in .png"},
         {"at 1 quit now", "'quit' takes nothing after it"},
+        {"at 1 kill -9", "'kill' takes nothing after it"},
         {"at 0.5 quit", "time 0.5 comes before the previous line's 2"},
     };
     for (const Case& c : cases) {

@@ -51,17 +51,28 @@ TEST_F(SpinTest, TheWaitTellsAParentTheTimeLeft) {
     EXPECT_EQ(OpenWheel().hoursLeftText->text, "10 h 30 min");
 }
 
-TEST_F(SpinTest, ADateInAnotherFormatCountsAsNeverSpunWithOneLogLine) {
-    // The machine's language changed since the spin: its date no longer reads in today's format.
-    const auto moment = clock().Now() - hours(1);
-    const platform::Clock german("de_DE.UTF-8");
-    ASSERT_NE(german.localeName(), "C") << "no de_DE.UTF-8 locale: run scripts/setup.sh --test";
-    const bool germanHere = german.FormatGeneral(moment) == clock().FormatGeneral(moment);
-    const std::string foreign =
-        germanHere ? platform::Clock("C").FormatGeneral(moment) : german.FormatGeneral(moment);
-    settings().SetString(keys::SpinWheelDate, foreign);
+TEST_F(SpinTest, SwitchingFromGermanToTheCLocaleAndBackKeepsTheWait) {
+    const auto now = clock().Now();
+    auto useLocale = [this, now](const char* locale) {
+        auto& switched = t->Provide(std::make_unique<platform::Clock>(locale));
+        ASSERT_EQ(switched.localeName() == "C", std::string_view(locale) == "C")
+            << "no " << locale << " locale: run scripts/setup.sh --test";
+        switched.StopAt(now);
+    };
+    useLocale("de_DE.UTF-8");
+    settings().SetString(keys::SpinWheelDate, clock().FormatGeneral(now - hours(1)));
+    for (const char* locale : {"C", "de_DE.UTF-8"}) {
+        useLocale(locale);
+        menus::SpinTheWheel& wheel = OpenWheel();
+        EXPECT_TRUE(Waiting(wheel)) << locale;
+        EXPECT_EQ(wheel.hoursLeftText->text, "11 h 00 min") << locale;
+    }
+}
+
+TEST_F(SpinTest, ADateInNoFormTheGameWritesCountsAsNeverSpunWithOneLogLine) {
+    settings().SetString(keys::SpinWheelDate, "2026-12-24T17:55:34");
     EXPECT_TRUE(Available(OpenWheel()));
-    EXPECT_EQ(t.log().Matching(foreign).size(), 1u);
+    EXPECT_EQ(t.log().Matching("2026-12-24T17:55:34").size(), 1u);
 }
 
 TEST_F(SpinTest, ADateAheadOfTheClockWaitsTwelveHoursFromNowAtMost) {

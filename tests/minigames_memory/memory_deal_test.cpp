@@ -5,9 +5,11 @@
 #include <cmath>
 #include <map>
 #include <set>
+#include <vector>
 
 #include "memory_fixture.h"
 #include "platform/physics/box_collider.h"
+#include "platform/render/camera.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/selectable.h"
@@ -140,20 +142,53 @@ TEST_P(MemoryLayoutTest, TheScreenPicksTheLayoutAndEveryCardLandsOnScreenClearOf
     }
 }
 
+// The cards wait out of sight beside the view and fly in from there, each in view for the last half
+// second of its slide: long enough for a child to follow it to its place.
 TEST_F(MemoryTest, CardsFlyInFromTheSidesOntoShuffledPlacesAndEachLandsWithOneSound) {
     Open();
-    const std::size_t cards = Cards().size();
-    for (MemoryBlock* card : Cards())
-        EXPECT_GT(std::abs(card->transform().position().x), 100) << "waits off the table";
+    const platform::Camera& camera = *platform::Camera::main(engine());
+    const float left = camera.ViewportToWorldPoint({0, 0, camera.nearClipPlane}).x;
+    const float right = camera.ViewportToWorldPoint({1, 1, camera.nearClipPlane}).x;
+    const auto inView = [&](MemoryBlock& card) {
+        const platform::Bounds drawn = card.transform()
+                                           .GetChild(MemoryBlock::kCoverChild)
+                                           ->gameObject()
+                                           .GetComponent<platform::SpriteRenderer>()
+                                           ->bounds();
+        return drawn.max().x > left + 1e-3f && drawn.min().x < right - 1e-3f;
+    };
+    const std::vector<MemoryBlock*> cards = Cards();
+    std::vector<float> sides;
+    for (MemoryBlock* card : cards) {
+        EXPECT_FALSE(inView(*card)) << "waits out of sight";
+        sides.push_back(card->transform().position().x);
+    }
     EXPECT_FALSE(MemoryBlock::inputEnabled);
 
-    StepSeconds(kDealSeconds);
-    EXPECT_EQ(Plays("memory_coming"), cards);
+    std::vector<double> shownFrom(cards.size(), -1), landedAt(cards.size(), -1);
+    std::vector<Vector3> last(cards.size());
+    for (double now = 0; now < kDealSeconds; now = engine().time().time()) {
+        for (std::size_t i = 0; i < cards.size(); ++i) last[i] = cards[i]->transform().position();
+        StepFrames(1);
+        for (std::size_t i = 0; i < cards.size(); ++i) {
+            if (shownFrom[i] < 0 && inView(*cards[i])) {
+                shownFrom[i] = engine().time().time();
+                EXPECT_GT(cards[i]->transform().position().x * sides[i], 0) << "comes in on its own side";
+            }
+            const bool still = cards[i]->transform().position() == last[i];
+            if (landedAt[i] < 0 && shownFrom[i] >= 0 && still) landedAt[i] = engine().time().time();
+        }
+    }
+    for (std::size_t i = 0; i < cards.size(); ++i) {
+        ASSERT_GE(landedAt[i], 0) << "card " << i << " never landed";
+        EXPECT_NEAR(landedAt[i] - shownFrom[i], 0.5, 0.05) << "card " << i << " in view";
+    }
+    EXPECT_EQ(Plays("memory_coming"), cards.size());
     std::set<std::pair<float, float>> places;
     for (const Vector3& place : Places()) places.insert({place.x, place.y});
-    EXPECT_EQ(places.size(), cards) << "every card on a place of its own";
+    EXPECT_EQ(places.size(), cards.size()) << "every card on a place of its own";
     StepSeconds(3);
-    EXPECT_EQ(Plays("memory_coming"), cards) << "one arrival sound per slide";
+    EXPECT_EQ(Plays("memory_coming"), cards.size()) << "one arrival sound per slide";
 }
 
 TEST_F(MemoryTest, ASlideTakesOneSecondWithASmoothStartAndStopAndSoundsOnceOnArrival) {

@@ -24,8 +24,9 @@ TEST_F(CarHolderTest, AReactionShowsAnActionPictureForAFrameAndASecondWithTheDri
     };
     ASSERT_TRUE(engine().LoadSceneNow("Empty"));
     core::AddSoundManager(engine());
+    // Every driver speaks on the stand as in the levels: the cats too.
     for (const Case& c : {Case{1, "voice_dog_big"}, Case{4, "voice_dog_big"}, Case{3, "voice_dog_puppy"},
-                          Case{7, "voice_dog_puppy"}}) {
+                          Case{5, "voice_cat_baby"}, Case{7, "voice_cat_scary"}, Case{9, "voice_cat_lady"}}) {
         minigames::wash::CarHolderWashing& car = PlaceCar(c.car);
         const std::string normal = "Cars/DogCar" + std::to_string(c.car) + "/Driving";
         ASSERT_EQ(Shown(car), normal);

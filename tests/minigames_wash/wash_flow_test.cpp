@@ -3,6 +3,8 @@
 #include <SDL2/SDL.h>
 
 #include <set>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "minigames/wash/frame/wash_autopilot.h"
@@ -33,7 +35,7 @@ TEST_F(WashTest, TwoVisitsInARowNeverShowTheSameCar) {
     EXPECT_GE(seen.size(), 8u) << "every car can come";
 }
 
-TEST_F(WashTest, AWholeWashPaysThirtyFiveCoinsOneAtATimeAndTheNextVisitBringsAnotherCar) {
+TEST_F(WashTest, AWholeWashBanksFiveCoinsAStepAndTheNextVisitBringsAnotherCar) {
     settings().SetInt(core::keys::CoinCount, 100);
     auto& autopilots = minigames::wash::AddWashAutopilot(engine());
     ASSERT_TRUE(engine().LoadSceneNow("WashingScene"));
@@ -47,8 +49,8 @@ TEST_F(WashTest, AWholeWashPaysThirtyFiveCoinsOneAtATimeAndTheNextVisitBringsAno
         240);
     ASSERT_TRUE(reloaded) << autopilots.Report();
     EXPECT_EQ(Coins(), 135);
-    ASSERT_EQ(counts.size(), 36u);
-    for (std::size_t i = 1; i < counts.size(); ++i) EXPECT_EQ(counts[i], counts[i - 1] + 1);
+    ASSERT_EQ(counts.size(), 8u);
+    for (std::size_t i = 1; i < counts.size(); ++i) EXPECT_EQ(counts[i], counts[i - 1] + 5);
     EXPECT_NE(StoredCar(settings()), firstCar);
     EXPECT_EQ(autopilots.Report(), "autopilot: WashingScene washed car " + std::to_string(firstCar + 1) +
                                        " in 7 of 7 steps with 35 coins; next came car " +
@@ -62,39 +64,44 @@ TEST_F(WashTest, AWholeWashPaysThirtyFiveCoinsOneAtATimeAndTheNextVisitBringsAno
     EXPECT_EQ(Coins(), 135);
 }
 
-TEST_F(WashTest, EachRewardShowsTheRunningTotalAsTheCoinsLand) {
+// The step's coins are banked as it is done; the counter then counts them up one landing coin at a time.
+TEST_F(WashTest, EachRewardIsBankedAtOnceAndCountedUpAsTheCoinsLand) {
     settings().SetInt(core::keys::CoinCount, 7);
     OpenAt(minigames::wash::Towel);
     for (int stroke = 0; stroke < 5; ++stroke) HitAndCheck(&BodyOutline());
+    EXPECT_EQ(Coins(), 12) << "banked in the frame the step was done";
     wash().NextState();
     platform::SceneObject& counter = *wash().coinCollector;
     const platform::Text& count =
         *counter.transform().GetChild(0)->gameObject().GetComponent<platform::Text>();
     EXPECT_TRUE(counter.activeSelf());
-    EXPECT_EQ(count.text, "7");
-    ASSERT_TRUE(StepUntil([&] { return Coins() == 8; }, 4));
-    EXPECT_EQ(count.text, "8");
-    ASSERT_TRUE(StepUntil([&] { return Coins() == 12; }, 5));
-    EXPECT_EQ(count.text, "12");
-    EXPECT_TRUE(StepUntil([&] { return !counter.activeSelf(); }, 3));
+    std::vector<std::string> shown{count.text};
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            if (count.text != shown.back()) shown.push_back(count.text);
+            EXPECT_EQ(Coins(), 12);
+            return !counter.activeSelf();
+        },
+        10));
+    EXPECT_EQ(shown, (std::vector<std::string>{"7", "8", "9", "10", "11", "12"}));
     EXPECT_EQ(wash().currentState, minigames::wash::Comb);
 }
 
-TEST_F(WashTest, TheBackKeyLeavesAtOnceWithoutASoundKeepingOnlyTheCoinsThatLanded) {
+TEST_F(WashTest, TheBackKeyLeavesAtOnceWithoutASoundKeepingTheWholeStepsCoins) {
     OpenAt(minigames::wash::Towel);
     for (int stroke = 0; stroke < 5; ++stroke) HitAndCheck(&BodyOutline());
     wash().NextState();
-    // Two seconds of waiting, then a coin every few frames: stop with some landed and some in the air.
-    ASSERT_TRUE(StepUntil([&] { return Coins() >= 1; }, 4));
-    const int landed = Coins();
-    ASSERT_LT(landed, 5);
+    // Two seconds of waiting, then a coin every few frames: leave with some landed and some in the air.
+    const platform::Text& count =
+        *wash().coinCollector->transform().GetChild(0)->gameObject().GetComponent<platform::Text>();
+    ASSERT_TRUE(StepUntil([&] { return count.text == "2"; }, 4));
     const std::size_t buttonSounds = Plays("button_pop");
     engine().Get<platform::Input>().InjectKeyDown(SDLK_ESCAPE);
     t.StepFrames(2);
     EXPECT_EQ(engine().sceneName(), "MinigamesPage");
     EXPECT_EQ(Plays("button_pop"), buttonSounds);
     t.StepSeconds(3);
-    EXPECT_EQ(Coins(), landed);
+    EXPECT_EQ(Coins(), 5);
 }
 
 TEST_F(WashTest, TheBackButtonPlaysTheButtonSoundAndLeadsToTheMinigamesPage) {
@@ -128,6 +135,25 @@ TEST_F(WashTest, TheStoredBackgroundChoosesThePicture) {
         settings().SetString(core::keys::RandomBgWashing, c.stored);
         ASSERT_TRUE(engine().LoadSceneNow("WashingScene"));
         EXPECT_EQ(wash().backgroundRenderer->sprite()->path(), c.shown) << c.stored;
+    }
+}
+
+TEST_F(WashTest, TheBackgroundCoversTheWholeViewAtEveryScreenShape) {
+    for (const auto& [width, height] : {std::pair{1024, 768}, std::pair{1280, 720}, std::pair{2580, 1080}}) {
+        platform::RenderWorld::Of(engine()).SetScreenSize(width, height);
+        ASSERT_TRUE(engine().LoadSceneNow("WashingScene"));
+        const platform::Camera& camera = *platform::Camera::main(engine());
+        const platform::Vector3 low = camera.ViewportToWorldPoint({0, 0, camera.nearClipPlane});
+        const platform::Vector3 high = camera.ViewportToWorldPoint({1, 1, camera.nearClipPlane});
+        const platform::SpriteRenderer& picture = *wash().backgroundRenderer;
+        const platform::Vector2 centre = picture.transform().position().xy();
+        ASSERT_TRUE(picture.size.has_value());
+        const platform::Vector2 half = *picture.size * 0.5f;
+        constexpr float kRounding = 1e-3f;
+        EXPECT_LE(centre.x - half.x, low.x + kRounding) << width << "x" << height;
+        EXPECT_GE(centre.x + half.x, high.x - kRounding) << width << "x" << height;
+        EXPECT_LE(centre.y - half.y, low.y + kRounding) << width << "x" << height;
+        EXPECT_GE(centre.y + half.y, high.y - kRounding) << width << "x" << height;
     }
 }
 

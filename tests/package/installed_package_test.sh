@@ -120,6 +120,14 @@ if grep -Eiq '(^|[ :])(no|cannot) ' "$player/hillhop.log"; then
   fail "the installed game missed something:"; cat "$player/hillhop.log"
 fi
 [[ -z "$(ls -A "$elsewhere")" ]] || fail "the game wrote into the folder it was started from: $(ls -A "$elsewhere")"
+# The translations come with it: the grown-ups' pages find their German catalog.
+(cd "$elsewhere" && env -u XDG_DATA_HOME -u XDG_CACHE_HOME HOME="$home" "$game" --headless \
+   --scene ParentsPage --frames 5 --language de) > "$work/language.log" 2>&1
+if grep -q "the grown-ups' pages are in de" "$work/language.log"; then
+  pass "the grown-ups' pages speak German from the package's catalogs"
+else
+  fail "no German for the grown-ups' pages:"; cat "$work/language.log"
+fi
 
 # The manual page, found by name as `man 6 hillhop` finds it, names every option of --help.
 if [[ $real_install -eq 1 ]]; then man_path=(); else man_path=(-M "$root/usr/share/man"); fi

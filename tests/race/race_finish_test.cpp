@@ -1,10 +1,12 @@
-// The finish: the order the cars cross in, the medals over the lanes, the podium panel's timeline,
-// reward and coin flights for each place, and the ways out of the race (back key, menu, replay).
+// The finish: the order the cars cross in, the medals over the lanes, the reward banked at the line,
+// the podium panel's timeline and coin flights for each place, and the ways out of the race (back
+// key, menu, replay).
 #include <string>
 
 #include "minigames/race/camera/race_camera_controller.h"
 #include "platform/motion/particle_system.h"
 #include "platform/services/analytics.h"
+#include "platform/ui/image.h"
 #include "platform/ui/selectable.h"
 #include "platform/ui/text.h"
 #include "race_fixture.h"
@@ -35,6 +37,11 @@ class RaceFinishTest : public RaceTest {
     std::string CoinTotalText() {
         return Race().uiCoins->transform().GetChild(0)->gameObject().GetComponent<platform::Text>()->text;
     }
+    // The picture an image of the panel shows, by its sprite's path.
+    static std::string Picture(const platform::SceneObject* element) {
+        const auto* image = element ? element->GetComponent<platform::Image>() : nullptr;
+        return image && image->sprite() ? image->sprite()->path() : std::string();
+    }
     bool ButtonsShown() {
         return Shown(Race().menuButton->gameObject()) && Shown(Race().replayButton->gameObject());
     }
@@ -62,11 +69,14 @@ TEST_P(RacePlacesTest, ThePodiumShowsThePlaceAndPaysItsCoins) {
     Cross(Player());
     const double crossed = engine().time().time();
     EXPECT_EQ(Race().playerPlace, c.place);
+    EXPECT_EQ(Coins(), 95 + c.reward) << "banked as the car crosses the line";
     EXPECT_FALSE(Race().cameraController->following) << "the camera stops where it is";
     ExpectMedal(kPlayer, c.place);
     for (int lane = ahead; lane < 2; ++lane) Cross(Car(lane));
     for (int lane = 0; lane < 2; ++lane) ExpectMedal(lane, lane < ahead ? lane + 1 : lane + 2);
-    EXPECT_EQ(Plays("applause"), 1u);
+    // Its own sound for each place, none shared and no plain applause.
+    for (int p = 1; p <= 3; ++p) EXPECT_EQ(Plays("race_place_" + std::to_string(p)), p == c.place ? 1u : 0u);
+    EXPECT_EQ(Plays("applause"), 0u);
 
     test.StepSeconds(c.panelAfter - 0.1 - (engine().time().time() - crossed));
     EXPECT_FALSE(Shown(*Race().endPanel));
@@ -77,9 +87,13 @@ TEST_P(RacePlacesTest, ThePodiumShowsThePlaceAndPaysItsCoins) {
     EXPECT_FALSE(ButtonsShown());
     test.StepSeconds(0.5);
     for (int p = 1; p <= 3; ++p) EXPECT_EQ(Shown(*Race().placesEndPanel[p - 1]), p == c.place);
-    EXPECT_EQ(Coins(), 95) << "nothing is paid before the coins show";
+    // The place's look: its lit step with its medal, and its own cup on the panel's edge.
+    platform::SceneObject& look = *Race().placesEndPanel[c.place - 1];
+    const std::string place = std::to_string(c.place);
+    EXPECT_EQ(Picture(look.FindChild("Podium")), "Race/Podium" + place);
+    EXPECT_EQ(Picture(look.FindChild("Podium")->FindChild("Medal")), "Race/Medal" + place);
+    EXPECT_EQ(Picture(look.FindChild("Trophy")), "Race/Trophy" + place);
     test.StepSeconds(1);
-    EXPECT_EQ(Coins(), 95 + c.reward) << "stored at once, before the flights";
     EXPECT_TRUE(Shown(*Race().uiCoins));
     EXPECT_EQ(CoinTotalText(), "95") << "the counter counts the reward in once the coins have flown";
     EXPECT_EQ(Race().coinsText->text, c.caption);
@@ -120,11 +134,12 @@ struct LeaveCase {
     const char* when;
     bool win;             // the player has crossed the line first
     double secondsAfter;  // after the scene started, or after the win
+    int coinsKept;        // what the race had banked by then
 };
 
 class RaceBackKeyTest : public RaceFinishTest, public ::testing::WithParamInterface<LeaveCase> {};
 
-TEST_P(RaceBackKeyTest, TheBackKeyLeavesAtOnceWithoutASoundOrCoins) {
+TEST_P(RaceBackKeyTest, TheBackKeyLeavesAtOnceWithoutASoundKeepingWhatTheFinishBanked) {
     const LeaveCase c = GetParam();
     settings().SetInt(core::keys::CoinCount, 7);
     if (c.win) {
@@ -137,11 +152,13 @@ TEST_P(RaceBackKeyTest, TheBackKeyLeavesAtOnceWithoutASoundOrCoins) {
     PressKey(SDLK_ESCAPE);
     EXPECT_EQ(engine().sceneName(), "MinigamesPage");
     EXPECT_EQ(Plays("button_pop"), 0u);
-    EXPECT_EQ(Coins(), 7);
+    test.StepSeconds(10);
+    EXPECT_EQ(Coins(), 7 + c.coinsKept);
 }
 
 INSTANTIATE_TEST_SUITE_P(Moments, RaceBackKeyTest,
-                         ::testing::Values(LeaveCase{"countdown", false, 2}, LeaveCase{"fireworks", true, 4}),
+                         ::testing::Values(LeaveCase{"countdown", false, 2, 0},
+                                           LeaveCase{"fireworks", true, 4, 90}),
                          [](const auto& info) { return std::string(info.param.when); });
 
 TEST_F(RaceFinishTest, ThePanelsButtonsLeadToTheMinigamesOrARaceAgain) {

@@ -3,7 +3,11 @@
 #include <SDL2/SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <fstream>
+#include <iterator>
+#include <string>
+#include <utility>
 
 #include "platform/render/raster_cache.h"
 #include "platform/render/svg_size.h"
@@ -177,7 +181,7 @@ TEST(SpriteDiskCache, StoresRastersAndReadsThemBackOnALaterStart) {
     SDL_FillRect(green, nullptr, SDL_MapRGBA(green->format, 0, 255, 0, 255));
     SDL_Rect clearHalf{20, 0, 20, 24};
     SDL_FillRect(green, &clearHalf, SDL_MapRGBA(green->format, 0, 0, 0, 0));
-    ASSERT_EQ(SDL_SaveBMP(green, entry.c_str()), 0);
+    platform::RasterCache(folder).Store(hash, green);
     SDL_FreeSurface(green);
     SpriteCache later(engine.resources());
     later.SetDiskCacheFolder(folder);
@@ -192,6 +196,82 @@ TEST(SpriteDiskCache, StoresRastersAndReadsThemBackOnALaterStart) {
     EXPECT_TRUE(log.Matching("Sprite cache").empty());
 }
 
+TEST(SpriteDiskCache, KeepsFlatPicturesCompactAndReadsThemBackExactly) {
+    testing_support::TempDir folder;
+    platform::RasterCache cache(folder.path());
+    SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormat(0, 256, 128, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_FillRect(picture, nullptr, SDL_MapRGBA(picture->format, 40, 160, 230, 255));
+    const SDL_Rect spot{100, 20, 30, 60};
+    SDL_FillRect(picture, &spot, SDL_MapRGBA(picture->format, 250, 200, 0, 128));
+    cache.Store(7, picture);
+    EXPECT_LT(std::filesystem::file_size(cache.EntryFile(7, 256, 128)), 256u * 128u * 4u / 50u);
+    SDL_Surface* back = cache.Load(7, 256, 128);
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(std::memcmp(back->pixels, picture->pixels, 256u * 128u * 4u), 0);
+    EXPECT_EQ(cache.Load(7, 256, 64), nullptr) << "another size is another entry";
+    SDL_FreeSurface(back);
+    SDL_FreeSurface(picture);
+}
+
+// A file cut short by a full disk, or damaged, costs only its rasterising again.
+TEST(SpriteDiskCache, AnEntryThatDoesNotReadBackWholeCountsAsMissing) {
+    testing_support::TempDir folder;
+    platform::RasterCache cache(folder.path());
+    SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_FillRect(picture, nullptr, SDL_MapRGBA(picture->format, 10, 20, 30, 255));
+    cache.Store(9, picture);
+    SDL_FreeSurface(picture);
+    const auto entry = cache.EntryFile(9, 64, 64);
+    std::string whole;
+    {
+        std::ifstream in(entry, std::ios::binary);
+        whole.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    ASSERT_GT(whole.size(), 16u);
+    std::string flipped = whole;
+    flipped[flipped.size() / 2 + 6] ^= 0x5a;
+    std::string otherSize = whole;
+    otherSize[4] = 32;
+    const std::pair<const char*, std::string> cases[] = {
+        {"empty", ""},
+        {"cut short", whole.substr(0, whole.size() / 2)},
+        {"header only", whole.substr(0, 12)},
+        {"not ours", "BM" + whole.substr(2)},
+        {"another size in the header", otherSize},
+        {"damaged pixels", flipped},
+        {"trailing bytes", whole + std::string(1u << 16, 'x')},
+    };
+    for (const auto& [name, content] : cases) {
+        std::ofstream(entry, std::ios::binary | std::ios::trunc) << content;
+        EXPECT_EQ(cache.Load(9, 64, 64), nullptr) << name;
+    }
+}
+
+// SDL_image rounds a scaled size up, here to 1729 × 937: the sliver past the picture is cut off, not
+// squeezed in, so an opaque picture stays opaque to its last pixel and tiles side by side leave no seam.
+TEST(SpriteRaster, APictureDrawnAtAScaleThatRoundsUpStaysWholeToItsEdges) {
+    testing_support::TempDir data;
+    const auto assets = data.path() / "assets";
+    std::filesystem::create_directories(assets / "sprites/Test");
+    std::ofstream(assets / "sprites/Test/Tile.svg")
+        << R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 2400 1300"><rect width="2400" height="1300" fill="#555"/></svg>)";
+    platform::Engine engine(platform::EngineConfig{data.path() / "data", assets, 1});
+    auto sprite = SpriteCache::Of(engine).Load("Test/Tile");
+    ASSERT_TRUE(sprite);
+    SDL_Surface* raster = sprite->ExactSurfaceFor(1728, 936, 1);
+    ASSERT_NE(raster, nullptr);
+    ASSERT_EQ(raster->w, 1728);
+    ASSERT_EQ(raster->h, 936);
+    SDL_Surface* pixels = SDL_ConvertSurfaceFormat(raster, SDL_PIXELFORMAT_RGBA32, 0);
+    ASSERT_NE(pixels, nullptr);
+    const auto alphaAt = [&](int x, int y) {
+        return static_cast<const Uint8*>(pixels->pixels)[y * pixels->pitch + x * 4 + 3];
+    };
+    EXPECT_EQ(alphaAt(1727, 468), 255) << "the right edge";
+    EXPECT_EQ(alphaAt(864, 935), 255) << "the bottom edge";
+    SDL_FreeSurface(pixels);
+}
+
 TEST(SpriteDiskCache, TrimmingRemovesThePicturesUsedLongestAgoAndHalfWrittenFiles) {
     testing_support::TempDir folder;
     platform::RasterCache cache(folder.path());
@@ -202,7 +282,8 @@ TEST(SpriteDiskCache, TrimmingRemovesThePicturesUsedLongestAgoAndHalfWrittenFile
         cache.Store(hashes[i], picture);
         std::filesystem::last_write_time(cache.EntryFile(hashes[i], 16, 16), now - std::chrono::hours(3 - i));
     }
-    std::ofstream(folder.path() / "crashed.bmp.part") << "half";
+    std::ofstream(folder.path() / "crashed.raster.part") << "half";
+    std::ofstream(folder.path() / "0123456789abcdef-16x16.bmp") << "an earlier version's picture";
     // Reading the oldest marks it used.
     SDL_FreeSurface(cache.Load(1, 16, 16));
     const auto entryBytes = std::filesystem::file_size(cache.EntryFile(1, 16, 16));
@@ -211,7 +292,8 @@ TEST(SpriteDiskCache, TrimmingRemovesThePicturesUsedLongestAgoAndHalfWrittenFile
     EXPECT_TRUE(std::filesystem::exists(cache.EntryFile(1, 16, 16)));
     EXPECT_FALSE(std::filesystem::exists(cache.EntryFile(2, 16, 16)));
     EXPECT_TRUE(std::filesystem::exists(cache.EntryFile(3, 16, 16)));
-    EXPECT_FALSE(std::filesystem::exists(folder.path() / "crashed.bmp.part"));
+    EXPECT_FALSE(std::filesystem::exists(folder.path() / "crashed.raster.part"));
+    EXPECT_FALSE(std::filesystem::exists(folder.path() / "0123456789abcdef-16x16.bmp"));
     SDL_FreeSurface(picture);
 }
 

@@ -1,20 +1,21 @@
 #include "platform/render/still_frames.h"
 
+#include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <vector>
+
+#include "platform/render/renderer.h"
 
 namespace render_test {
 namespace {
 
 using platform::StillFrames;
 
-// A 4 × 3 picture of 32-bit pixels whose rows are padded to 20 bytes, as surfaces are.
+// What a frame drew, as Renderer::TakePictureHash gives it.
 struct Picture {
-    static constexpr int kWidth = 4, kHeight = 3, kPitch = 20;
-    std::vector<std::uint8_t> bytes = std::vector<std::uint8_t>(kPitch * kHeight, 0);
-    void Report(StillFrames& still) const { still.Drawn(bytes.data(), kWidth * 4, kHeight, kPitch); }
+    std::uint64_t hash = 42;
+    void Report(StillFrames& still) const { still.Drawn(hash); }
 };
 
 // Draws frames of `picture` for as long as the gate lets it draw, up to `frames` frames; returns how
@@ -49,9 +50,7 @@ TEST(StillFrames, AChangedPictureOrAWakeDrawsEveryFrameAgain) {
         void (*disturb)(StillFrames&, Picture&);
     };
     const Case cases[] = {
-        {"a pixel in the last row changed",
-         [](StillFrames&, Picture& p) { p.bytes[2 * Picture::kPitch + Picture::kWidth * 4 - 1] ^= 1; }},
-        {"a pixel in the first row changed", [](StillFrames&, Picture& p) { p.bytes[0] ^= 0x80; }},
+        {"another picture was drawn", [](StillFrames&, Picture& p) { p.hash ^= 1; }},
         {"an event woke it", [](StillFrames& s, Picture&) { s.Wake(); }},
     };
     for (const Case& c : cases) {
@@ -68,26 +67,63 @@ TEST(StillFrames, AChangedPictureOrAWakeDrawsEveryFrameAgain) {
     }
 }
 
-TEST(StillFrames, PaddingBetweenRowsIsNotPartOfThePicture) {
-    StillFrames still;
-    Picture picture;
-    for (int i = 0; i <= StillFrames::kStillFramesBeforeRest; ++i) {
-        picture.bytes[Picture::kWidth * 4] = static_cast<std::uint8_t>(i);  // first row's padding
-        ASSERT_TRUE(still.ShouldDraw());
-        picture.Report(still);
-    }
-    EXPECT_TRUE(still.resting());
-}
+// The picture of a frame is what it drew: the same calls give the same picture, and each change a
+// player could see gives another.
+TEST(PictureHash, TheSameDrawingIsTheSamePictureAndEveryVisibleChangeAnother) {
+    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(target);
+    SDL_Texture* red = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 4, 4);
+    SDL_Texture* blue = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 4, 4);
+    platform::Renderer renderer(sdl);
+    struct Frame {
+        SDL_Texture* texture = nullptr;
+        SDL_FRect rect{10, 10, 8, 8};
+        platform::DrawOptions options{};
+        SDL_Rect clip{0, 0, 64, 64};
+        bool newWords = false;
+    };
+    const auto draw = [&](const Frame& frame) {
+        renderer.Clear(platform::Color{0, 0, 0, 1});
+        renderer.SetClip(&frame.clip);
+        renderer.DrawTexture(frame.texture, nullptr, frame.rect, frame.options);
+        if (frame.newWords) renderer.NoteNewPicture();
+        renderer.SetClip(nullptr);
+        return renderer.TakePictureHash();
+    };
+    const Frame still{red};
+    const std::uint64_t picture = draw(still);
+    EXPECT_EQ(draw(still), picture);
+    Frame drift = still;
+    drift.rect.x += 0.01f;  // a glide coming to rest, far below a pixel
+    EXPECT_EQ(draw(drift), picture);
 
-TEST(StillFrames, APictureOfAnotherSizeIsAChange) {
-    StillFrames still;
-    Picture picture;
-    RunFrames(still, picture, 2 * StillFrames::kStillFramesBeforeRest);
-    ASSERT_TRUE(still.resting());
-    while (!still.ShouldDraw()) {
+    struct Change {
+        const char* what;
+        void (*apply)(Frame&);
+    };
+    const Change changes[] = {
+        {"moved by a pixel", [](Frame& f) { f.rect.x += 1; }},
+        {"grown", [](Frame& f) { f.rect.w += 1; }},
+        {"another picture", [](Frame& f) { f.texture = nullptr; }},
+        {"tinted",
+         [](Frame& f) {
+             f.options.tint = platform::Color{1, 1, 1, 0.5f};
+         }},
+        {"turned", [](Frame& f) { f.options.rotation = 5; }},
+        {"mirrored", [](Frame& f) { f.options.flipX = true; }},
+        {"clipped", [](Frame& f) { f.clip.w = 20; }},
+        {"a text's new words", [](Frame& f) { f.newWords = true; }},
+    };
+    for (const Change& change : changes) {
+        Frame changed = still;
+        change.apply(changed);
+        if (!changed.texture) changed.texture = blue;
+        EXPECT_NE(draw(changed), picture) << change.what;
     }
-    still.Drawn(picture.bytes.data(), Picture::kWidth * 4, Picture::kHeight - 1, Picture::kPitch);
-    EXPECT_FALSE(still.resting());
+    SDL_DestroyTexture(red);
+    SDL_DestroyTexture(blue);
+    SDL_DestroyRenderer(sdl);
+    SDL_FreeSurface(target);
 }
 
 }  // namespace

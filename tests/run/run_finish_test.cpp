@@ -1,5 +1,5 @@
-// The end of a run: the clock, the rating by time with its stars, coins and fireworks, the completed
-// panel's timeline and buttons, and leaving early.
+// The end of a run: the clock, the rating by time with its stars, coins (banked at the finish line)
+// and fireworks, the completed panel's timeline and buttons, and leaving early.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -95,7 +95,7 @@ TEST_P(RunRatingTest, TheTimeEarnsItsStarsAndCoinsOnceWithThePanelOnTime) {
     EXPECT_TRUE(run().carsEndPanel[0]->activeSelf()) << "car 1, the stored default";
     EXPECT_EQ(run().timerTextEndPanel->text, rating.time);
     EXPECT_FALSE(run().coinsText->gameObject().activeSelf());
-    EXPECT_EQ(CoinCount(), kCoinsBefore) << "nothing stored before the stars";
+    EXPECT_EQ(CoinCount(), kCoinsBefore + rating.coins) << "banked at the finish line";
     EXPECT_FALSE(Shown(run().menuButton));
 
     test.StepSeconds(rating.buttonsAt - rating.panelAt - 0.2);
@@ -150,7 +150,7 @@ TEST_F(RunFinishTest, TheMenuAndReplayButtonsLeadOnWithTheButtonSound) {
     EXPECT_EQ(engine().sceneName(), "MinigamesPage");
 }
 
-TEST_F(RunFinishTest, TheBackKeyLeavesForTheMinigamesWithoutStoringCoinsOrASound) {
+TEST_F(RunFinishTest, TheBackKeyLeavesForTheMinigamesWithoutASoundKeepingTheBankedReward) {
     const std::size_t pops = Plays("button_pop");
     FinishAt(60);
     test.StepSeconds(4);  // the fireworks
@@ -159,7 +159,7 @@ TEST_F(RunFinishTest, TheBackKeyLeavesForTheMinigamesWithoutStoringCoinsOrASound
     EXPECT_EQ(engine().sceneName(), "MinigamesPage");
     EXPECT_EQ(Plays("button_pop"), pops);
     test.StepSeconds(12);
-    EXPECT_EQ(CoinCount(), kCoinsBefore);
+    EXPECT_EQ(CoinCount(), kCoinsBefore + 90) << "the three stars of 60 s, banked at the finish";
 }
 
 TEST_F(RunFinishTest, TheBackButtonLeavesForTheMinigamesWithTheButtonSound) {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "log_recorder.h"
+#include "platform/language/translation.h"
 
 namespace {
 
@@ -33,16 +34,49 @@ TEST(Clock, ReadsBackWhatItWroteToTheSecond) {
     }
 }
 
-TEST(Clock, RefusesTextThatIsNotItsGeneralForm) {
+TEST(Clock, ReadsWhatAnotherLocaleOrLanguageWroteAndRefusesAnythingElse) {
     const Clock german(kGerman);
     const Clock c("C");
     const auto moment = Clock::LocalTime(2026, 12, 24, 18, 55, 34);
-    // Each locale's text is foreign to the other: a changed locale makes a stored date unreadable.
-    EXPECT_FALSE(german.ParseGeneral(c.FormatGeneral(moment)));
-    EXPECT_FALSE(c.ParseGeneral(german.FormatGeneral(moment)));
-    for (const char* text : {"", "31/31/31 ??", "12/24/26", "12/24/26 18:55:34 tomorrow", "yesterday"}) {
+    // The machine's language changed since the date was stored: it still reads.
+    EXPECT_EQ(german.ParseGeneral(c.FormatGeneral(moment)), moment);
+    EXPECT_EQ(c.ParseGeneral(german.FormatGeneral(moment)), moment);
+    for (const char* form : {"24/12/2026 18:55:34", "24-12-26 18:55:34", "24-12-2026 18:55:34",
+                             "12/24/2026 06:55:34 PM"}) {
+        EXPECT_EQ(c.ParseGeneral(form), moment) << form;
+    }
+    for (const char* text : {"", "31/31/31 ??", "12/24/26", "12/24/26 18:55:34 tomorrow", "yesterday",
+                             "24.12.2026 18:55", "2026-12-24 18:55:34"}) {
         EXPECT_FALSE(c.ParseGeneral(text)) << text;
     }
+}
+
+TEST(Clock, ADateThatReadsInTwoFormsIsItsOwnFormsUnlessThatLiesAheadOfNow) {
+    // "12/01/26 10:00:00" is the 1st of December in the C locale and the 12th of January in Spain's.
+    Clock c("C");
+    const auto spanishJanuary = Clock::LocalTime(2026, 1, 12, 10, 0, 0);
+    c.StopAt(spanishJanuary + std::chrono::hours(5));
+    EXPECT_EQ(c.ParseGeneral("12/01/26 10:00:00"), spanishJanuary);
+    c.StopAt(Clock::LocalTime(2027, 1, 1, 0, 0, 0));
+    EXPECT_EQ(c.ParseGeneral("12/01/26 10:00:00"), Clock::LocalTime(2026, 12, 1, 10, 0, 0));
+}
+
+TEST(Clock, OneThatFollowsTheLanguageWritesItsForm) {
+    platform::StartTranslation(HILLHOP_CATALOG_DIR);
+    const Clock page = Clock::FollowingLanguage();
+    const auto moment = Clock::LocalTime(2026, 12, 24, 18, 55, 34);
+    struct Form {
+        const char* language;
+        const char* text;
+    };
+    for (const Form& form : {Form{"de", "24.12.2026 18:55:34"}, Form{"en", "12/24/26 18:55:34"},
+                             Form{"nl", "24-12-26 18:55:34"}, Form{"pt_BR", "24/12/2026 18:55:34"},
+                             Form{"es", "24/12/2026 18:55:34"}}) {
+        platform::UseLanguage(form.language);
+        EXPECT_EQ(page.FormatGeneral(moment), form.text) << form.language;
+        EXPECT_EQ(page.ParseGeneral(form.text), moment) << form.language;
+    }
+    platform::UseLanguage("en");
 }
 
 TEST(Clock, AnUninstalledLocaleFallsBackToTheCFormWithOneLogLine) {

@@ -58,6 +58,8 @@ constexpr Use kUses[] = {
     {"race_lane_blocked", Group::Effect, 0.15, 0.6},
     {"race_obstacle_#", Group::Effect, 0.1, 0.5},
     {"race_star_#", Group::Effect, 0.3, 1.2},
+    // The finish's cheer or "well done" of each place, heard out before the podium comes up.
+    {"race_place_#", Group::Effect, 1.5, 3.0},
     {"voice_dog_big_#", Group::Voice, 0.1, 1.0},
     {"voice_dog_puppy_#", Group::Voice, 0.1, 1.0},
     {"voice_cat_baby_#", Group::Voice, 0.1, 1.0},

@@ -55,6 +55,7 @@ const std::set<std::string>& ExpectedClipNames() {
         for (int i = 1; i <= 3; ++i) {
             n.insert("race_obstacle_" + std::to_string(i));
             n.insert("race_star_" + std::to_string(i));
+            n.insert("race_place_" + std::to_string(i));
         }
         for (int i = 1; i <= 3; ++i) n.insert("wash_shine_" + std::to_string(i));
         for (int tool = 0; tool <= 6; ++tool) {

@@ -48,6 +48,19 @@ TEST_F(ButtonTest, DraggingOffThenReleasingDoesNotClick) {
     EXPECT_EQ(clicks, 0);
 }
 
+TEST_F(ButtonTest, AQuickPressThatMovesOffInItsFrameStillPressesTheButton) {
+    input->InjectTouch(0, TouchPhase::Began, Screen({500, 500}));
+    input->InjectTouch(0, TouchPhase::Moved, Screen({650, 500}));
+    engine.StepFrames(1);
+    EXPECT_EQ(presses, 1) << "pressed where the finger landed";
+    EXPECT_TRUE(button.showsPressed());
+    engine.StepFrames(1);
+    EXPECT_FALSE(button.showsPressed()) << "the finger has left it since";
+    Touch(TouchPhase::Moved, {520, 500});
+    Touch(TouchPhase::Ended, {520, 500});
+    EXPECT_EQ(clicks, 1);
+}
+
 TEST_F(ButtonTest, PressingElsewhereAndReleasingOnTheButtonDoesNotClick) {
     Touch(TouchPhase::Began, {1500, 500});
     Touch(TouchPhase::Moved, {500, 500});

@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <initializer_list>
+#include <regex>
 #include <string>
 
 #include "core/progress/user_data.h"
@@ -107,6 +108,16 @@ TEST_F(BrowserPage, EveryMinigamePaysCoinsThatAReloadReadsBackAndTheParentsChoic
         EXPECT_EQ(settings.GetInt(stored.key, -1), stored.value) << stored.key;
     }
     EXPECT_NE(settings.GetString("OldCarSelected"), "") << "the wheel's prize";
+    // Written in the German form, as the page's language writes dates.
+    const std::string spun = settings.GetString("SpinWheelDate");
+    EXPECT_TRUE(std::regex_match(spun, std::regex(R"([0-9]{2}\.[0-9]{2}\.[0-9]{4} [0-9]{2}:[0-9]{2}:[0-9]{2})")))
+        << spun;
+}
+
+TEST_F(BrowserPage, TheTabletsAppPlaysOfflineTakesANewBuildWholeAsksToBeTurnedAndSaysWhenNothingLasts) {
+    const auto run = Drive("tablet_app.py", {HILLHOP_WEB_SOURCES});
+    if (run.exitCode == kDriverSkipped) GTEST_SKIP() << run.output;
+    EXPECT_EQ(run.exitCode, 0) << run.output;
 }
 
 }  // namespace

@@ -66,6 +66,8 @@ def tap_through_hub(driver):
     hillhop_web.touch(driver, *EMPTY_SKY)
     hillhop_web.wait_for("the sound to start after the first touch",
                          lambda: hillhop_web.sound_state(driver) == "running", 5)
+    if not driver.execute_script("return AL.currentCtx.hillhopLimiter instanceof DynamicsCompressorNode"):
+        raise RuntimeError("the game's sound reaches the speakers without the limiter")
     tap(driver, HUB_PATH[0])
     tap(driver, HUB_PATH[1])
     driver.back()
@@ -113,9 +115,11 @@ def check_canvas_fills_page(driver):
     for width, height in PAGE_SHAPES:
         driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
                                {"width": width, "height": height, "deviceScaleFactor": 1, "mobile": True})
+        # The canvas covers the page, its pixels in the page's shape (there may be fewer or more of them).
         hillhop_web.wait_for(f"the canvas to fill a {width} x {height} page", lambda: driver.execute_script(
-            "var canvas = document.getElementById('canvas');"
-            "return canvas.width === innerWidth && canvas.height === innerHeight") and
+            "var canvas = document.getElementById('canvas'), box = canvas.getBoundingClientRect();"
+            "return box.width === innerWidth && box.height === innerHeight &&"
+            " Math.abs(canvas.width / canvas.height - innerWidth / innerHeight) < 0.02") and
             driver.execute_script("return innerWidth") == width, 10)
 
 

@@ -13,7 +13,7 @@ const script = fs.readFileSync(path.join(__dirname, '..', '..', 'src', 'app', 'w
 // Loads the page script into a fresh page with a file system that records every syncfs call and
 // keeps its callback until finish() is called. The other tabs of the game speak through `channel`,
 // and the page's animation frames run when the test calls nextFrame().
-function loadPage(search = '') {
+function loadPage(search = '', navigator = undefined) {
   const syncs = [];
   const listeners = {};
   const documentListeners = {};
@@ -22,7 +22,9 @@ function loadPage(search = '') {
   const frames = [];
   const picture = { style: {}, listeners: {}, addEventListener(name, l) { this.listeners[name] = l; } };
   const reloads = [];
+  const persistAsked = [];
   const page = {
+    navigator: { storage: { persist() { persistAsked.push(true); return Promise.resolve(false); } } },
     BroadcastChannel: function (name) {
       assert.strictEqual(name, 'hillhop');
       channel.postMessage = (message) => channel.posted.push(message);
@@ -40,7 +42,7 @@ function loadPage(search = '') {
     addRunDependency() {},
     removeRunDependency() {},
     URLSearchParams,
-    console: { error() {}, warn() {} },
+    console: { error() {}, warn() {}, log() {} },
     performance: { now: () => 0 },
     history: { pushState() {} },
     window: {
@@ -55,10 +57,11 @@ function loadPage(search = '') {
       getElementById(id) { return id === 'elsewhere' ? picture : null; },
     },
   };
+  if (navigator) page.navigator = navigator;
   vm.createContext(page);
   vm.runInContext(script, page);
   const nextFrame = () => { for (const callback of frames.splice(0)) callback(); };
-  return { page, syncs, listeners, documentListeners, opened, channel, nextFrame, picture, reloads };
+  return { page, syncs, listeners, documentListeners, opened, channel, nextFrame, picture, reloads, persistAsked };
 }
 
 function startGame(loaded, error = null) {
@@ -114,6 +117,22 @@ test('a store that cannot be read is never written over', () => {
   assert.strictEqual(loaded.syncs.length, 0);
 });
 
+test('a store read back asks to be kept; one that cannot be read or written lasts only for the tab', () => {
+  const kept = loadPage();
+  startGame(kept)();
+  assert.deepStrictEqual(kept.persistAsked, [true]);
+  assert.strictEqual(kept.page.Module.hillhopStorageLasts(), true);
+  kept.page.Module.hillhopSyncData();
+  kept.syncs.shift().done(new Error('QuotaExceededError'));
+  assert.strictEqual(kept.page.Module.hillhopStorageLasts(), false, 'a copy that failed is not lasting');
+
+  const refused = loadPage();
+  startGame(refused, new Error('site data blocked'))();
+  assert.deepStrictEqual(refused.persistAsked, []);
+  assert.strictEqual(refused.page.Module.hillhopStorageLasts(), false);
+  assert.strictEqual(refused.page.document.documentElement.dataset.storage, 'tab-only');
+});
+
 test('the address passes only the autopilot and a plain scene name', () => {
   const cases = [
     ['', []],
@@ -122,9 +141,26 @@ test('the address passes only the autopilot and a plain scene name', () => {
     ['?scene=--data-dir%3D/x', []],
     ['?scene=Main%20Menu', []],
     ['?data-dir=/x&script=/y&headless', []],
+    ['?lang=de', ['--language=de']],
+    ['?lang=pt-BR', ['--language=pt_BR']],
+    ['?lang=../de', []],
+    ['?lang=de%20--headless', []],
   ];
   for (const [search, expected] of cases) {
     assert.deepStrictEqual(Array.from(loadPage(search).page.Module.arguments), expected, search);
+  }
+});
+
+test("the reader's languages reach the game as LANGUAGE, best first, names of languages only", () => {
+  const cases = [
+    [{ languages: ['de-DE', 'fr', 'en-us'] }, 'de_DE:fr:en_US'],
+    [{ languages: [], language: 'pl' }, 'pl'],
+    [{ languages: ['x-klingon', '../ru', 'tr'] }, 'tr'],
+  ];
+  for (const [reader, expected] of cases) {
+    const loaded = loadPage('', reader);
+    startGame(loaded);
+    assert.strictEqual(loaded.page.ENV.LANGUAGE, expected, JSON.stringify(reader));
   }
 });
 

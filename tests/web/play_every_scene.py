@@ -1,8 +1,8 @@
 """Plays every kind of scene of the browser build in headless Chromium, and copies out what each
 page stored, for browser_test.cpp to read with the game's own readers.
 
-The browser speaks German (navigator.language "de-DE"), so the dates the page stores are written
-under a locale other than the C one. Each minigame plays in a window of its own, all at once, each
+The browser speaks German (navigator.language "de-DE"), so the grown-ups' pages are in German and
+the dates the page stores are written in German form. Each minigame plays in a window of its own, all at once, each
 page served from a port of its own: every address keeps its own IndexedDB store, as two sites would.
 
 - Minigames: the race and the memory game opened with ?scene=NAME&autopilot, the run started by
@@ -58,7 +58,7 @@ GATE_KEY_X, GATE_KEY_Y = (485, 675, 865, 1055, 1245), (640, 830)
 GATE_KEYS = {d: (GATE_KEY_X[(d + 9) % 10 % 5], GATE_KEY_Y[(d + 9) % 10 // 5]) for d in range(10)}
 GATE_TICK = (1435, 735)
 TEN_MORE_MINUTES = (640, 560)
-SOUND_TAB, PLAY_TIME_TAB = (910, 230), (1210, 230)
+SOUND_TAB, PLAY_TIME_TAB = (822, 230), (1060, 230)
 MUSIC_SWITCH, EFFECTS_SWITCH = (1240, 590), (1240, 780)
 FIFTEEN_MINUTES = (710, 753)
 BACK = (140, 140)
@@ -216,6 +216,8 @@ def grown_ups(driver, address, shots):
 
     answer_gate(driver, LOCK)
     hillhop_web.wait_for_scene(driver, "ParentsPage")
+    if "Language: the grown-ups' pages are in de" not in log_lines(driver):
+        raise RuntimeError("a German-speaking browser did not get the grown-ups' pages in German")
     time.sleep(1)
     tap(driver, SOUND_TAB)
     time.sleep(0.5)

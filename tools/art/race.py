@@ -3,8 +3,8 @@
 the cars' decorations, the countdown, the finish medals and the podium panel.
 
 Run by hand from anywhere: python3 tools/art/race.py  (writes SVGs under assets/sprites/Race).
-Sizes follow the game's rule of 100 view-box pixels to a world unit. The road tile is 24 x 8.2 units:
-its three lanes are 2.4 units deep, with the cars' wheels 0.7 units above each lane's lower edge.
+Sizes follow the game's rule of 100 view-box pixels to a world unit. The road tile is 24 x 13 units:
+its three lanes are 4 units deep, with the cars' wheels 0.5 units above each lane's lower edge.
 """
 import math
 
@@ -181,10 +181,17 @@ def turbo():
 
 # ---------------------------------------------------------------- road and scenery
 
-ROAD_W, ROAD_H = 2400, 820
-LANE_H = 240
+ROAD_W = 2400
 KERB_H = 30
-ROAD_TOP = ROAD_H - 40 - 3 * LANE_H - KERB_H  # grass verge, kerb, three lanes, a strip below
+# The race's lanes are 4 units deep, each car's tyres 0.5 above its lane's lower edge: a car, its
+# jump of 1.5 and whatever is drawn over it stay below the lane above and its car. The run's road,
+# with one car on it, keeps lanes of 2.4 with the tyres 0.7 up (tools/art/run.py).
+LANE_H, TYRES_H = 400, 50
+
+
+def road_height(lane_h):
+    """A grass verge and a kerb above the three lanes, a kerb and a strip of grass below them."""
+    return 30 + KERB_H + 3 * lane_h + KERB_H + 10
 
 
 def kerb(y, h, w, offset=0):
@@ -195,33 +202,35 @@ def kerb(y, h, w, offset=0):
     return out + line(0, y, w, y, OUT, 4) + line(0, y + h, w, y + h, OUT, 4)
 
 
-def road():
-    """Three lanes of asphalt between kerbs, dashed lines between the lanes, grass above."""
-    lanes_top = ROAD_TOP + KERB_H
-    out = rect(0, 0, ROAD_W, ROAD_TOP, GRASS, 0, None, 0)
+def road(lane_h=LANE_H, tyres_h=TYRES_H):
+    """Three lanes of asphalt between kerbs, dashed lines between the lanes, grass above; a darker
+    band along each lane where the tyres run."""
+    top = 30
+    lanes_top = top + KERB_H
+    out = rect(0, 0, ROAD_W, top, GRASS, 0, None, 0)
     r = rng("road-grass")
     for _ in range(40):
-        x, y = r.uniform(0, ROAD_W - 20), r.uniform(6, ROAD_TOP - 14)
+        x, y = r.uniform(0, ROAD_W - 20), r.uniform(6, top - 14)
         out += path(f"M{x:.0f},{y + 12:.0f} l6,-12 l6,12", "none", GRASS_DARK, 4)
-    out += kerb(ROAD_TOP, KERB_H, ROAD_W)
-    out += rect(0, lanes_top, ROAD_W, 3 * LANE_H, ASPHALT, 0, None, 0)
+    out += kerb(top, KERB_H, ROAD_W)
+    out += rect(0, lanes_top, ROAD_W, 3 * lane_h, ASPHALT, 0, None, 0)
     for lane in range(3):
-        y = lanes_top + lane * LANE_H
-        out += rect(0, y + LANE_H - 70, ROAD_W, 40, ASPHALT_DARK, 0, None, 0, opacity=0.5)
+        y = lanes_top + lane * lane_h
+        out += rect(0, y + lane_h - tyres_h, ROAD_W, 40, ASPHALT_DARK, 0, None, 0, opacity=0.5)
     for k in range(1, 3):
-        y = lanes_top + k * LANE_H
+        y = lanes_top + k * lane_h
         for x in range(40, ROAD_W, 200):
             out += rect(x, y - 7, 120, 14, "#f4f4f0", 7, None, 0)
-    bottom = lanes_top + 3 * LANE_H
+    bottom = lanes_top + 3 * lane_h
     out += kerb(bottom, KERB_H, ROAD_W, 100)
-    out += rect(0, bottom + KERB_H, ROAD_W, ROAD_H - bottom - KERB_H, GRASS, 0, None, 0)
+    out += rect(0, bottom + KERB_H, ROAD_W, road_height(lane_h) - bottom - KERB_H, GRASS, 0, None, 0)
     return out
 
 
-def finish_stripe():
+def finish_stripe(lane_h=LANE_H):
     """The chequered finish across all three lanes, as tall as the road tile."""
-    top = ROAD_TOP
-    cells = (ROAD_H - 40 - top) // 30
+    top = 30
+    cells = (road_height(lane_h) - 40 - top) // 30
     out = rect(2, top, 96, cells * 30, WHITE, 0, OUT, 4)
     for row in range(cells):
         for col in range(3):
@@ -338,18 +347,49 @@ def countdown_go():
     return badge("#3ecf8e", polygon(arrow, WHITE, OUT, 7))
 
 
-def cup(cx, top):
-    """A gold cup whose base stands at top + 150."""
+METAL_SHADES = ("#b07a2a", "#8e97a8", "#9a5a2a")  # the bases of the gold, silver and bronze cups
+
+
+def cup(cx, top, colour=GOLD, base=METAL_SHADES[0]):
+    """A cup whose base stands at top + 150."""
     out = ""
     for sx in (-1, 1):
         d = f"M{cx + sx * 50},{top + 24} C{cx + sx * 104},{top + 14} {cx + sx * 100},{top + 84} {cx + sx * 40},{top + 84}"
-        out += path(d, "none", OUT, 20) + path(d, "none", GOLD, 8)
-    out += rect(cx - 54, top + 126, 108, 26, "#b07a2a", 8, OUT, 6)
-    out += rect(cx - 14, top + 96, 28, 34, GOLD, 4, OUT, 5)
+        out += path(d, "none", OUT, 20) + path(d, "none", colour, 8)
+    out += rect(cx - 54, top + 126, 108, 26, base, 8, OUT, 6)
+    out += rect(cx - 14, top + 96, 28, 34, colour, 4, OUT, 5)
     out += path(f"M{cx - 64},{top} L{cx + 64},{top} Q{cx + 66},{top + 92} {cx},{top + 104} "
-                f"Q{cx - 66},{top + 92} {cx - 64},{top}Z", GOLD, OUT, 6)
+                f"Q{cx - 66},{top + 92} {cx - 64},{top}Z", colour, OUT, 6)
     out += ellipse(cx - 30, top + 34, 12, 24, WHITE, None, 0, opacity=0.45)
     out += polygon(star_pts(cx + 4, top + 44, 24, 11), WHITE, OUT, 4)
+    return out
+
+
+TROPHY_W, TROPHY_H = 400, 260
+TROPHY_BASE = 250  # where every cup's base stands, so that each sits on the panel's top edge
+
+
+def trophy(place):
+    """The cup on the podium panel's top edge, one per place and each a winner's: gold and largest in a
+    burst of sunshine with stars all round for the first, silver with two stars for the second, bronze
+    with a star for the third."""
+    scale = (1.0, 0.86, 0.76)[place - 1]
+    cx = TROPHY_W / 2
+    out = ""
+    if place == 1:
+        for k in range(12):
+            a = math.radians(k * 30 + 15)
+            x1, y1 = cx + 60 * math.cos(a), 150 + 60 * math.sin(a)
+            x2, y2 = cx + 190 * math.cos(a), 150 + 190 * math.sin(a)
+            out += line(x1, y1, x2, y2, "#fff1a8", 22, opacity=0.8)
+    cup_body = cup(cx, TROPHY_BASE - 152, PLACE_COLOURS[place - 1], METAL_SHADES[place - 1])
+    out += group(cup_body, f"translate({cx * (1 - scale):.1f},{TROPHY_BASE * (1 - scale):.1f}) scale({scale})")
+    stars = {1: ((46, 120, 26, "#ff5fb0"), (354, 120, 26, "#3f8efc"), (84, 34, 20, "#3ecf8e"),
+                 (316, 34, 20, "#a45ee5"), (200, 22, 18, "#ff8a1c")),
+             2: ((88, 132, 22, "#3f8efc"), (312, 132, 22, "#ff5fb0")),
+             3: ((306, 146, 20, "#3ecf8e"),)}[place]
+    for x, y, r, colour in stars:
+        out += polygon(star_pts(x, y, r, r * 0.45), colour, OUT, 4)
     return out
 
 
@@ -364,9 +404,9 @@ def framed_board(w, top, height, radius, inset, inner_radius):
 
 
 def panel():
-    """The podium panel: a cream board in an orange frame with a gold cup on its top edge."""
+    """The podium panel: a cream board in an orange frame; the place's cup stands on its top edge."""
     w, h = 1100, 820
-    return framed_board(w, 94, h - 120, 60, 32, 40) + cup(w / 2, 4)
+    return framed_board(w, 94, h - 120, 60, 32, 40)
 
 
 def main():
@@ -381,8 +421,8 @@ def main():
     write(base + "Mud", 220, 60, mud())
     write(base + "MudSplash", 200, 160, mud_splash())
     write(base + "Turbo", 100, 100, turbo())
-    write(base + "Road", ROAD_W, ROAD_H, road())
-    write(base + "FinishStripe", 100, ROAD_H, finish_stripe())
+    write(base + "Road", ROAD_W, road_height(LANE_H), road())
+    write(base + "FinishStripe", 100, road_height(LANE_H), finish_stripe())
     write(base + "Hills", 2400, 500, hills())
     write(base + "Stands", 2400, 300, stands())
     write(base + "Tree", 240, 276, tree())
@@ -390,6 +430,7 @@ def main():
     for place in (1, 2, 3):
         write(base + f"Medal{place}", 160, 200, medal(place))
         write(base + f"Podium{place}", 460, 300, podium(place))
+        write(base + f"Trophy{place}", TROPHY_W, TROPHY_H, trophy(place))
         write(base + f"Count{place}", 300, 300, countdown(place))
     write(base + "CountGo", 300, 300, countdown_go())
     write(base + "Panel", 1100, 820, panel())

@@ -4,13 +4,14 @@ pick-up, the bone in its bubble and the car's shield, the swipe hint, the clock 
 panel with its stars.
 
 Run by hand from anywhere: python3 tools/art/run.py  (writes SVGs under assets/sprites/Run).
-The road, the far hills, the trees, the cone, the tyres, the turbo badge, the dizzy stars and the speed
-lines are the race's (tools/art/race.py). 100 view-box pixels make a world unit.
+The road is drawn as the race's, with the lanes of a road for one car; the far hills, the trees, the
+cone, the tyres, the turbo badge, the dizzy stars and the speed lines are the race's
+(tools/art/race.py). 100 view-box pixels make a world unit.
 """
 import math
 
 from bones import GOLD, bone, sparkle
-from race import framed_board
+from race import finish_stripe, framed_board, road, road_height, ROAD_W
 from svgkit import OUT, S_rect, circle, ellipse, line, outlined, path, polygon, rect, smooth_path, star_pts, write
 
 WHITE = "#ffffff"
@@ -193,6 +194,9 @@ def panel():
 
 def main():
     base = "Run/"
+    # Lanes of 2.4, the tyres 0.7 above each lane's lower edge: a 24 x 8.2 unit tile.
+    write(base + "Road", ROAD_W, road_height(240), road(240, 70))
+    write(base + "FinishStripe", 100, road_height(240), finish_stripe(240))
     write(base + "Barrier", 140, 112, barrier())
     write(base + "Rock", 134, 104, rock())
     write(base + "Snail", 100, 100, snail_badge())

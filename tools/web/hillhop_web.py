@@ -11,6 +11,7 @@ import functools
 import http.server
 import os
 import shutil
+import socket
 import socketserver
 import sys
 import tempfile
@@ -39,45 +40,162 @@ def missing_browser():
     return None
 
 
-class _QuietHandler(http.server.SimpleHTTPRequestHandler):
-    extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map, ".wasm": "application/wasm"}
+class _SiteHandler(http.server.SimpleHTTPRequestHandler):
+    """Serves the site folder as a static host set up for it would: the brotli or gzip copy of a file
+    (finish_site.py writes them) to a browser that accepts it, with the file's own type, the
+    Content-Encoding and Vary headers; every file revalidated, so a new build is seen at once."""
+
+    extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map, ".wasm": "application/wasm",
+                      ".webmanifest": "application/manifest+json", ".js": "text/javascript"}
+    encodings = (("br", ".br"), ("gzip", ".gz"))
+
+    def send_head(self):
+        path = self.translate_path(self.path)
+        accepted = {part.split(";")[0].strip() for part in self.headers.get("Accept-Encoding", "").split(",")}
+        if os.path.isfile(path):
+            for encoding, ending in self.encodings:
+                if encoding in accepted and os.path.isfile(path + ending):
+                    return self._send_encoded(path, path + ending, encoding)
+        return super().send_head()
+
+    def _send_encoded(self, path, encoded, encoding):
+        stat = os.stat(encoded)
+        since = self.headers.get("If-Modified-Since")
+        modified = self.date_time_string(int(stat.st_mtime))
+        if since == modified:
+            self.send_response(304)
+            self.end_headers()
+            return None
+        file = open(encoded, "rb")
+        self.send_response(200)
+        self.send_header("Content-Type", self.guess_type(path))
+        self.send_header("Content-Encoding", encoding)
+        self.send_header("Content-Length", str(stat.st_size))
+        self.send_header("Last-Modified", modified)
+        self.end_headers()
+        return file
 
     def end_headers(self):
-        # A rebuilt page is always fetched afresh.
         self.send_header("Cache-Control", "no-cache")
+        self.send_header("Vary", "Accept-Encoding")
         super().end_headers()
+
+    def setup(self):
+        super().setup()
+        self.server.connections.add(self.connection)
+
+    def finish(self):
+        super().finish()
+        self.server.connections.discard(self.connection)
+
+    def copyfile(self, source, outputfile):
+        counter = self.server.sent
+        while True:
+            block = source.read(64 * 1024)
+            if not block:
+                break
+            outputfile.write(block)
+            counter.add(len(block))
 
     def log_message(self, *args):
         pass
+
+
+class _Counter:
+    def __init__(self):
+        self._lock = threading.Lock()
+        self.bytes = 0
+
+    def add(self, count):
+        with self._lock:
+            self.bytes += count
 
 
 class _Server(socketserver.ThreadingMixIn, http.server.HTTPServer):
     daemon_threads = True
     allow_reuse_address = True
 
+    def __init__(self, *args):
+        super().__init__(*args)
+        self.connections = set()
+
+    def drop_connections(self):
+        for connection in list(self.connections):
+            try:
+                connection.shutdown(socket.SHUT_RDWR)
+            except OSError:
+                pass
+
 
 def make_server(site, port):
-    """An HTTP server for the folder `site` on 127.0.0.1 (port 0: any free one)."""
-    handler = functools.partial(_QuietHandler, directory=str(site))
-    return _Server(("127.0.0.1", port), handler)
+    """An HTTP server for the folder `site` on 127.0.0.1 (port 0: any free one); its `sent.bytes`
+    counts the bytes of the files it has sent."""
+    handler = functools.partial(_SiteHandler, directory=str(site))
+    server = _Server(("127.0.0.1", port), handler)
+    server.sent = _Counter()
+    return server
+
+
+class Site:
+    """A site served on one loopback port in a thread, which can be stopped and started again on the
+    same port (a dropped connection, the tablet offline) and pointed at another folder (a new build)."""
+
+    def __init__(self, site):
+        self.folder = str(site)
+        self._server = make_server(self.folder, 0)
+        self.port = self._server.server_address[1]
+        self.address = f"http://127.0.0.1:{self.port}/"
+        self.sent = self._server.sent
+        self._thread = None
+        self.start()
+
+    def start(self):
+        if self._thread:
+            return
+        if self._server is None:
+            handler = functools.partial(_SiteHandler, directory=self.folder)
+            self._server = _Server(("127.0.0.1", self.port), handler)
+            self._server.sent = self.sent
+        self._thread = threading.Thread(target=self._server.serve_forever, daemon=True)
+        self._thread.start()
+
+    def stop(self):
+        """Stops serving, and drops the downloads under way."""
+        if not self._thread:
+            return
+        self._server.shutdown()
+        self._server.drop_connections()
+        self._server.server_close()
+        self._server, self._thread = None, None
+
+    def serve(self, folder):
+        """From now on serves `folder` instead."""
+        self.stop()
+        self.folder = str(folder)
+        self.start()
 
 
 @contextlib.contextmanager
 def serving(site):
     """Serves `site` on a free loopback port in a thread; yields the page's address."""
-    server = make_server(site, 0)
-    thread = threading.Thread(target=server.serve_forever, daemon=True)
-    thread.start()
+    with served(site) as running:
+        yield running.address
+
+
+@contextlib.contextmanager
+def served(site):
+    """Serves `site` on a free loopback port in a thread; yields the Site."""
+    running = Site(site)
     try:
-        yield f"http://127.0.0.1:{server.server_address[1]}/"
+        yield running
     finally:
-        server.shutdown()
-        server.server_close()
+        running.stop()
 
 
-def start_chromium(profile, width=1280, height=720, language=None):
+def start_chromium(profile, width=1280, height=720, language=None, keep_site_data=True):
     """Headless Chromium on the profile folder `profile`, its console kept for reading; `language`
-    ("de-DE") is the one the browser speaks (navigator.language), where it should not be its own."""
+    ("de-DE") is the one the browser speaks (navigator.language), where it should not be its own;
+    without `keep_site_data` the browser stores nothing for any page (site data blocked)."""
     from selenium import webdriver
     from selenium.webdriver.chrome.service import Service
 
@@ -90,9 +208,14 @@ def start_chromium(profile, width=1280, height=720, language=None):
                  # leaves this machine.
                  "--host-resolver-rules=MAP * ~NOTFOUND, EXCLUDE 127.0.0.1"):
         options.add_argument(flag)
+    prefs = {}
     if language:
         options.add_argument(f"--lang={language}")
-        options.add_experimental_option("prefs", {"intl.accept_languages": language})
+        prefs["intl.accept_languages"] = language
+    if not keep_site_data:
+        prefs["profile.default_content_setting_values.cookies"] = 2
+    if prefs:
+        options.add_experimental_option("prefs", prefs)
     # Chromium's sandbox refuses to run as root; elsewhere it stays on.
     if os.geteuid() == 0:
         options.add_argument("--no-sandbox")
@@ -119,6 +242,32 @@ def wait_for(what, condition, timeout):
         if time.monotonic() > deadline:
             raise TimeoutError(f"waited {timeout} s for {what}")
         time.sleep(0.1)
+
+
+def as_tablet(driver, width, height):
+    """Makes the page a touch screen of width x height CSS pixels at pixel ratio 2, as a tablet or a
+    phone shows it (upright where it is taller than wide)."""
+    driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
+        "width": width, "height": height, "deviceScaleFactor": 2, "mobile": True,
+        "screenOrientation": {"type": "portraitPrimary" if height > width else "landscapePrimary",
+                              "angle": 0 if height > width else 90}})
+    driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 5})
+
+
+# A family's broadband at its slower end: 10 Mbit/s down, 40 ms each way.
+TABLET_NETWORK = {"offline": False, "latency": 40, "downloadThroughput": 10e6 / 8, "uploadThroughput": 5e6 / 8}
+
+
+def set_network(driver, offline=False):
+    driver.execute_cdp_cmd("Network.enable", {})
+    driver.execute_cdp_cmd("Network.emulateNetworkConditions", {**TABLET_NETWORK, "offline": offline})
+
+
+def copy_kept(driver, timeout=60):
+    """Waits until the service worker keeps the site (loader.js), and says whether it does."""
+    state = wait_for("the service worker's copy of the site", lambda: driver.execute_script(
+        "var copy = document.documentElement.dataset.copy; return copy === 'asked' ? '' : copy"), timeout)
+    return state == "kept"
 
 
 def scene(driver):

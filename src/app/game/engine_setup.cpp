@@ -12,16 +12,25 @@
 #include "platform/render/render_world.h"
 #include "platform/render/sprite.h"
 #include "platform/render/sprite_renderer.h"
+#include "platform/ui/press_area.h"
 #include "platform/ui/ui_system.h"
 
 namespace app {
 namespace {
 
-// The collider under a screen point (pixels, origin top-left) on the level plane, seen through the
-// main camera, unless an element of the user interface lies over it.
+// Where an object is drawn among the others: the higher, the nearer the viewer.
+int DrawingRank(const platform::SceneObject& object) {
+    const auto* sprite = object.GetComponent<platform::SpriteRenderer>();
+    return sprite ? sprite->sortingLayerID() * 100000 + sprite->sortingOrder : 0;
+}
+
+// The object a press at a screen point (pixels, origin top-left) lands on, seen through the main
+// camera: the topmost of the collider under it on the level plane and the press areas holding it,
+// unless an element of the user interface lies over it.
 platform::SceneObject* PickCollider(platform::Engine& engine, platform::Vector2 screenPoint) {
     // The user interface is drawn over the world: a tap on a button is the button's alone.
-    if (engine.Get<platform::UiSystem>().IsPointOverElement(screenPoint)) return nullptr;
+    auto& ui = engine.Get<platform::UiSystem>();
+    if (ui.IsPointOverElement(screenPoint)) return nullptr;
     platform::Camera* camera = platform::Camera::main(engine);
     if (!camera) return nullptr;
     const int height = platform::RenderWorld::Of(engine).screenHeight();
@@ -29,7 +38,13 @@ platform::SceneObject* PickCollider(platform::Engine& engine, platform::Vector2 
     const platform::Vector3 world =
         camera->ScreenToWorldPoint({screenPoint.x, static_cast<float>(height) - screenPoint.y, distance});
     platform::Collider* hit = engine.Get<platform::PhysicsWorld>().TopmostAt(world.xy());
-    return hit ? &hit->gameObject() : nullptr;
+    platform::SceneObject* picked = hit ? &hit->gameObject() : nullptr;
+    for (platform::PressArea* area : ui.pressAreas()) {
+        platform::SceneObject& owner = area->gameObject();
+        if (!area->Contains(screenPoint) || (picked && DrawingRank(owner) < DrawingRank(*picked))) continue;
+        picked = &owner;
+    }
+    return picked;
 }
 
 }  // namespace
@@ -39,10 +54,8 @@ void AddEngineSystems(platform::Engine& engine, const EngineSetup& setup) {
     engine.AddSystem<platform::UiSystem>(engine);
     auto& physics = engine.AddSystem<platform::PhysicsWorld>();
     // A pointer lands on the collider whose sprite is drawn on top.
-    physics.SetRankFunction([](const platform::Collider& collider) {
-        const auto* sprite = collider.gameObject().GetComponent<platform::SpriteRenderer>();
-        return sprite ? sprite->sortingLayerID() * 100000 + sprite->sortingOrder : 0;
-    });
+    physics.SetRankFunction(
+        [](const platform::Collider& collider) { return DrawingRank(collider.gameObject()); });
     input.SetColliderPicker([&engine](platform::Vector2 point) { return PickCollider(engine, point); });
     // A window's player may pick up a gamepad at any time; headless runs answer to scripts alone.
     if (!setup.headless) input.EnableGamepads();

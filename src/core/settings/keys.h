@@ -43,6 +43,9 @@ inline constexpr std::string_view KeepGameOpen = "KeepGameOpen";
 // wait they brought were still to run when the gate's screen last closed.
 inline constexpr std::string_view ParentalGateWrongAnswers = "ParentalGateWrongAnswers";
 inline constexpr std::string_view ParentalGateWaitSeconds = "ParentalGateWaitSeconds";
+// The language a parent chose for the grown-ups' pages ("de", "pt_BR"; absent or "" follows the
+// system's).
+inline constexpr std::string_view Language = "Language";
 
 // Outside links, kept as settings so a release can name the real pages without a new build. Every
 // one goes through the link opener, which lets only web, store and mail addresses out.
@@ -59,7 +62,7 @@ inline constexpr std::array kAllKeys = {
     CoinCount,          SelectedCar,     SelectedTheme,   SpinWheelUsed,     OldCarSelected, LastScene,
     LastSceneMinigames, RandomBgMemory,  RandomBgWashing, LastCarSpawned,    CurrPageNumber, CurrThemeNumber,
     SpinWheelDate,      DateInitialized, VersionSaved,    PriceCheckVersion, MoreAppsClicks, MoreAppsShuffle,
-    MusicOn,            SoundEffectsOn,  PlayTimeLimitMinutes, PlayTimeTodaySeconds, PlayTimeDate, RateAppLink,
+    MusicOn,            SoundEffectsOn,  PlayTimeLimitMinutes, PlayTimeTodaySeconds, PlayTimeDate, Language, RateAppLink,
     StoreDetailsLink,   StoreSearchLink, IosDeveloperLink,     FacebookAppLink,      FacebookWebLink, MailLink,
     PlayTimeExtraMinutes, KeepGameOpen, ParentalGateWrongAnswers, ParentalGateWaitSeconds,
 };

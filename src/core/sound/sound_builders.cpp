@@ -22,7 +22,7 @@ std::vector<platform::AudioClipHandle> Numbered(platform::Engine& engine, const 
     platform::Audio& audio = platform::Audio::Of(engine);
     for (int n = first;; ++n) {
         const std::string name = prefix + std::to_string(n);
-        if (!engine.resources().FindAsset("sounds", name + ".wav")) break;
+        if (!audio.FindClipFile(name)) break;
         clips.push_back(audio.LoadClip(name));
     }
     return clips;
@@ -94,6 +94,7 @@ SoundManagerRace& AddSoundManagerRace(platform::Engine& engine) {
     s.laneBlockedSound = clip("race_lane_blocked");
     s.starSounds = Numbered(engine, "race_star_", 1);
     s.fireworkSound = clip("firework");
+    s.placeSounds = Numbered(engine, "race_place_", 1);
     return s;
 }
 

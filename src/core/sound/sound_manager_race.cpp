@@ -57,5 +57,8 @@ void SoundManagerRace::PlayStarSound(int index) {
 void SoundManagerRace::PlayFireworkSound() {
     PlayOneShot(audioSource, fireworkSound);
 }
+void SoundManagerRace::PlayPlaceSound(int place) {
+    PlayAt(audioSource, placeSounds, place - 1);
+}
 
 }  // namespace core

@@ -21,6 +21,8 @@ class SoundManagerRace : public platform::Component {
     platform::AudioClipHandle laneBlockedSound;
     std::vector<platform::AudioClipHandle> starSounds;
     platform::AudioClipHandle fireworkSound;
+    // The race's finish, one per place from the first: a big cheer, then two warm "well done"s.
+    std::vector<platform::AudioClipHandle> placeSounds;
 
     void Awake() override;
 
@@ -39,6 +41,8 @@ class SoundManagerRace : public platform::Component {
     void PlayLaneBlockedSound();
     void PlayStarSound(int index);
     void PlayFireworkSound();
+    // `place` 1 to 3; any other plays nothing.
+    void PlayPlaceSound(int place);
 };
 
 }  // namespace core

@@ -1,6 +1,6 @@
 #include "levels/car/car_input.h"
 
-#include "core/sound/sound_manager.h"
+#include "core/sound/driver_voice.h"
 #include "levels/car/car_controller_new.h"
 #include "platform/scene/engine.h"
 
@@ -45,19 +45,7 @@ void CarInput::Jump() {
 }
 
 void CarInput::PlayVoice(const CarControllerNew& car) {
-    auto* sounds = core::SoundManager::instance.get();
-    if (!sounds) return;
-    if (car.isBigDog) {
-        sounds->PlayDogBigSound();
-    } else if (car.isScaryCat) {
-        sounds->PlayCatScarySound();
-    } else if (car.isBabyCat) {
-        sounds->PlayCatBabySound();
-    } else if (car.isLadyCat) {
-        sounds->PlayCatLadySound();
-    } else {
-        sounds->PlayDogPuppySound();
-    }
+    core::PlayDriverVoice(core::DriverVoiceOf(car));
 }
 
 }  // namespace levels

@@ -28,29 +28,6 @@ constexpr std::string_view kPlayerLayer = "Player";
 // Faces in the order CarControllerNew::carSprites keeps them.
 constexpr std::array<std::string_view, 4> kFaceNames = {"Gas", "Jump", "Calm", "Driving"};
 
-// The puppy (3) and the three cats (5, 7, 9) drive the cars whose numbers are odd, 1 excepted.
-DriverVoice VoiceOfCar(int carNumber) {
-    switch (carNumber) {
-        case 3:
-            return DriverVoice::Puppy;
-        case 5:
-            return DriverVoice::BabyCat;
-        case 7:
-            return DriverVoice::ScaryCat;
-        case 9:
-            return DriverVoice::LadyCat;
-        default:
-            return DriverVoice::BigDog;
-    }
-}
-
-void SetDriverVoice(CarControllerNew& controller, DriverVoice voice) {
-    controller.isBigDog = voice == DriverVoice::BigDog;
-    controller.isBabyCat = voice == DriverVoice::BabyCat;
-    controller.isScaryCat = voice == DriverVoice::ScaryCat;
-    controller.isLadyCat = voice == DriverVoice::LadyCat;
-}
-
 platform::RigidBody& BuildWheel(platform::Engine& engine, platform::SceneObject& body,
                                 const CarDesign& design, std::string_view name, float x,
                                 CarControllerNew& controller) {
@@ -92,7 +69,7 @@ std::string CarTemplatePath(int carNumber) {
 
 CarDesign ChosenCarDesign(int carNumber) {
     const std::string name = "DogCar" + std::to_string(carNumber);
-    return {name, "Cars/" + name + "/", VoiceOfCar(carNumber), {}};
+    return {name, "Cars/" + name + "/", core::DriverVoiceOfCar(carNumber), {}};
 }
 
 platform::SceneObject& BuildCar(platform::Engine& engine, const CarDesign& design) {
@@ -106,7 +83,7 @@ platform::SceneObject& BuildCar(platform::Engine& engine, const CarDesign& desig
 
     auto& controller = car.AddComponent<CarControllerNew>();
     controller.isMobile = true;
-    SetDriverVoice(controller, design.voice);
+    core::SetDriverVoice(controller, design.voice);
     controller.maxSpeed = handling.maxSpeed;
     controller.minP = handling.minPitch;
     controller.maxP = handling.maxPitch;

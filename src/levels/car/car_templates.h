@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/sound/driver_voice.h"
 #include "levels/car/car_tuning.h"
 
 namespace platform {
@@ -12,8 +13,7 @@ class SceneObject;
 
 namespace levels {
 
-// Which voice the driver has: the big dogs, the puppy and the three cats.
-enum class DriverVoice { BigDog, Puppy, BabyCat, ScaryCat, LadyCat };
+using core::DriverVoice;
 
 // How a car handles. Every car shares the body and wheel geometry of car_tuning.h, which its
 // pictures are drawn to; these are the numbers a car may set for itself. Masses in mass units,

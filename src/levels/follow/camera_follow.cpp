@@ -21,7 +21,7 @@ void CameraFollow::Start() {
     const platform::Camera* camera = platform::Camera::main(engine());
     if (!camera) return;
     const float aspect = camera->aspect();
-    platform::log::Writef("{}", aspect);
+    platform::log::Writef("Camera: the screen's aspect ratio is {}", aspect);
     // Squarer screens (tablets) get a shorter look-ahead and a farther nearest distance.
     if (static_cast<double>(aspect) < 1.4) {
         moveAhead = 8;

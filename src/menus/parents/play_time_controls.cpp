@@ -1,9 +1,8 @@
 #include "menus/parents/play_time_controls.h"
 
-#include <fmt/format.h>
-
 #include "core/playtime/play_time.h"
 #include "core/sound/sound_manager.h"
+#include "platform/language/translation.h"
 #include "platform/scene/engine.h"
 #include "platform/ui/selectable.h"
 #include "platform/ui/text.h"
@@ -11,8 +10,8 @@
 namespace menus {
 
 std::string PlayedTodayText(int minutes) {
-    return minutes == 1 ? std::string("Played today: 1 minute")
-                        : fmt::format("Played today: {} minutes", minutes);
+    // xgettext:python-brace-format
+    return platform::TranslateCount("Played today: {} minute", "Played today: {} minutes", minutes);
 }
 
 void PlayTimeControls::Awake() {

@@ -6,6 +6,7 @@
 #include "menus/scenes/grown_ups_screen.h"
 #include "menus/scenes/parents_area_scenes.h"
 #include "menus/scenes/widgets.h"
+#include "platform/language/translation.h"
 #include "platform/scene/engine.h"
 #include "platform/ui/image.h"
 #include "platform/ui/paged_scroll_view.h"
@@ -39,7 +40,7 @@ platform::SceneObject& AddTile(platform::SceneObject& parent, MoreAppsManager& m
 }  // namespace
 
 void BuildMoreApps(platform::Engine& engine) {
-    auto [canvas, page] = BeginGrownUpsScreen(engine, "More games from us");
+    auto [canvas, page] = BeginGrownUpsScreen(engine, platform::Translate("More games from us"));
     auto& manager = engine.CreateObject("MoreApps").AddComponent<MoreAppsManager>();
     AddButton(canvas, "Back", "UI/Buttons/Back", kBackCentre, kBackSize,
               Calls(manager, &MoreAppsManager::BackButtonClicked));

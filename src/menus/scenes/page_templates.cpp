@@ -1,5 +1,6 @@
 #include "menus/scenes/page_templates.h"
 
+#include "core/backgrounds/theme_background.h"
 #include "core/settings/car_numbers.h"
 #include "menus/flow/themes.h"
 #include "menus/scenes/icon_bounce.h"
@@ -52,7 +53,7 @@ platform::SceneObject& ThemeContent(platform::Engine& engine, std::string_view t
     auto& frameImage = frame.AddComponent<platform::Image>();
     frameImage.color = kInkColor;
     frameImage.raycastTarget = false;
-    auto& picture = AddImage(frame, "Picture", "ThemeBackgrounds/" + std::string(theme),
+    auto& picture = AddImage(frame, "Picture", core::ThemeBackgroundPath(theme),
                              {frameSize.x / 2, frameSize.y / 2}, kThemePictureSize, frameSize);
     picture.GetComponent<platform::Image>()->raycastTarget = false;
     picture.AddComponent<IconBounce>().amount = 0.02f;

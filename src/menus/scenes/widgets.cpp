@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/coins/coin_badge.h"
 #include "core/sound/sound_builders.h"
 #include "core/tools/screenshot_utility.h"
 #include "menus/flow/ui_manager.h"
@@ -23,22 +24,6 @@ constexpr float kLabelFontSize = 42;
 constexpr float kDotSize = 60;
 // Ten cars' dots fit between the back button and the coin badge on a 4:3 screen.
 constexpr float kDotSpacing = 68;
-
-// Where the coin total sits on the badge's 360 × 140 picture.
-constexpr platform::Vector2 kBadgeSize{360, 140};
-constexpr platform::Vector2 kBadgeNumberCentre{238, 140 - 66};
-
-struct CoinBadgeParts {
-    platform::SceneObject& badge;
-    platform::Text& number;
-};
-
-CoinBadgeParts AddCoinBadgeWithNumber(platform::SceneObject& canvas, platform::Vector2 centre) {
-    auto& badge = AddImage(canvas, "CoinBadge", "UI/CoinBadge", centre, kBadgeSize);
-    // Wide as it is, a 4:3 screen would cut its end off if it kept its share of the width.
-    PinToCorner(badge, {1, 1}, centre, kBadgeSize);
-    return {badge, AddText(badge, "Coins", kBadgeNumberCentre, {220, 100}, 64, kBadgeSize)};
-}
 
 }  // namespace
 
@@ -66,14 +51,6 @@ void AddMenuCamera(platform::Engine& engine) {
     auto& camera = object.AddComponent<platform::Camera>();
     camera.orthographic = true;
     camera.backgroundColor = platform::Color::Hex(0x8fd3f4);
-}
-
-platform::SceneObject& AddCoinBadgePicture(platform::SceneObject& canvas, platform::Vector2 centre) {
-    constexpr platform::Vector2 kCoinCentre{70, 140 - 64}, kLandingSize{100, 100};
-    platform::SceneObject& badge = AddCoinBadgeWithNumber(canvas, centre).badge;
-    badge.GetComponent<platform::Image>()->raycastTarget = false;
-    AddElement(badge, "CoinLanding", kCoinCentre, kLandingSize, kBadgeSize);
-    return badge;
 }
 
 platform::SceneObject& AddCanvas(platform::Engine& engine) {
@@ -175,8 +152,10 @@ platform::Toggle& AddToggle(platform::SceneObject& parent, std::string_view name
     toggle.graphic = lit;
     toggle.SetIsOnWithoutNotify(false);
     if (!label.empty()) {
-        AddText(object, "Label", {size.x / 2, size.y / 2 + 4}, {size.x - 30, size.y - 20}, kLabelFontSize,
-                size)
+        // Above the bar that marks the toggle that is on, so that a label of two lines stays clear of it.
+        constexpr float kAboveBar = 46, kBelowTop = 18;
+        const float height = size.y - kAboveBar - kBelowTop;
+        AddText(object, "Label", {size.x / 2, kAboveBar + height / 2}, {size.x - 20, height}, kLabelFontSize, size)
             .text = label;
     }
     return toggle;
@@ -189,7 +168,7 @@ UIManager& AddUIManager(platform::Engine& engine) {
 }
 
 void AddCoinBadge(platform::SceneObject& canvas, UIManager& manager, platform::Vector2 centre) {
-    manager.coins = AddCoinBadgeWithNumber(canvas, centre).number;
+    manager.coins = core::CoinBadgeCount(core::AddCoinBadge(canvas, centre));
 }
 
 platform::Button& AddManagerButton(platform::SceneObject& parent, std::string_view name,

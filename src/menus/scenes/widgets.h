@@ -38,11 +38,6 @@ platform::SceneObject& BeginMenuScene(platform::Engine& engine, std::string_view
 // A hub screen: a menu screen with its UIManager.
 HubScene BeginHubScene(platform::Engine& engine, std::string_view background);
 
-// The coin badge's picture on a screen that fills its number itself: child 0 is the number, child 1
-// the point on its coin that flying coins land on. `centre` is its place on the 1920 × 1080 layout,
-// kept as a distance from the top-right corner on screens of other shapes.
-platform::SceneObject& AddCoinBadgePicture(platform::SceneObject& canvas, platform::Vector2 centre);
-
 // The camera that clears the screen behind the canvas.
 void AddMenuCamera(platform::Engine& engine);
 platform::SceneObject& AddCanvas(platform::Engine& engine);
@@ -83,8 +78,7 @@ platform::SceneObject& AddPageDots(platform::SceneObject& parent, platform::Page
                                    platform::Vector2 parentSize = kLayoutSize);
 // The object tagged "UIManager" with its UIManager.
 UIManager& AddUIManager(platform::Engine& engine);
-// The coin badge, whose number the UIManager shows; `centre` is its place on the 1920 × 1080 layout,
-// kept as a distance from the top-right corner on screens of other shapes.
+// The coin badge (core::AddCoinBadge), whose number the UIManager shows.
 void AddCoinBadge(platform::SceneObject& canvas, UIManager& manager, platform::Vector2 centre);
 // A button that calls an operation of the scene's UIManager.
 platform::Button& AddManagerButton(platform::SceneObject& parent, std::string_view name,

@@ -1,5 +1,6 @@
 #include "menus/selection/theme_background.h"
 
+#include "core/backgrounds/theme_background.h"
 #include "core/settings/keys.h"
 #include "platform/scene/engine.h"
 #include "platform/store/settings_store.h"
@@ -12,7 +13,7 @@ void ThemeBackground::Awake() {
     if (!image) return;
     const std::string theme = engine().Get<platform::SettingsStore>().GetString(
         core::keys::SelectedTheme, core::defaults::SelectedTheme);
-    image->SetSprite("ThemeBackgrounds/" + theme);
+    image->SetSprite(core::ThemeBackgroundPath(theme));
 }
 
 }  // namespace menus

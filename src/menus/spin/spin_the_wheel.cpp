@@ -10,6 +10,7 @@
 #include "platform/base/log.h"
 #include "platform/base/random.h"
 #include "platform/input/input.h"
+#include "platform/language/translation.h"
 #include "platform/motion/animator.h"
 #include "platform/scene/engine.h"
 #include "platform/services/analytics.h"
@@ -146,9 +147,13 @@ std::string SpinTheWheel::DrawRideScene(platform::Random& random) {
 
 std::string SpinTheWheel::WaitText(double hoursLeft) {
     const int minutes = std::max(0, static_cast<int>(std::ceil(hoursLeft * 60 - 1e-9)));
-    const std::string rest = std::to_string(minutes % 60);
-    if (minutes < 60) return rest + " min";
-    return std::to_string(minutes / 60) + " h " + (rest.size() < 2 ? "0" : "") + rest + " min";
+    // TRANSLATORS: the time left before the wheel turns again, on a narrow strip; "min" and "h" as
+    // short as your language writes minutes and hours.
+    // xgettext:python-brace-format
+    if (minutes < 60) return platform::TranslateFormatted("{} min", minutes);
+    // xgettext:python-brace-format
+    return platform::TranslateFormatted("{hours} h {minutes} min", fmt::arg("hours", minutes / 60),
+                                        fmt::arg("minutes", fmt::format("{:02}", minutes % 60)));
 }
 
 }  // namespace menus

@@ -37,15 +37,21 @@ Audio& Audio::Of(Engine& engine) {
     return Install(engine, "silent");
 }
 
+std::optional<std::filesystem::path> Audio::FindClipFile(std::string_view name) const {
+    for (const std::string_view ending : AudioClip::kFileEndings) {
+        if (auto path = engine_.resources().FindAsset("sounds", std::string(name).append(ending))) return path;
+    }
+    return std::nullopt;
+}
+
 AudioClipHandle Audio::LoadClip(std::string_view name) {
     auto it = clips_.find(name);
     if (it != clips_.end()) return it->second;
     AudioClipHandle clip;
-    const std::string file = std::string(name) + ".wav";
-    if (auto path = engine_.resources().FindAsset("sounds", file)) {
-        clip = AudioClip::LoadWav(std::string(name), *path);
+    if (auto path = FindClipFile(name)) {
+        clip = AudioClip::Load(std::string(name), *path);
     } else {
-        log::Writef("Audio: no sound file sounds/{}", file);
+        log::Writef("Audio: no sound file sounds/{}.ogg or .wav", name);
         clip = std::make_shared<AudioClip>(std::string(name));
     }
     clips_.emplace(std::string(name), clip);

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <array>
+#include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,8 +32,11 @@ class Audio final : public System {
     // The engine's audio system; one that was never installed is added silent, with a log line.
     static Audio& Of(Engine& engine);
 
-    // assets/sounds/<name>.wav, cached by name; a missing or bad file gives an empty clip (logged once).
+    // assets/sounds/<name>.ogg or .wav (AudioClip::kFileEndings), cached by name; a missing or bad
+    // file gives an empty clip (logged once).
     AudioClipHandle LoadClip(std::string_view name);
+    // The sound file LoadClip reads for `name`, if there is one.
+    std::optional<std::filesystem::path> FindClipFile(std::string_view name) const;
 
     // A muted group starts no sound; muting stops its sources' main sounds (music, loops) at once and
     // lets one-shots already under way finish. Unmuting starts nothing by itself.

@@ -24,6 +24,12 @@ inline std::uint32_t VoiceGenerationOf(VoiceId id) {
     return id >> kVoiceSlotBits;
 }
 
+// At most this many one-shots of one clip sound at once: a new copy cuts the oldest one short, so a
+// burst of the same sound (a shower of coins, a table of cards landing) stays two clear copies
+// instead of adding up to a roar that clips, and every copy is still heard as it starts (each bang
+// of a firework show). Main sounds (music, loops) are one per source and never counted.
+inline constexpr int kMostCopiesOfOneClip = 2;
+
 struct VoiceStart {
     AudioClipHandle clip;
     float gain = 1;         // source volume times the one-shot's scale; above 1 is louder than authored
@@ -41,7 +47,8 @@ class AudioBackend {
   public:
     virtual ~AudioBackend() = default;
     virtual const char* name() const = 0;
-    // kNoVoice when the clip is empty or no voice could be had.
+    // kNoVoice when the clip is empty or no voice could be had. A one-shot that would be one copy of
+    // its clip too many (kMostCopiesOfOneClip) stops the oldest copy first.
     virtual VoiceId Start(const VoiceStart& start) = 0;
     virtual void Stop(VoiceId voice) = 0;
     virtual bool IsPlaying(VoiceId voice) const = 0;

@@ -92,6 +92,11 @@ std::optional<WavData> ParseWav(const std::vector<unsigned char>& bytes, std::st
 AudioClip::AudioClip(std::string name, std::vector<std::int16_t> samples, int channels, int sampleRate)
     : name_(std::move(name)), samples_(std::move(samples)), channels_(channels), sampleRate_(sampleRate) {}
 
+AudioClipHandle AudioClip::Load(std::string name, const std::filesystem::path& file) {
+    if (file.extension() == ".ogg") return LoadOggVorbis(std::move(name), file);
+    return LoadWav(std::move(name), file);
+}
+
 AudioClipHandle AudioClip::LoadWav(std::string name, const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     if (!in) {

@@ -5,6 +5,11 @@
 
 #include "platform/base/log.h"
 
+// The output limiter; a browser's OpenAL knows none, and its page limits the mix (app/web).
+#if __has_include(<AL/alext.h>)
+#include <AL/alext.h>
+#endif
+
 #if defined(__unix__)
 #include <fcntl.h>
 #include <unistd.h>
@@ -40,6 +45,18 @@ class QuietStderr {
 #endif
 };
 
+// Context attributes that switch the device's output limiter on, or null where there is none. It is
+// asked for rather than left to the library's default, which has not been the same in every version
+// of OpenAL Soft nor for every sample type a device writes.
+const ALCint* LimitedOutput(ALCdevice* device) {
+#ifdef ALC_OUTPUT_LIMITER_SOFT
+    static constexpr ALCint kLimited[] = {ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, 0};
+    if (alcIsExtensionPresent(device, "ALC_SOFT_output_limiter") == ALC_TRUE) return kLimited;
+#endif
+    static_cast<void>(device);
+    return nullptr;
+}
+
 }  // namespace
 
 std::unique_ptr<OpenAlBackend> OpenAlBackend::Open() {
@@ -48,7 +65,7 @@ std::unique_ptr<OpenAlBackend> OpenAlBackend::Open() {
     {
         const QuietStderr quiet;
         device = alcOpenDevice(nullptr);
-        if (device) context = alcCreateContext(device, nullptr);
+        if (device) context = alcCreateContext(device, LimitedOutput(device));
     }
     if (!device) {
         log::Write("Audio: no sound device was found; sound is off");
@@ -120,6 +137,7 @@ void OpenAlBackend::Free(Voice& voice) {
 VoiceId OpenAlBackend::Start(const VoiceStart& start) {
     if (!start.clip || start.clip->empty()) return kNoVoice;
     if (silenced_ && !start.loop) return kNoVoice;
+    if (start.oneShot) MakeRoomForACopyOf(start.clip.get());
     auto free = std::find_if(voices_.begin(), voices_.end(), [](const Voice& v) { return !v.active; });
     if (free == voices_.end()) {
         // The oldest one-shot gives way; looping sounds (music, engines) are never cut.
@@ -138,6 +156,7 @@ VoiceId OpenAlBackend::Start(const VoiceStart& start) {
     v.generation = (v.generation + 1) & 0xffffff;
     v.startedSerial = ++startSerial_;
     v.loop = start.loop;
+    v.oneShot = start.oneShot;
     v.held = false;
     v.active = true;
     alSourcei(v.source, AL_BUFFER, static_cast<ALint>(buffer));
@@ -154,12 +173,26 @@ void OpenAlBackend::Stop(VoiceId voice) {
     if (Voice* v = Find(voice)) Free(*v);
 }
 
+bool OpenAlBackend::Sounding(const Voice& voice) const {
+    ALint state = AL_STOPPED;
+    alGetSourcei(voice.source, AL_SOURCE_STATE, &state);
+    return state == AL_PLAYING || state == AL_INITIAL || state == AL_PAUSED;
+}
+
 bool OpenAlBackend::IsPlaying(VoiceId voice) const {
     const Voice* v = Find(voice);
-    if (!v) return false;
-    ALint state = AL_STOPPED;
-    alGetSourcei(v->source, AL_SOURCE_STATE, &state);
-    return state == AL_PLAYING || state == AL_INITIAL || state == AL_PAUSED;
+    return v && Sounding(*v);
+}
+
+void OpenAlBackend::MakeRoomForACopyOf(const AudioClip* clip) {
+    int copies = 0;
+    Voice* oldest = nullptr;
+    for (Voice& v : voices_) {
+        if (!v.active || !v.oneShot || v.clip.get() != clip || !Sounding(v)) continue;
+        ++copies;
+        if (!oldest || v.startedSerial < oldest->startedSerial) oldest = &v;
+    }
+    if (copies >= kMostCopiesOfOneClip) Free(*oldest);
 }
 
 void OpenAlBackend::SetParameters(VoiceId voice, float gain, float pitch, bool loop) {

@@ -13,7 +13,9 @@ namespace platform {
 
 // Plays through OpenAL Soft on the default device, with a fixed pool of sources shared by every
 // AudioSource's main sound and one-shots. Gains above 1 are passed on (AL_MAX_GAIN raised), which
-// OpenAL Soft honours up to what the device's output allows.
+// OpenAL Soft honours up to what the device's output allows. The device's output limiter is asked
+// for (ALC_SOFT_output_limiter): where the mix would pass full scale it is turned down for that
+// moment instead of clipping.
 class OpenAlBackend final : public AudioBackend {
   public:
     static constexpr int kVoices = 32;
@@ -44,10 +46,13 @@ class OpenAlBackend final : public AudioBackend {
         std::uint64_t startedSerial = 0;
         bool active = false;
         bool loop = false;
+        bool oneShot = false;
         bool held = false;
     };
     Voice* Find(VoiceId id);
     const Voice* Find(VoiceId id) const;
+    bool Sounding(const Voice& voice) const;
+    void MakeRoomForACopyOf(const AudioClip* clip);
     ALuint BufferFor(const AudioClipHandle& clip);
     void Free(Voice& voice);
 

@@ -25,6 +25,7 @@ VoiceId SilentBackend::Start(const VoiceStart& start) {
     if (silenced_ && !start.loop) return kNoVoice;
     plays_.push_back({start.clip->name(), start.volumeScale, start.gain, start.pitch, start.loop,
                       start.oneShot, start.time, start.source, start.sourceName});
+    if (start.oneShot) MakeRoomForACopyOf(start.clip.get());
     auto free = std::find_if(voices_.begin(), voices_.end(), [](const Voice& v) { return !v.active; });
     if (free == voices_.end()) {
         // Like the device pool: the sound that has the least left to play gives way.
@@ -43,6 +44,27 @@ VoiceId SilentBackend::Start(const VoiceStart& start) {
     v.oneShot = start.oneShot;
     v.active = true;
     return MakeVoiceId(static_cast<int>(free - voices_.begin()), v.generation);
+}
+
+bool SilentBackend::SoundingCopy(const Voice& voice, const AudioClip* clip) const {
+    return voice.active && voice.oneShot && voice.clip.get() == clip && now_ < voice.endsAt;
+}
+
+void SilentBackend::MakeRoomForACopyOf(const AudioClip* clip) {
+    Voice* oldest = nullptr;
+    int copies = 0;
+    for (Voice& v : voices_) {
+        if (!SoundingCopy(v, clip)) continue;
+        ++copies;
+        if (!oldest || v.endsAt < oldest->endsAt) oldest = &v;
+    }
+    if (copies >= kMostCopiesOfOneClip) Free(*oldest);
+}
+
+int SilentBackend::CopiesSounding(std::string_view clip) const {
+    return static_cast<int>(std::count_if(voices_.begin(), voices_.end(), [&](const Voice& v) {
+        return v.clip && v.clip->name() == clip && SoundingCopy(v, v.clip.get());
+    }));
 }
 
 void SilentBackend::Stop(VoiceId voice) {

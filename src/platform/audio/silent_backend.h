@@ -21,9 +21,9 @@ struct PlayRecord {
     std::string sourceName;    // name of that source's object
 };
 
-// Plays nothing and records every play (none while silenced, when nothing would be heard). Voices "sound" for
-// the clip's length divided by the pitch of unscaled time (forever when looping), so playing-or-not questions
-// answer as they would with a device.
+// Plays nothing and records every play the game asks for (none while silenced, when nothing would be
+// heard). Voices "sound" for the clip's length divided by the pitch of unscaled time (forever when
+// looping), so playing-or-not questions answer as they would with a device.
 class SilentBackend final : public AudioBackend {
   public:
     static constexpr int kVoices = 64;
@@ -44,6 +44,8 @@ class SilentBackend final : public AudioBackend {
     const std::vector<PlayRecord>& plays() const { return plays_; }
     // Plays of one clip, in order.
     std::vector<PlayRecord> PlaysOf(std::string_view clip) const;
+    // One-shots of one clip sounding now.
+    int CopiesSounding(std::string_view clip) const;
     void Clear() { plays_.clear(); }
     int stopCount() const { return stops_; }
 
@@ -62,6 +64,8 @@ class SilentBackend final : public AudioBackend {
     Voice* Find(VoiceId id);
     const Voice* Find(VoiceId id) const;
     void Free(Voice& voice);
+    bool SoundingCopy(const Voice& voice, const AudioClip* clip) const;
+    void MakeRoomForACopyOf(const AudioClip* clip);
 
     std::array<Voice, kVoices> voices_{};
     std::vector<PlayRecord> plays_;

@@ -13,13 +13,25 @@ EM_JS(void, StartIndexedDbCopy, (), {
     if (Module.hillhopSyncData) Module.hillhopSyncData();
 });
 
+EM_JS(int, PageStorageLasts, (), {
+    return !Module.hillhopStorageLasts || Module.hillhopStorageLasts() ? 1 : 0;
+});
+
 void SyncPersistentData() {
     StartIndexedDbCopy();
+}
+
+bool PersistentDataLasts() {
+    return PageStorageLasts() != 0;
 }
 
 #else
 
 void SyncPersistentData() {}
+
+bool PersistentDataLasts() {
+    return true;
+}
 
 #endif
 

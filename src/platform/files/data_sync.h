@@ -11,4 +11,9 @@ namespace platform {
 // a call while a copy is under way is followed by one more copy once it ends.
 void SyncPersistentData();
 
+// Whether the persistent data folder outlasts the program. Always on the desktop; in a browser page
+// not where the browser keeps no data for the page (site data blocked, some private windows), or
+// refused to store it: there progress lasts only until the tab closes.
+bool PersistentDataLasts();
+
 }  // namespace platform

@@ -1,6 +1,10 @@
 #include "platform/input/input.h"
 
 #include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <string_view>
+#include <thread>
 
 #include "platform/input/script_player.h"
 #include "platform/scene/engine.h"
@@ -93,6 +97,53 @@ void Input::BeginFrame(Engine& engine) {
     BuildTouches();
     UpdateActions();
     NotifyColliders();
+}
+
+double Input::SecondsUntilDue(Engine&) {
+    if (!deferred_.empty() || !pending_.empty() || (script_ && !script_->finished())) return 0;
+    const bool fingerDown =
+        std::any_of(fingers_.begin(), fingers_.end(), [](const Finger& f) { return f.active; });
+    return fingerDown || !held_.empty() || GamepadHeld() ? 0 : kNeverDue;
+}
+
+namespace {
+
+bool EventQueued() {
+    SDL_PumpEvents();
+    return SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0;
+}
+
+// Whether SDL_WaitEventTimeout sleeps on the display server's connection (SDL 2.26 on X11 and
+// Wayland, with no gamepad open) rather than polling every millisecond.
+bool SdlWaitSleeps() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const std::string_view name = driver ? driver : "";
+    return SDL_NumJoysticks() == 0 && (name == "x11" || name == "wayland");
+}
+
+}  // namespace
+
+bool Input::WaitForEvent(double seconds) {
+    if (!SDL_WasInit(SDL_INIT_EVENTS)) return false;
+    if (EventQueued()) return true;
+#ifdef __EMSCRIPTEN__
+    return false;
+#else
+    using Clock = std::chrono::steady_clock;
+    const auto start = Clock::now();
+    while (true) {
+        const double left = seconds - std::chrono::duration<double>(Clock::now() - start).count();
+        if (left <= 0) return false;
+        if (SdlWaitSleeps()) {
+            // SDL counts in whole milliseconds, and a day is as good as for ever.
+            const int ms = static_cast<int>(std::ceil(std::min(left, 86400.0) * 1000));
+            if (SDL_WaitEventTimeout(nullptr, ms) == 1) return true;
+            continue;
+        }
+        std::this_thread::sleep_for(std::chrono::duration<double>(std::min(left, kEventPollSeconds)));
+        if (EventQueued()) return true;
+    }
+#endif
 }
 
 void Input::Translate(Engine& engine, const SDL_Event& event) {
@@ -212,6 +263,11 @@ void Input::ProcessPointer(const RawEvent& event) {
         case RawKind::PointerMove:
             if (!finger) {
                 if (event.source.kind == SourceKind::Mouse) pointerPosition_ = event.position;
+                return;
+            }
+            // The press is judged where it went down; where the finger went next shows a frame later.
+            if (finger->began) {
+                deferred_.push_back(event);
                 return;
             }
             finger->position = event.position;

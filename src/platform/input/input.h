@@ -35,8 +35,12 @@ enum class InputAction : std::uint8_t { Up, Down, Left, Right, Press, Pause };
 // (tests, scripts) goes through the same path one frame later than it was injected, at the next BeginFrame.
 //
 // Coordinates are screen pixels, origin at the window's top-left, y down. The mouse is finger 0; touch
-// fingers take the lowest free finger id. A press and release arriving within one frame are seen as
-// Began in that frame and Ended in the next, so that no press is ever missed.
+// fingers take the lowest free finger id. A press is seen in its frame (phase Began) at the point where
+// it went down, whatever the finger did after it within that frame: its moves arrive in the next frame
+// (phase Moved) and a release in the frame after its press at the earliest (phase Ended), so that no
+// press is missed and everything that answers a press (widgets, paged views, colliders' OnPointerDown,
+// world buttons) tests the point the finger landed on, while drags follow the finger from the next
+// frame on.
 class Input final : public System {
   public:
     static constexpr int kMaxFingers = 10;
@@ -45,6 +49,16 @@ class Input final : public System {
     ~Input() override;
 
     void BeginFrame(Engine& engine) override;
+    // Due while input is queued or held: a finger or the mouse button down, a key or a gamepad button
+    // held, the left stick pushed, a script playing.
+    double SecondsUntilDue(Engine& engine) override;
+    // Waits up to `seconds` (kNeverDue: for ever) for SDL to have an event queued (input, a window's,
+    // a gamepad's) and says whether it has; the event stays queued for the next frame. Sleeps without
+    // spinning: on a display server SDL can wait on, in SDL; otherwise (SDL's dummy and offscreen
+    // drivers, or a gamepad open, which SDL must poll) looking every kEventPollSeconds. In a browser
+    // page, which must not block, it only looks.
+    static constexpr double kEventPollSeconds = 0.008;
+    static bool WaitForEvent(double seconds);
 
     // --- raw events
     using EventListener = std::function<void(const SDL_Event&)>;
@@ -185,6 +199,8 @@ class Input final : public System {
     void Process(const RawEvent& event);
     void ProcessPad(const RawEvent& event);
     void ClearGamepadState();
+    // A gamepad button held, the left stick pushed or the stick's pointer held.
+    bool GamepadHeld() const;
     void MoveStickPointer(float seconds);
     void UpdateActions();
     bool HasDeferredPadButton(int button) const;

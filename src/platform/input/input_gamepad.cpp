@@ -162,6 +162,11 @@ void Input::ClearGamepadState() {
     stickFlicked_.fill(false);
 }
 
+bool Input::GamepadHeld() const {
+    // The left stick is the one the game reads; the triggers rest at any value a pad reports.
+    return padButtonsHeld_ != 0 || leftStick() != Vector2{} || stickPointer_.held;
+}
+
 bool Input::GetGamepadButton(SDL_GameControllerButton button) const {
     return (padButtonsHeld_ & ButtonBit(button)) != 0;
 }

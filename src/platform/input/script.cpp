@@ -133,9 +133,9 @@ std::variant<ScriptAction, std::string> ParseLine(const std::vector<std::string_
         action.file = std::string(words[3]);
         return action;
     }
-    if (name == "quit") {
-        if (argc != 0) return std::string("'quit' takes nothing after it");
-        action.kind = Kind::Quit;
+    if (name == "quit" || name == "kill") {
+        if (argc != 0) return fmt::format("'{}' takes nothing after it", name);
+        action.kind = name == "quit" ? Kind::Quit : Kind::Kill;
         return action;
     }
     return fmt::format("unknown action '{}'", name);

@@ -14,14 +14,16 @@ namespace platform {
 
 // One timed line of an input script:
 //   at SECONDS tap X Y | press X Y | release X Y | hold X Y SECONDS | swipe X1 Y1 X2 Y2 SECONDS
-//   at SECONDS key NAME | keydown NAME | keyup NAME | shot FILE.png | quit
+//   at SECONDS key NAME | keydown NAME | keyup NAME | shot FILE.png | quit | kill
 //   at SECONDS pad BUTTON | paddown BUTTON | padup BUTTON | stick X Y
 //   at SECONDS type HOOK
 // Key names are SDL's, with "_" for a space ("Keypad_7"). Points are canvas reference units
 // (1920 × 1080 at 16:9, origin top-left, y down). Gamepad buttons go by SDL's names ("a", "b", "x",
 // "y", "start", "dpup", "dpdown", "dpleft", "dpright"...); the stick line sets the left stick, each
 // axis −1 to 1 (y up), until the next one. A type line asks the game's test hook of that name
-// (test_hooks.h) and types its answer's digits and letters on the keyboard, one key a frame.
+// (test_hooks.h) and types its answer's digits and letters on the keyboard, one key a frame. "quit"
+// ends the run as closing the window does; "kill" ends the process on the spot as kill -9 would, for
+// tests of what the game has stored at any moment.
 struct ScriptAction {
     enum class Kind {
         Tap,
@@ -38,7 +40,8 @@ struct ScriptAction {
         Stick,
         Type,
         Shot,
-        Quit
+        Quit,
+        Kill
     };
     int line = 0;
     double time = 0;  // unscaled seconds since the start

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <csignal>
 #include <string>
 
 #include "platform/input/input.h"
@@ -124,6 +125,9 @@ void ScriptPlayer::Run(const ScriptAction& action, Engine& engine, Input& input)
             break;
         case Kind::Quit:
             engine.app().Quit();
+            break;
+        case Kind::Kill:
+            std::raise(SIGKILL);
             break;
     }
 }

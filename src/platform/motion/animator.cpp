@@ -222,6 +222,30 @@ void Animator::FireEvents(const AnimationClip& clip, float from, float to) {
     }
 }
 
+bool Animator::TransitionReady() const {
+    for (const AnimatorTransition& tr : data_->transitions) {
+        if (tr.from >= 0 && tr.from != state_) continue;
+        switch (tr.condition) {
+            case AnimatorTransition::Condition::Trigger:
+                if (triggers_[tr.parameter]) return true;
+                break;
+            case AnimatorTransition::Condition::Bool:
+                if ((bools_[tr.parameter] != 0) == tr.value && !(tr.from < 0 && tr.to == state_)) return true;
+                break;
+            case AnimatorTransition::Condition::End:
+                break;
+        }
+    }
+    return false;
+}
+
+bool Animator::resting() const {
+    if (!data_) return true;
+    if (!bound_ || state_ < 0) return false;
+    const AnimationClip& clip = data_->clips[data_->states[state_].clip];
+    return !clip.loop && ended_ && !TransitionReady();
+}
+
 bool Animator::TakeTransition(bool clipEnded) {
     for (const AnimatorTransition& tr : data_->transitions) {
         if (tr.from >= 0 && tr.from != state_) continue;
@@ -306,6 +330,15 @@ void Animators::AfterRoutines(Engine& engine, float dt) {
     }
     walking_ = false;
     std::erase(animators_, nullptr);
+}
+
+double Animators::SecondsUntilDue(Engine& engine) {
+    const bool clockRuns = engine.time().timeScale() > 0;
+    for (const Animator* a : animators_) {
+        if (!a || !a->isActiveAndEnabled() || a->resting()) continue;
+        if (clockRuns || a->usesUnscaledTime()) return 0;
+    }
+    return kNeverDue;
 }
 
 void Animators::ReleaseUnusedResources() {

@@ -51,6 +51,9 @@ class Animator : public Component {
 
     // One frame of animation; the Animators system calls it.
     void Advance(float dt);
+    // Whether Advance would change nothing: the state's clip does not loop and has played to its
+    // end, and no transition is ready to leave it.
+    bool resting() const;
 
   private:
     struct Binding {
@@ -67,6 +70,7 @@ class Animator : public Component {
     void Apply(const AnimationClip& clip, std::vector<Binding>& bindings, float t);
     void FireEvents(const AnimationClip& clip, float from, float to);
     bool TakeTransition(bool clipEnded);
+    bool TransitionReady() const;
     void LogOnce(const std::string& what);
 
     std::shared_ptr<const AnimatorController> data_;
@@ -96,6 +100,8 @@ class Animators final : public System {
 
     void AfterRoutines(Engine& engine, float dt) override;
     void ReleaseUnusedResources() override;
+    // Due while an enabled animator is not resting, unless the clock it follows stands still.
+    double SecondsUntilDue(Engine& engine) override;
 
   private:
     friend class Animator;

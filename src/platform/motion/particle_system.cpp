@@ -187,6 +187,14 @@ Particles& Particles::Of(Engine& engine) {
     return Install(engine);
 }
 
+double Particles::SecondsUntilDue(Engine& engine) {
+    if (engine.time().timeScale() <= 0) return kNeverDue;
+    for (const ParticleSystem* p : systems_) {
+        if (p->isActiveAndEnabled() && p->isPlaying()) return 0;
+    }
+    return kNeverDue;
+}
+
 void Particles::AfterLateUpdate(Engine&, float dt) {
     for (ParticleSystem* p : systems_) {
         if (p->isActiveAndEnabled()) p->Simulate(dt);

@@ -117,6 +117,8 @@ class Particles final : public System {
 
     Particles() { systems_.reserve(64); }
     void AfterLateUpdate(Engine& engine, float dt) override;
+    // Due while an enabled system plays (emits, or has particles alive).
+    double SecondsUntilDue(Engine& engine) override;
 
   private:
     friend class ParticleSystem;

@@ -136,6 +136,14 @@ void Tweens::CancelTarget(const SceneObject& object) {
     }
 }
 
+double Tweens::SecondsUntilDue(Engine& engine) {
+    const bool clockRuns = engine.time().timeScale() > 0;
+    const auto moves = [clockRuns](const Running& t) { return !t.done && (clockRuns || t.ignoreTimeScale); };
+    const bool moving = std::any_of(running_.begin(), running_.end(), moves) ||
+                        std::any_of(starting_.begin(), starting_.end(), moves);
+    return moving ? 0 : kNeverDue;
+}
+
 int Tweens::runningCount() const {
     const auto live = [](const Running& t) { return !t.done; };
     return static_cast<int>(std::count_if(running_.begin(), running_.end(), live) +

@@ -80,6 +80,8 @@ class Tweens final : public System {
     int runningCount() const;
 
     void AfterRoutines(Engine& engine, float dt) override;
+    // Due while a tween goes on; one on scaled time waits with the clock at a time scale of 0.
+    double SecondsUntilDue(Engine& engine) override;
 
   private:
     friend class TweenRef;

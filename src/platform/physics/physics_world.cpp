@@ -9,6 +9,7 @@
 #include "platform/physics/collider.h"
 #include "platform/physics/rigid_body.h"
 #include "platform/physics/wheel_joint.h"
+#include "platform/scene/engine.h"
 #include "platform/scene/scene_object.h"
 
 namespace platform {
@@ -98,6 +99,14 @@ void PhysicsWorld::FixedStep(Engine&, float dt) {
         if (moves(body)) body->RememberWrittenPose();
     }
     contacts_.Dispatch();
+}
+
+double PhysicsWorld::SecondsUntilDue(Engine& engine) {
+    if (engine.time().timeScale() <= 0) return kNeverDue;
+    for (const b2Body* body = world_->GetBodyList(); body; body = body->GetNext()) {
+        if (body->GetType() != b2_staticBody && body->IsAwake()) return 0;
+    }
+    return kNeverDue;
 }
 
 void PhysicsWorld::OnSceneUnloaded(Engine&) {

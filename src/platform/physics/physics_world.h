@@ -54,6 +54,8 @@ class PhysicsWorld final : public System {
 
     void FixedStep(Engine& engine, float dt) override;
     void OnSceneUnloaded(Engine& engine) override;
+    // Due while a moving body is awake (Box2D puts a body to sleep once it has rested half a second).
+    double SecondsUntilDue(Engine& engine) override;
 
   private:
     friend class Collider;

@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "platform/base/log.h"
+#include "platform/render/raster_jobs.h"
 #include "platform/render/render_world.h"
 #include "platform/render/sprite.h"
 #include "platform/render/window_renderer.h"
@@ -51,15 +52,18 @@ Display::Display(Engine& engine, DisplayOptions options) : engine_(engine), full
         window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                    width, height, flags);
         if (!window_) Fail("cannot open the window");
-        SDL_SetWindowMinimumSize(window_, kMinimumWidth, kMinimumHeight);
         sdlRenderer_ = CreateWindowRenderer(window_, options.vsync);
         if (!sdlRenderer_) Fail("cannot make a renderer for the window");
         SDL_RendererInfo info;
+        bool software = false;
         if (SDL_GetRendererInfo(sdlRenderer_, &info) == 0) {
-            const bool software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+            software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
             vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0 && !software;
-            watchStill_ = software;
         }
+        SpriteCache::Of(engine).rasterJobs().inBackground = true;
+        browserCanvas_ = BrowserCanvas::ForPage(window_, software);
+        // A page is as small as the browser shows it; only a desktop window has a smallest size.
+        if (!browserCanvas_) SDL_SetWindowMinimumSize(window_, kMinimumWidth, kMinimumHeight);
     }
     renderer_ = std::make_unique<Renderer>(sdlRenderer_, surface_);
     SizeChanged();
@@ -81,6 +85,7 @@ void Display::HandleEvent(const SDL_Event& event) {
     if (event.type == SDL_WINDOWEVENT) {
         switch (event.window.event) {
             case SDL_WINDOWEVENT_SIZE_CHANGED:
+                if (browserCanvas_) browserCanvas_->Fit();
                 SizeChanged();
                 break;
             case SDL_WINDOWEVENT_MINIMIZED:
@@ -167,23 +172,48 @@ void Display::FillBars() {
     SDL_RenderSetLogicalSize(sdlRenderer_, area_.width, area_.height);
 }
 
-void Display::CompareWithLastFrame() {
-    SDL_Surface* pixels = SDL_GetWindowSurface(window_);
-    if (!pixels || SDL_MUSTLOCK(pixels)) return;
-    SDL_RenderFlush(sdlRenderer_);
-    still_.Drawn(pixels->pixels, pixels->w * pixels->format->BytesPerPixel, pixels->h, pixels->pitch);
+void Display::BeginFrame(Engine&) {
+    if (browserCanvas_) browserCanvas_->FrameStarted();
 }
 
 void Display::Draw(Engine& engine) {
     if (engine.app().TakeFullscreenToggle()) ToggleFullscreen();
+    if (auto* sprites = engine.TryGet<SpriteCache>()) sprites->rasterJobs().Collect();
     SizeChanged();
     const auto captures = engine.app().TakePendingCaptures();
     if (captures.empty() && (hidden_ || !still_.ShouldDraw())) return;
     RenderWorld::Of(engine).DrawFrame(*renderer_);
     for (const auto& file : captures) SaveFrame(file);
     FillBars();
-    if (watchStill_) CompareWithLastFrame();
+    if (window_) still_.Drawn(renderer_->TakePictureHash());
     SDL_RenderPresent(sdlRenderer_);
+    if (browserCanvas_) browserCanvas_->FrameDrawn();
+}
+
+double Display::SecondsUntilDue(Engine& engine) {
+    const auto* sprites = engine.TryGet<SpriteCache>();
+    return sprites && sprites->rasterJobs().outstanding() > 0 ? 0 : kNeverDue;
+}
+
+void Display::OnSceneLoading(Engine&) {
+    if (!browserCanvas_) return;
+    browserCanvas_->SceneLoading();
+    SizeChanged();
+}
+
+void Display::OnSceneBuilt(Engine& engine) {
+    RenderWorld& world = RenderWorld::Of(engine);
+    renderer_->SetPreparing(true);
+    world.DrawFrame(*renderer_);
+    renderer_->SetPreparing(false);
+    SpriteCache::Of(engine).rasterJobs().FinishAll();
+    // Drawn once unseen, so that what the first drawing of a picture costs (its texture, a text's
+    // letters) is spent here too; the next frame draws over it. Not in a browser page, whose canvas
+    // shows whatever its frame drew, presented or not.
+    if (browserCanvas_) return;
+    world.DrawFrame(*renderer_);
+    SDL_RenderFlush(sdlRenderer_);
+    renderer_->TakePictureHash();
 }
 
 void Display::ReleaseUnusedResources() {

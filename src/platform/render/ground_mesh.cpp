@@ -84,18 +84,18 @@ bool GroundMesh::DrawWorld(const WorldView& view) {
     float left = (min.x - position.x) / scale.x, right = (max.x - position.x) / scale.x;
     if (left > right) std::swap(left, right);
 
-    SDL_Renderer* sdl = view.renderer().sdl();
-    SDL_Texture* fillTexture = fillSprite_
-                                   ? fillSprite_->TextureFor(sdl, fillTile_.x * std::abs(scale.x) * ppu,
-                                                             fillTile_.y * std::abs(scale.y) * ppu)
-                                   : nullptr;
+    Renderer& renderer = view.renderer();
+    SDL_Texture* fillTexture =
+        fillSprite_ ? renderer.SpriteTexture(*fillSprite_, fillTile_.x * std::abs(scale.x) * ppu,
+                                             fillTile_.y * std::abs(scale.y) * ppu)
+                    : nullptr;
     bool drawn =
         DrawMesh(view, fill_, fillTexture, fillSprite_ ? tint : fillColor, left, right, position, scale, ppu);
     if (edgeSprite_ && !edge_.indices.empty()) {
         const Vector2 natural = edgeSprite_->worldSize();
         const float thicknessPixels = edgeThickness_ * std::abs(scale.y) * ppu;
         const float lengthPixels = natural.y > 0 ? thicknessPixels * natural.x / natural.y : thicknessPixels;
-        SDL_Texture* edgeTexture = edgeSprite_->TextureFor(sdl, lengthPixels, thicknessPixels);
+        SDL_Texture* edgeTexture = renderer.SpriteTexture(*edgeSprite_, lengthPixels, thicknessPixels);
         drawn = DrawMesh(view, edge_, edgeTexture, tint, left, right, position, scale, ppu) || drawn;
     }
     return drawn;

@@ -105,7 +105,7 @@ void RenderWorld::RemoveOverlay(OverlayPass& pass) {
 }
 
 void RenderWorld::DrawFrame(Renderer& renderer) {
-    renderer.BeginFrame();
+    if (!renderer.preparing()) renderer.BeginFrame();
     drawOrder_.assign(cameras_.begin(), cameras_.end());
     // Insertion sort keeps cameras of equal depth in the order they were enabled.
     for (std::size_t i = 1; i < drawOrder_.size(); ++i) {
@@ -119,6 +119,11 @@ void RenderWorld::DrawFrame(Renderer& renderer) {
         DrawWorldPass(WorldView(renderer, *drawOrder_[i]));
     }
     for (std::size_t i = 0; i < overlays_.size(); ++i) overlays_[i].pass->DrawOverlay(renderer);
+    if (renderer.preparing()) {
+        // Nothing was shown, so nothing came into view or left it.
+        for (WorldDrawable* drawable : drawables_) drawable->seenThisFrame_ = false;
+        return;
+    }
     ReportInvisible();
 }
 

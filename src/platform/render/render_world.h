@@ -105,7 +105,8 @@ class RenderWorld {
 
     // The whole frame into `renderer`: each enabled camera (by its depth) clears to its background
     // colour if it is the first and draws the sorted world, then the overlays; then
-    // OnBecameInvisible goes to objects whose drawables left every view.
+    // OnBecameInvisible goes to objects whose drawables left every view. A renderer that is preparing
+    // (Renderer::SetPreparing) draws nothing, and nobody hears of visibility.
     void DrawFrame(Renderer& renderer);
 
   private:

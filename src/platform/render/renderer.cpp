@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/base/byte_hash.h"
+
 namespace platform {
 namespace {
 
@@ -56,22 +58,55 @@ void Renderer::RefreshSize() {
     if (width_ <= 0 || height_ <= 0) SDL_GetRendererOutputSize(sdl_, &width_, &height_);
 }
 
+void Renderer::MixBytes(const void* data, std::size_t bytes) {
+    pictureHash_ = HashBytes(pictureHash_, data, bytes);
+}
+
+void Renderer::MixRect(const SDL_FRect& rect) {
+    // A sixteenth of a pixel: a glide that has come to rest no longer counts, nor float noise.
+    const std::int32_t at[4] = {static_cast<std::int32_t>(std::lround(rect.x * 16)),
+                                static_cast<std::int32_t>(std::lround(rect.y * 16)),
+                                static_cast<std::int32_t>(std::lround(rect.w * 16)),
+                                static_cast<std::int32_t>(std::lround(rect.h * 16))};
+    Mix(at);
+}
+
+void Renderer::MixOptions(const DrawOptions& options) {
+    Mix(ToSdlColor(options.tint));
+    const std::int32_t turn[3] = {static_cast<std::int32_t>(std::lround(options.rotation * 64)),
+                                  static_cast<std::int32_t>(std::lround(options.pivot.x * 1024)),
+                                  static_cast<std::int32_t>(std::lround(options.pivot.y * 1024))};
+    Mix(turn);
+    Mix(static_cast<std::uint8_t>(options.flipX | (options.flipY << 1)));
+}
+
+void Renderer::SetClip(const SDL_Rect* clip) {
+    Mix(clip ? *clip : SDL_Rect{0, 0, -1, -1});
+    SDL_RenderSetClipRect(sdl_, clip);
+}
+
 void Renderer::Clear(Color color) {
+    if (preparing_) return;
     const SDL_Color c = ToSdlColor(color);
+    Mix(c);
     SDL_SetRenderDrawColor(sdl_, c.r, c.g, c.b, 255);
     SDL_RenderClear(sdl_);
 }
 
 void Renderer::FillRect(const SDL_FRect& rect, Color color) {
+    if (preparing_) return;
     const SDL_Color c = ToSdlColor(color);
+    MixRect(rect);
+    Mix(c);
     SDL_SetRenderDrawBlendMode(sdl_, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(sdl_, c.r, c.g, c.b, c.a);
     SDL_RenderFillRectF(sdl_, &rect);
 }
 
 void Renderer::DrawSprite(Sprite& sprite, const SDL_FRect& rect, const DrawOptions& options) {
-    if (rect.w <= 0 || rect.h <= 0 || options.tint.a <= 0) return;
+    if (rect.w <= 0 || rect.h <= 0 || (options.tint.a <= 0 && !preparing_)) return;
     if (!software_) {
+        if (preparing_) return sprite.Prepare(rect.w, rect.h, false);
         DrawTexture(sprite.TextureFor(sdl_, rect.w, rect.h), nullptr, rect, options);
         return;
     }
@@ -83,6 +118,7 @@ void Renderer::DrawSprite(Sprite& sprite, const SDL_FRect& rect, const DrawOptio
     const float left = std::floor(rect.x + 0.5f), top = std::floor(rect.y + 0.5f);
     const SDL_FRect snapped{left, top, std::max(1.0f, std::ceil(rect.w - 0.01f)),
                             std::max(1.0f, std::ceil(rect.h - 0.01f))};
+    if (preparing_) return sprite.Prepare(snapped.w, snapped.h, true);
     if (BlitDirect(sprite, snapped, options)) return;
     SDL_Texture* texture =
         sprite.ExactTextureFor(sdl_, static_cast<int>(snapped.w), static_cast<int>(snapped.h), frame_);
@@ -108,15 +144,27 @@ bool Renderer::BlitDirect(Sprite& sprite, const SDL_FRect& rect, const DrawOptio
     SDL_SetClipRect(target_, nullptr);
     SDL_Rect destination{static_cast<int>(rect.x), static_cast<int>(rect.y), static_cast<int>(rect.w),
                          static_cast<int>(rect.h)};
+    Mix(pixels);
+    Mix(destination);
     SDL_BlitSurface(pixels, nullptr, target_, &destination);
     return true;
 }
 
+SDL_Texture* Renderer::SpriteTexture(Sprite& sprite, float width, float height) {
+    if (!preparing_) return sprite.TextureFor(sdl_, width, height);
+    sprite.Prepare(width, height, false);
+    return nullptr;
+}
+
 void Renderer::DrawTexture(SDL_Texture* texture, const SDL_Rect* source, const SDL_FRect& rect,
                            const DrawOptions& options) {
-    if (!texture) return;
+    if (!texture || preparing_) return;
     const SDL_Color tint = ToSdlColor(options.tint);
     if (tint.a == 0) return;
+    Mix(texture);
+    Mix(source ? *source : SDL_Rect{0, 0, -1, -1});
+    MixRect(rect);
+    MixOptions(options);
     SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
     SDL_SetTextureAlphaMod(texture, tint.a);
     const BlendForAlpha blend(texture, tint.a);
@@ -132,7 +180,10 @@ void Renderer::DrawTexture(SDL_Texture* texture, const SDL_Rect* source, const S
 
 void Renderer::DrawTriangles(SDL_Texture* texture, const SDL_Vertex* vertices, int vertexCount,
                              const int* indices, int indexCount) {
-    if (vertexCount <= 0 || indexCount <= 0) return;
+    if (vertexCount <= 0 || indexCount <= 0 || preparing_) return;
+    Mix(texture);
+    MixBytes(vertices, sizeof *vertices * static_cast<std::size_t>(vertexCount));
+    MixBytes(indices, sizeof *indices * static_cast<std::size_t>(indexCount));
     if (texture) {
         SDL_SetTextureColorMod(texture, 255, 255, 255);
         SDL_SetTextureAlphaMod(texture, 255);

@@ -4,9 +4,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <utility>
 
 #include "platform/base/log.h"
 #include "platform/render/raster_cache.h"
+#include "platform/render/raster_jobs.h"
 #include "platform/render/svg_size.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/resources.h"
@@ -17,6 +20,11 @@ namespace {
 // Enough for particles spread over several sizes without rasterising again every frame.
 constexpr std::size_t kMaxRastersPerSprite = 8;
 constexpr std::uint64_t kSettleFrames = 8;
+// A size within this share of one the sprite has a raster of is drawn from that raster until it has
+// been asked for a second in a row: a camera's slow zoom would otherwise rasterise a large background
+// every few frames, for a difference of a pixel or two that nobody sees.
+constexpr float kCloseShare = 0.01f;
+constexpr std::uint64_t kSettleFramesWhenClose = 60;
 constexpr int kMaxRasterPixels = 4096;
 // A picture this many pixels or more, drawn for the first time, is rasterised at its exact size at
 // once: a stand-in at the size bucket would cost as much again in time and memory, and most large
@@ -27,32 +35,19 @@ constexpr long kLargeRasterPixels = 256 * 256;
 // life of the sprite; a sprite out of sight keeps its rasters.
 constexpr std::uint64_t kIdleFrames = 60;
 
-bool IsOpaque(SDL_Surface* surface) {
-    if (SDL_LockSurface(surface) != 0) return false;
-    bool opaque = true;
-    for (int y = 0; opaque && y < surface->h; ++y) {
-        const auto* row =
-            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
-        for (int x = 0; x < surface->w; ++x) {
-            if ((row[x] & 0xff000000u) != 0xff000000u) {
-                opaque = false;
-                break;
-            }
-        }
-    }
-    SDL_UnlockSurface(surface);
-    return opaque;
+bool IsClose(int have, int want) {
+    return std::abs(have - want) <= kCloseShare * static_cast<float>(want);
 }
 
 }  // namespace
 
 Sprite::Sprite(std::string path, std::filesystem::path file, Vector2 pixelSize, bool vector,
-               std::shared_ptr<RasterCache> diskCache)
+               std::shared_ptr<RasterJobs> jobs)
     : path_(std::move(path)),
       file_(std::move(file)),
       pixelSize_(pixelSize),
       vector_(vector),
-      diskCache_(std::move(diskCache)) {}
+      jobs_(std::move(jobs)) {}
 
 Sprite::~Sprite() {
     DestroyTextures();
@@ -71,15 +66,19 @@ SDL_Texture* Sprite::TextureFor(SDL_Renderer* renderer, float width, float heigh
     // A bitmap is decoded once at its own size; the renderer scales it.
     const int w = vector_ ? SizeBucket(width) : static_cast<int>(pixelSize_.x);
     const int h = vector_ ? SizeBucket(height) : static_cast<int>(pixelSize_.y);
-    Raster* raster = Find(w, h);
-    return TextureOf(raster ? raster : Add(w, h), renderer);
+    return TextureOf(FindOrMake(w, h), renderer);
 }
 
 SDL_Texture* Sprite::ExactTextureFor(SDL_Renderer* renderer, int width, int height, std::uint64_t frame) {
     if (vector_) {
         if (Raster* raster = FindExact(width, height, frame)) return TextureOf(raster, renderer);
-        if (WantsExact(width, height, frame)) return TextureOf(Add(width, height), renderer);
+        if (WantsExact(width, height, frame)) return TextureOf(FindOrMake(width, height), renderer);
+        if (Raster* close = FindClose(width, height)) return TextureOf(close, renderer);
         if (Raster* near = FindInBucket(width, height)) return TextureOf(near, renderer);
+        // While a zoom goes on, no size settles: any raster stands in until one does.
+        if (inBackground()) {
+            if (Raster* any = Nearest(width, height)) return TextureOf(any, renderer);
+        }
     }
     return TextureFor(renderer, static_cast<float>(width), static_cast<float>(height));
 }
@@ -87,9 +86,26 @@ SDL_Texture* Sprite::ExactTextureFor(SDL_Renderer* renderer, int width, int heig
 SDL_Surface* Sprite::ExactSurfaceFor(int width, int height, std::uint64_t frame) {
     if (!vector_) return nullptr;
     Raster* raster = FindExact(width, height, frame);
-    if (!raster && WantsExact(width, height, frame)) raster = Add(width, height);
+    if (!raster && WantsExact(width, height, frame)) {
+        // A stand-in is drawn through a texture until the raster made in the background comes.
+        if (inBackground() && !rasters_.empty()) {
+            MakeLater(width, height);
+        } else {
+            raster = Make(width, height);
+        }
+    }
     // A raster already turned into a texture for the renderer keeps no surface; that texture serves.
     return raster ? raster->surface : nullptr;
+}
+
+void Sprite::Prepare(float width, float height, bool exact) {
+    if (decodeFailed_) return;
+    int w = static_cast<int>(pixelSize_.x), h = static_cast<int>(pixelSize_.y);
+    if (vector_) {
+        w = exact ? static_cast<int>(width) : SizeBucket(width);
+        h = exact ? static_cast<int>(height) : SizeBucket(height);
+    }
+    if (w > 0 && h > 0 && !Find(w, h)) MakeLater(w, h);
 }
 
 Sprite::Raster* Sprite::FindExact(int width, int height, std::uint64_t frame) {
@@ -117,15 +133,31 @@ Sprite::Raster* Sprite::FindInBucket(int width, int height) {
     return nullptr;
 }
 
+bool Sprite::HasClose(int width, int height) const {
+    return std::any_of(rasters_.begin(), rasters_.end(), [&](const Raster& raster) {
+        return IsClose(raster.width, width) && IsClose(raster.height, height);
+    });
+}
+
+Sprite::Raster* Sprite::FindClose(int width, int height) {
+    for (const Raster& raster : rasters_) {
+        if (IsClose(raster.width, width) && IsClose(raster.height, height)) {
+            return Find(raster.width, raster.height);
+        }
+    }
+    return nullptr;
+}
+
 bool Sprite::WantsExact(int width, int height, std::uint64_t frame) {
-    const bool settled = Settled(width, height, frame);
+    const bool settled =
+        Settled(width, height, frame, HasClose(width, height) ? kSettleFramesWhenClose : kSettleFrames);
     return settled || (rasters_.empty() && static_cast<long>(width) * height >= kLargeRasterPixels);
 }
 
-bool Sprite::Settled(int width, int height, std::uint64_t frame) {
+bool Sprite::Settled(int width, int height, std::uint64_t frame, std::uint64_t frames) {
     if (width == candidateWidth_ && height == candidateHeight_ && frame <= candidateLast_ + 1) {
         candidateLast_ = frame;
-        return frame >= candidateSince_ + kSettleFrames;
+        return frame >= candidateSince_ + frames;
     }
     if (frame > candidateLast_) {
         // The first size asked for in a frame becomes the one watched.
@@ -147,10 +179,64 @@ Sprite::Raster* Sprite::Find(int width, int height) {
     return nullptr;
 }
 
-Sprite::Raster* Sprite::Add(int width, int height) {
+bool Sprite::inBackground() const {
+    return jobs_ && jobs_->inBackground;
+}
+
+void Sprite::MakeLater(int width, int height) {
+    const std::pair<int, int> size{width, height};
+    if (decodeFailed_ || std::find(ordered_.begin(), ordered_.end(), size) != ordered_.end()) return;
+    ordered_.push_back(size);
+    RasterOrder order{file_, vector_, width, height, contentHash_};
+    if (jobs_) {
+        jobs_->Start(shared_from_this(), std::move(order));
+    } else {
+        Receive(width, height, MakeRaster(order, nullptr));
+    }
+}
+
+Sprite::Raster* Sprite::Make(int width, int height) {
     if (decodeFailed_) return nullptr;
-    SDL_Surface* surface = Rasterise(width, height);
-    if (!surface) return nullptr;
+    const RasterOrder order{file_, vector_, width, height, contentHash_};
+    // Made here rather than waited for, so nothing else being made in the background holds it up.
+    Receive(width, height, jobs_ ? jobs_->MakeNow(order) : MakeRaster(order, nullptr));
+    return Find(width, height);
+}
+
+Sprite::Raster* Sprite::FindOrMake(int width, int height) {
+    if (Raster* raster = Find(width, height)) return raster;
+    if (inBackground()) {
+        if (Raster* standIn = Nearest(width, height)) {
+            MakeLater(width, height);
+            return standIn;
+        }
+    }
+    return Make(width, height);
+}
+
+Sprite::Raster* Sprite::Nearest(int width, int height) {
+    Raster* nearest = nullptr;
+    long best = 0;
+    for (Raster& raster : rasters_) {
+        const long gap = std::labs(static_cast<long>(raster.width) - width) +
+                         std::labs(static_cast<long>(raster.height) - height);
+        if (!nearest || gap < best) {
+            nearest = &raster;
+            best = gap;
+        }
+    }
+    return nearest ? Find(nearest->width, nearest->height) : nullptr;
+}
+
+void Sprite::Receive(int width, int height, MadeRaster made) {
+    std::erase(ordered_, std::pair<int, int>{width, height});
+    if (contentHash_ == 0) contentHash_ = made.contentHash;
+    if (!made.surface) {
+        if (!decodeFailed_) log::Writef("Sprite {}: cannot draw {}: {}", path_, file_.string(), made.error);
+        decodeFailed_ = true;
+        return;
+    }
+    if (Find(width, height)) return;
     if (rasters_.size() >= kMaxRastersPerSprite) {
         auto oldest =
             std::min_element(rasters_.begin(), rasters_.end(),
@@ -158,11 +244,10 @@ Sprite::Raster* Sprite::Add(int width, int height) {
         Free(*oldest);
         rasters_.erase(oldest);
     }
-    const bool opaque = IsOpaque(surface);
-    SDL_SetSurfaceBlendMode(surface, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_Surface* surface = made.surface.release();
+    SDL_SetSurfaceBlendMode(surface, made.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetSurfaceRLE(surface, 1);
-    rasters_.push_back({width, height, surface, nullptr, ++useClock_, drawnFrames_, opaque});
-    return &rasters_.back();
+    rasters_.push_back({width, height, surface, nullptr, ++useClock_, drawnFrames_, made.opaque});
 }
 
 SDL_Texture* Sprite::TextureOf(Raster* raster, SDL_Renderer* renderer) {
@@ -188,46 +273,6 @@ SDL_Texture* Sprite::TextureOf(Raster* raster, SDL_Renderer* renderer) {
     return raster->texture;
 }
 
-SDL_Surface* Sprite::Rasterise(int width, int height) {
-    SDL_Surface* surface = nullptr;
-    const std::string file = file_.string();
-    if (vector_) {
-        if (diskCache_ && contentHash_ == 0) contentHash_ = RasterCache::HashFile(file_);
-        if (diskCache_ && contentHash_ != 0) {
-            if (SDL_Surface* stored = diskCache_->Load(contentHash_, width, height)) return stored;
-        }
-        if (SDL_RWops* source = SDL_RWFromFile(file.c_str(), "rb")) {
-            surface = IMG_LoadSizedSVG_RW(source, width, height);
-            SDL_RWclose(source);
-        }
-    } else {
-        surface = IMG_Load(file.c_str());
-    }
-    // In the software renderer's own pixel format, blending takes SDL's fast blitter.
-    if (surface && surface->format->format != SDL_PIXELFORMAT_ARGB8888) {
-        SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
-        SDL_FreeSurface(surface);
-        surface = converted;
-    }
-    // The rasteriser keeps the view box's proportions; a drawn size of other proportions is stretched.
-    if (surface && (surface->w != width || surface->h != height)) {
-        SDL_Surface* stretched =
-            SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
-        if (stretched && SDL_SoftStretchLinear(surface, nullptr, stretched, nullptr) != 0) {
-            SDL_FreeSurface(stretched);
-            stretched = nullptr;
-        }
-        SDL_FreeSurface(surface);
-        surface = stretched;
-    }
-    if (surface && vector_ && diskCache_ && contentHash_ != 0) diskCache_->Store(contentHash_, surface);
-    if (!surface) {
-        decodeFailed_ = true;
-        log::Writef("Sprite {}: cannot draw {}: {}", path_, file, SDL_GetError());
-    }
-    return surface;
-}
-
 void Sprite::Free(Raster& raster) {
     if (raster.texture) SDL_DestroyTexture(raster.texture);
     if (raster.surface) SDL_FreeSurface(raster.surface);
@@ -247,14 +292,21 @@ std::size_t Sprite::rasterBytes() const {
     return bytes;
 }
 
-SpriteCache::SpriteCache(const Resources& resources) : resources_(resources) {}
+SpriteCache::SpriteCache(const Resources& resources)
+    : resources_(resources), jobs_(std::make_shared<RasterJobs>()) {
+    // Once here, so that the worker threads decoding pictures never start the PNG loader themselves.
+    IMG_Init(IMG_INIT_PNG);
+}
 
 void SpriteCache::SetDiskCacheFolder(const std::filesystem::path& folder) {
-    diskCache_ = folder.empty() ? nullptr : std::make_shared<RasterCache>(folder);
-    if (diskCache_) diskCache_->TrimTo(kDiskCacheBytes);
+    auto disk = folder.empty() ? nullptr : std::make_shared<RasterCache>(folder);
+    if (disk) disk->TrimTo(kDiskCacheBytes);
+    jobs_->SetDiskCache(std::move(disk));
 }
 
 SpriteCache::~SpriteCache() {
+    // What is still being made lands before the sprites go.
+    jobs_->FinishAll();
     DestroyTextures();
 }
 
@@ -295,7 +347,7 @@ SpriteHandle SpriteCache::Load(std::string_view path) {
         size = {static_cast<float>(image->w), static_cast<float>(image->h)};
         SDL_FreeSurface(image);
     }
-    sprites_.push_back(std::make_shared<Sprite>(std::string(path), *file, size, vector, diskCache_));
+    sprites_.push_back(std::make_shared<Sprite>(std::string(path), *file, size, vector, jobs_));
     return sprites_.back();
 }
 

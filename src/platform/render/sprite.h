@@ -14,19 +14,22 @@
 namespace platform {
 
 class Engine;
-class RasterCache;
+class RasterJobs;
 class Resources;
+struct MadeRaster;
 
 // A picture loaded by resource path ("Cars/DogCar1/Calm"). It knows its natural size at once (the SVG
 // view box or the PNG's pixels) and makes textures on demand: an SVG is rasterised at the pixel size
 // it is drawn at, rounded up to a size bucket so that a slow zoom does not rasterise every frame; a
 // few sizes are kept per sprite, and the software renderer's drawing drops sizes it stopped using.
-class Sprite {
+// Rasters are made by the sprite cache's RasterJobs (raster_jobs.h), on this thread for a sprite made
+// without one. Always held by a shared_ptr (SpriteHandle).
+class Sprite : public std::enable_shared_from_this<Sprite> {
   public:
     static constexpr float kPixelsPerUnit = 100;
 
     Sprite(std::string path, std::filesystem::path file, Vector2 pixelSize, bool vector,
-           std::shared_ptr<RasterCache> diskCache = nullptr);
+           std::shared_ptr<RasterJobs> jobs = nullptr);
     ~Sprite();
     Sprite(const Sprite&) = delete;
     Sprite& operator=(const Sprite&) = delete;
@@ -50,6 +53,13 @@ class Sprite {
     // target (several times faster than SDL's per-pixel blend); null until the size has settled (or,
     // for a large picture, at its first size).
     SDL_Surface* ExactSurfaceFor(int width, int height, std::uint64_t frame);
+    // Orders the raster `TextureFor` (with `exact` false) or the software renderer's drawing (true)
+    // will want for a drawing of width × height pixels, unless the sprite has it: for a scene about
+    // to be drawn for the first time, whose pictures are then made together (RasterJobs::FinishAll).
+    void Prepare(float width, float height, bool exact);
+    // A raster ordered from the sprite's RasterJobs is made; a null surface means the file cannot be
+    // decoded (logged once).
+    void Receive(int width, int height, MadeRaster made);
     // The rasterising size for a drawn size in pixels: never smaller, in steps that grow with the size.
     static int SizeBucket(float pixels);
     std::size_t textureCount() const { return rasters_.size(); }
@@ -72,23 +82,35 @@ class Sprite {
     Raster* FindExact(int width, int height, std::uint64_t frame);
     // A raster of another size in the same size bucket, to stand in while a size settles.
     Raster* FindInBucket(int width, int height);
+    // A raster within kCloseShare of the size, which stands in for it longer (sprite.cpp).
+    Raster* FindClose(int width, int height);
+    bool HasClose(int width, int height) const;
     // Whether an exact size not rasterised yet should be now.
     bool WantsExact(int width, int height, std::uint64_t frame);
-    Raster* Add(int width, int height);
+    // The raster of that size, made now (null when the file cannot be decoded).
+    Raster* Make(int width, int height);
+    // Orders the raster of that size, unless it is ordered already.
+    void MakeLater(int width, int height);
+    // The raster of that size when there is one; else, with rasters made in the background and one
+    // of another size to stand in, that one while the size asked for is made; else one made now.
+    Raster* FindOrMake(int width, int height);
+    // The raster closest in size, or null when there is none.
+    Raster* Nearest(int width, int height);
+    bool inBackground() const;
     static void Free(Raster& raster);
     SDL_Texture* TextureOf(Raster* raster, SDL_Renderer* renderer);
-    // Whether an exact size asked for now has been asked for in each of the last few frames.
-    bool Settled(int width, int height, std::uint64_t frame);
-    SDL_Surface* Rasterise(int width, int height);
+    // Whether an exact size asked for now has been asked for in each of the last `frames` frames.
+    bool Settled(int width, int height, std::uint64_t frame, std::uint64_t frames);
 
     std::string path_;
     std::filesystem::path file_;
     Vector2 pixelSize_;
     bool vector_ = false;
     bool decodeFailed_ = false;
-    std::shared_ptr<RasterCache> diskCache_;
-    std::uint64_t contentHash_ = 0;  // of the file, for the disk cache; 0 until needed
-    SDL_Renderer* owner_ = nullptr;  // the renderer the textures belong to
+    std::shared_ptr<RasterJobs> jobs_;
+    std::uint64_t contentHash_ = 0;  // of the file, for the disk cache; 0 until a raster job knows it
+    std::vector<std::pair<int, int>> ordered_;  // sizes ordered from jobs_ and not received yet
+    SDL_Renderer* owner_ = nullptr;             // the renderer the textures belong to
     std::vector<Raster> rasters_;
     std::uint64_t useClock_ = 0;
     // Frames in which the software renderer drew this sprite, counted, and the last such frame.
@@ -121,10 +143,13 @@ class SpriteCache {
     void DestroyTextures();
 
     // Keeps rasterised SVGs in this folder across runs (RasterCache::DefaultFolder() for the game);
-    // empty turns it off, as it is at first. Affects sprites loaded afterwards. The folder is trimmed
-    // to kDiskCacheBytes, the pictures used longest ago going first.
+    // empty turns it off, as it is at first. The folder is trimmed to kDiskCacheBytes, the pictures
+    // used longest ago going first.
     static constexpr std::uintmax_t kDiskCacheBytes = 256u << 20;
     void SetDiskCacheFolder(const std::filesystem::path& folder);
+    // Every sprite's raster making (see RasterJobs).
+    RasterJobs& rasterJobs() { return *jobs_; }
+    const RasterJobs& rasterJobs() const { return *jobs_; }
 
     std::size_t spriteCount() const { return sprites_.size(); }
     std::size_t textureCount() const;
@@ -132,7 +157,7 @@ class SpriteCache {
 
   private:
     const Resources& resources_;
-    std::shared_ptr<RasterCache> diskCache_;
+    std::shared_ptr<RasterJobs> jobs_;
     std::vector<SpriteHandle> sprites_;
     std::vector<std::string> missingLogged_;
 };

@@ -73,8 +73,11 @@ bool SpriteRenderer::DrawWorld(const WorldView& view) {
     const Vector2 local = size.value_or(sprite_->worldSize());
     const Vector2 s{local.x * at.scale.x, local.y * at.scale.y};
     const Vector2 lo{-pivot.x * s.x, -pivot.y * s.y};
-    if (!view.InView(BoxOf(lo, lo + s, at))) return false;
-    if (color.a <= 0) return true;
+    // Preparing a scene's pictures, those out of view or faded out are made too: they come into view
+    // (or fade in) later.
+    const bool preparing = view.renderer().preparing();
+    if (!view.InView(BoxOf(lo, lo + s, at)) && !preparing) return false;
+    if (color.a <= 0 && !preparing) return true;
 
     // A negative scale mirrors like a flip, about the pivot.
     const bool mirrorX = flipX != (at.scale.x < 0);

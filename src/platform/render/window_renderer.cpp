@@ -1,31 +1,19 @@
 #include "platform/render/window_renderer.h"
 
-#include <SDL2/SDL_opengl.h>
-
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
 #endif
 
 #include <array>
-#include <cstring>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "platform/base/log.h"
+#include "platform/render/gl_check.h"
 
 namespace platform {
 namespace {
-
-// The GL driver's own name for the current context's renderer, or empty.
-std::string_view GlRendererName(SDL_Renderer* renderer) {
-    SDL_RendererInfo info;
-    if (SDL_GetRendererInfo(renderer, &info) != 0 || std::strncmp(info.name, "opengl", 6) != 0) return {};
-    using GetString = const GLubyte*(APIENTRY*)(GLenum);
-    // The renderer has just made its context current.
-    const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
-    const GLubyte* name = getString ? getString(GL_RENDERER) : nullptr;
-    return name ? std::string_view(reinterpret_cast<const char*>(name)) : std::string_view();
-}
 
 bool RasterisesOnTheCpu(std::string_view glRenderer) {
     constexpr std::array<std::string_view, 4> kCpuDrivers = {"llvmpipe", "softpipe", "Software Rasterizer",
@@ -34,6 +22,13 @@ bool RasterisesOnTheCpu(std::string_view glRenderer) {
         if (glRenderer.find(driver) != std::string_view::npos) return true;
     }
     return false;
+}
+
+// Whether the GL driver named draws on the CPU, which the log then says.
+bool SaysGlDrawsOnTheCpu(std::string_view glRenderer) {
+    if (!RasterisesOnTheCpu(glRenderer)) return false;
+    log::Writef("GL draws on the CPU ({}); drawing with SDL's software renderer instead", glRenderer);
+    return true;
 }
 
 #ifdef __EMSCRIPTEN__
@@ -64,21 +59,45 @@ std::string BrowserGlDriver() {
 
 #endif
 
+// Whether asking a child process (gl_check.h) says to draw in software: when GL would draw on the
+// CPU, when there is no accelerated renderer, or when the check failed in a way that makes the driver
+// unsafe to load here. False when it could not ask, or when an accelerated renderer is worth trying.
+bool ChildSaysSoftware() {
+    const std::optional<GlCheck> check = TakeGlCheck();
+    if (!check) return false;
+    switch (check->answer) {
+        case GlCheck::Answer::Gl:
+            return SaysGlDrawsOnTheCpu(check->driver);
+        case GlCheck::Answer::OtherKind:
+            return false;
+        case GlCheck::Answer::NoRenderer:
+            log::Writef("No accelerated renderer ({}); drawing in software", check->driver);
+            return true;
+        case GlCheck::Answer::DidNotAnswer:
+            log::Write("The graphics driver check crashed or hung; drawing in software");
+            return true;
+    }
+    return false;
+}
+
+// Whether to draw in software without trying an accelerated renderer in this process at all.
+bool SoftwareFromTheStart() {
+    return SaysGlDrawsOnTheCpu(BrowserGlDriver()) || ChildSaysSoftware();
+}
+
 }  // namespace
 
 SDL_Renderer* CreateWindowRenderer(SDL_Window* window, bool vsync) {
-    const Uint32 flags = SDL_RENDERER_ACCELERATED | (vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
-    const std::string browserGl = BrowserGlDriver();
-    const bool browserGlOnTheCpu = RasterisesOnTheCpu(browserGl);
-    SDL_Renderer* renderer = browserGlOnTheCpu ? nullptr : SDL_CreateRenderer(window, -1, flags);
-    if (browserGlOnTheCpu) {
-        log::Writef("GL draws on the CPU ({}); drawing with SDL's software renderer instead", browserGl);
-    } else if (!renderer) {
-        log::Writef("No accelerated renderer ({}); drawing in software", SDL_GetError());
-    } else if (const std::string_view gl = GlRendererName(renderer); RasterisesOnTheCpu(gl)) {
-        log::Writef("GL draws on the CPU ({}); drawing with SDL's software renderer instead", gl);
-        SDL_DestroyRenderer(renderer);
-        renderer = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    if (!SoftwareFromTheStart()) {
+        renderer = SDL_CreateRenderer(window, -1,
+                                      SDL_RENDERER_ACCELERATED | (vsync ? SDL_RENDERER_PRESENTVSYNC : 0));
+        if (!renderer) {
+            log::Writef("No accelerated renderer ({}); drawing in software", SDL_GetError());
+        } else if (SaysGlDrawsOnTheCpu(GlRendererName(renderer))) {
+            SDL_DestroyRenderer(renderer);
+            renderer = nullptr;
+        }
     }
     if (renderer) return renderer;
     // Without this SDL may show the software picture through a GL texture, the very cost avoided.

@@ -262,6 +262,7 @@ void Engine::PerformSceneLoad(int buildIndex) {
     // The new scene holds what it shares with the old one, so only the old scene's own pictures and
     // sounds go; without this every visited world would stay in memory.
     ReleaseUnusedResources();
+    for (auto& s : systems_) s->OnSceneBuilt(*this);
 }
 
 void Engine::ReleaseUnusedResources() {
@@ -283,6 +284,22 @@ void Engine::ForEachLiveComponent(Hook hook) {
         Component* c = components_[i];
         if (c->started_ && c->enabled_ && !c->destroyPending_ && c->owner_->activeInHierarchy_) hook(*c);
     }
+}
+
+double Engine::SecondsUntilDue() {
+    if (pendingScene_ >= 0 || !pendingWake_.empty() || !destroyQueue_.empty() ||
+        !componentDestroyQueue_.empty()) {
+        return 0;
+    }
+    for (const Component* c : components_) {
+        if (c->awoken_ && !c->started_ && c->enabled_ && !c->destroyPending_ &&
+            c->owner_->activeInHierarchy_) {
+            return 0;
+        }
+    }
+    double due = routines_.SecondsUntilDue(time_.timeScale());
+    for (auto& s : systems_) due = std::min(due, s->SecondsUntilDue(*this));
+    return due;
 }
 
 void Engine::RunFrame(float unscaledSeconds) {

@@ -97,6 +97,12 @@ class Engine {
 
     // --- the frame
     void RunFrame(float unscaledSeconds);
+    // Real seconds until the game next changes by itself, as far as the engine can know: 0 when the
+    // coming frame has work (components still to start, a scene to load, a routine waiting for frames
+    // or for a condition, a system's SecondsUntilDue), the time until the routine waiting on time the
+    // longest is due (held while the time scale is 0), else kNeverDue. A component's own Update is
+    // not known here: a window watches its picture for those (StillFrames).
+    double SecondsUntilDue();
 
     Time& time() { return time_; }
     const Time& time() const { return time_; }

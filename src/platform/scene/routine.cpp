@@ -1,6 +1,7 @@
 #include "platform/scene/routine.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace platform {
 
@@ -100,6 +101,28 @@ bool RoutineScheduler::IsRunning(RoutineHandle routine) const {
 std::size_t RoutineScheduler::runningCount() const {
     return static_cast<std::size_t>(
         std::count_if(entries_.begin(), entries_.end(), [](const Entry& e) { return e.handle && !e.finished; }));
+}
+
+double RoutineScheduler::SecondsUntilDue(float timeScale) const {
+    double due = std::numeric_limits<double>::infinity();
+    for (const Entry& entry : entries_) {
+        if (!entry.handle || entry.finished) continue;
+        const auto& promise = entry.handle.promise();
+        switch (promise.wait) {
+            case Routine::Wait::Seconds:
+                if (timeScale > 0) due = std::min(due, std::max(0.0, promise.secondsLeft) / timeScale);
+                break;
+            case Routine::Wait::Routine:
+                // The routine waited for is an entry of its own; once it has ended, this one is due.
+                if (!IsRunning(RoutineHandle{promise.waitFor})) return 0;
+                break;
+            case Routine::Wait::Frame:
+            case Routine::Wait::Until:
+            case Routine::Wait::None:
+                return 0;
+        }
+    }
+    return due;
 }
 
 bool RoutineScheduler::ReadyToResume(Entry& entry, double deltaTime) const {

@@ -117,6 +117,9 @@ public:
     void StopOwnedBy(const Component* owner);
     bool IsRunning(RoutineHandle routine) const;
     std::size_t runningCount() const;
+    // Real seconds until a routine next resumes at a time scale of `timeScale`: 0 when one waits for
+    // the next frame or a condition (or has not begun), infinity when none waits on time.
+    double SecondsUntilDue(float timeScale) const;
     void ResumeAll(double deltaTime);
     void Clear();
 

@@ -14,7 +14,12 @@ void InstallServices(Engine& engine, const ServiceOptions& options) {
     engine.Provide(std::make_unique<Analytics>(options.analyticsToFile ? PersistentDataPath() / "analytics.jsonl"
                                                                        : std::filesystem::path{}));
     engine.Provide(std::make_unique<Links>(options.openLinks, engine.time()));
+#ifdef __EMSCRIPTEN__
+    // A page's C library knows only the C locale: its dates take the form of the game's language.
+    engine.Provide(std::make_unique<Clock>(Clock::FollowingLanguage()));
+#else
     engine.Provide(std::make_unique<Clock>());
+#endif
     engine.Provide(std::make_unique<TestHooks>());
 }
 

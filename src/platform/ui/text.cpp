@@ -1,5 +1,6 @@
 #include "platform/ui/text.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/base/log.h"
@@ -11,6 +12,38 @@
 namespace platform {
 
 namespace {
+
+// The letters of one line, from an accent over a capital to the foot of a descender, in ems: the
+// font's own line height (1.6 em for Andika) leaves room above for stacked accents that these
+// languages do not use, so a line counts as fitting by its letters.
+constexpr float kLineInk = 1.2f;
+
+// Whether `text` fits `width` × `height` pixels at the font's size: no word wider than the width
+// (the wrapping would cut it), and its lines' letters no taller than the height.
+bool FitsAt(TTF_Font* font, const std::string& text, int pixelSize, int width, int height) {
+    int w = 0, h = 0;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        const std::size_t end = std::min(text.find_first_of(" \n", start), text.size());
+        if (end > start) {
+            const std::string word = text.substr(start, end - start);
+            if (TTF_SizeUTF8(font, word.c_str(), &w, &h) != 0 || w > width) return false;
+        }
+        start = end + 1;
+    }
+    if (height <= 0) return true;
+    int lines = 1;
+    if (text.find('\n') != std::string::npos || (TTF_SizeUTF8(font, text.c_str(), &w, &h) == 0 && w > width)) {
+        SDL_Surface* wrapped = TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), SDL_Color{255, 255, 255, 255},
+                                                              static_cast<Uint32>(std::max(width, 0)));
+        if (!wrapped) return true;
+        lines = std::max(1, static_cast<int>(std::lround(static_cast<float>(wrapped->h) /
+                                                         static_cast<float>(TTF_FontLineSkip(font)))));
+        SDL_FreeSurface(wrapped);
+    }
+    const float letters = static_cast<float>((lines - 1) * TTF_FontLineSkip(font)) + kLineInk * pixelSize;
+    return letters <= static_cast<float>(height);
+}
 
 int WrappedAlign(TextAlignment alignment) {
     switch (alignment) {
@@ -52,20 +85,49 @@ Text::Picture Text::Render(const UiPaint& paint, const std::string& text, int pi
     return picture;
 }
 
-bool Text::Refresh(const UiPaint& paint, int pixelSize, int outlinePixels, int wrapPixels) {
+std::pair<int, bool> Text::FittingSize(FontLibrary& fonts, int pixelSize, Box box) const {
+    const int smallest = std::max(1, static_cast<int>(std::lround(pixelSize * kSmallestShare)));
+    for (int size = pixelSize;; size = std::max(smallest, size - std::max(1, size / 16))) {
+        TTF_Font* font = fonts.Get(size);
+        if (!font) return {pixelSize, false};
+        const bool fits = FitsAt(font, text, size, box.wrap, box.height);
+        if (fits || size == smallest) return {size, fits};
+    }
+}
+
+Text::Box Text::BoxAt(float pixelsPerUnit) const {
+    const auto* rect = GetComponent<RectTransform>();
+    if (!rect) return {0, 0};
+    return {static_cast<int>(rect->size().x * pixelsPerUnit), static_cast<int>(rect->size().y * pixelsPerUnit)};
+}
+
+Text::Fitting Text::FitToBox(FontLibrary& fonts, float pixelsPerUnit) const {
+    const int pixelSize = static_cast<int>(std::lround(fontSize * pixelsPerUnit));
+    if (text.empty() || pixelSize <= 0) return {true, fontSize};
+    const auto [size, fits] = FittingSize(fonts, pixelSize, BoxAt(pixelsPerUnit));
+    return {fits, fontSize * static_cast<float>(size) / static_cast<float>(pixelSize)};
+}
+
+bool Text::Refresh(const UiPaint& paint, int pixelSize, int outlinePixels, Box box) {
     if (owner_ == paint.renderer.sdl() && fill_.texture && renderedText_ == text &&
-        renderedSize_ == pixelSize && renderedOutline_ == outlinePixels && renderedWrap_ == wrapPixels &&
+        renderedSize_ == pixelSize && renderedOutline_ == outlinePixels && renderedBox_ == box &&
         renderedAlignment_ == alignment) {
         return true;
     }
     Release();
+    paint.renderer.NoteNewPicture();
     owner_ = paint.renderer.sdl();
-    fill_ = Render(paint, text, pixelSize, 0, wrapPixels, alignment);
-    if (outlinePixels > 0) outline_ = Render(paint, text, pixelSize, outlinePixels, wrapPixels, alignment);
+    const int fitting = FittingSize(paint.fonts, pixelSize, box).first;
+    const int fittingOutline =
+        outlinePixels > 0 ? std::max(1, static_cast<int>(std::lround(1.0 * outlinePixels * fitting / pixelSize)))
+                          : 0;
+    fill_ = Render(paint, text, fitting, 0, box.wrap, alignment);
+    if (fittingOutline > 0) outline_ = Render(paint, text, fitting, fittingOutline, box.wrap, alignment);
+    drawnOutline_ = fittingOutline;
     renderedText_ = text;
     renderedSize_ = pixelSize;
     renderedOutline_ = outlinePixels;
-    renderedWrap_ = wrapPixels;
+    renderedBox_ = box;
     renderedAlignment_ = alignment;
     return fill_.texture != nullptr;
 }
@@ -80,8 +142,7 @@ void Text::Paint(const UiPaint& paint) {
     const int pixelSize = static_cast<int>(std::lround(fontSize * paint.pixelsPerUnit));
     const int outlinePixels =
         outline ? std::max(1, static_cast<int>(std::lround(outlineWidth * paint.pixelsPerUnit))) : 0;
-    const int wrapPixels = static_cast<int>(rect->size().x * paint.pixelsPerUnit);
-    if (!Refresh(paint, pixelSize, outlinePixels, wrapPixels)) return;
+    if (!Refresh(paint, pixelSize, outlinePixels, BoxAt(paint.pixelsPerUnit))) return;
 
     SDL_FRect box;
     DrawOptions options;
@@ -97,7 +158,7 @@ void Text::Paint(const UiPaint& paint) {
     options.flipX = options.flipY = false;
 
     if (outline_.texture) {
-        const float grow = static_cast<float>(outlinePixels);
+        const float grow = static_cast<float>(drawnOutline_);
         const SDL_FRect around{dest.x - grow * sx, dest.y - grow * sy, outline_.width * sx,
                                outline_.height * sy};
         DrawOptions outlineOptions = options;

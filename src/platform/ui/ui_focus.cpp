@@ -257,8 +257,7 @@ void UiSystem::PaintFocusFrame(Renderer& renderer, const SDL_FRect& box) {
     const float corner = std::round(kFrameCorner * scale);
     const float left = std::round(box.x - inset), top = std::round(box.y - inset);
     const float right = std::round(box.x + box.w + inset), bottom = std::round(box.y + box.h + inset);
-    SDL_Texture* texture =
-        focusFrame_->TextureFor(renderer.sdl(), kFramePicture * scale, kFramePicture * scale);
+    SDL_Texture* texture = renderer.SpriteTexture(*focusFrame_, kFramePicture * scale, kFramePicture * scale);
     int textureWidth = 0;
     if (!texture || SDL_QueryTexture(texture, nullptr, nullptr, &textureWidth, nullptr) != 0) return;
     const int cut =

@@ -54,12 +54,7 @@ void UiPaint::ClipTo(const RectTransform& rect) {
 void UiPaint::ApplyClip() const {
     // SDL takes an empty rectangle to mean no clip at all; one pixel off screen shows nothing instead.
     static constexpr SDL_Rect kNothing{-2, -2, 1, 1};
-    SDL_Renderer* sdl = renderer.sdl();
-    if (!clipped) {
-        SDL_RenderSetClipRect(sdl, nullptr);
-    } else {
-        SDL_RenderSetClipRect(sdl, clip.w > 0 && clip.h > 0 ? &clip : &kNothing);
-    }
+    renderer.SetClip(!clipped ? nullptr : clip.w > 0 && clip.h > 0 ? &clip : &kNothing);
 }
 
 void UiPaint::ShrinkAbout(Vector2 canvasCentre, float scale, Color darken) {

@@ -99,6 +99,15 @@ void UiSystem::Unregister(WorldButton& button) {
     std::erase(worldButtons_, &button);
 }
 
+void UiSystem::Register(PressArea& area) {
+    if (std::find(pressAreas_.begin(), pressAreas_.end(), &area) == pressAreas_.end())
+        pressAreas_.push_back(&area);
+}
+
+void UiSystem::Unregister(PressArea& area) {
+    std::erase(pressAreas_, &area);
+}
+
 void UiSystem::SortCanvases() {
     // Insertion sort: stable, and allocates nothing for the handful of canvases a scene has.
     for (std::size_t i = 1; i < canvases_.size(); ++i) {

@@ -16,6 +16,7 @@ namespace platform {
 class Canvas;
 class FontLibrary;
 class PagedScrollView;
+class PressArea;
 class SceneObject;
 class Selectable;
 class WorldButton;
@@ -64,6 +65,10 @@ class UiSystem final : public System, public OverlayPass {
     void Unregister(Canvas& canvas);
     void Register(WorldButton& button);
     void Unregister(WorldButton& button);
+    void Register(PressArea& area);
+    void Unregister(PressArea& area);
+    // The press areas of the active objects, for the collider picker.
+    const std::vector<PressArea*>& pressAreas() const { return pressAreas_; }
     FontLibrary& fonts();
 
     // --- the focus of a gamepad (or the arrow keys). The directions move it between the widgets a
@@ -110,6 +115,7 @@ class UiSystem final : public System, public OverlayPass {
     RenderWorld& world_;
     std::vector<Canvas*> canvases_;
     std::vector<WorldButton*> worldButtons_;
+    std::vector<PressArea*> pressAreas_;
     std::array<Pointer, Input::kMaxFingers> pointers_;
     mutable std::vector<SceneObject*> hits_;  // reused by every raycast of the pointer handling
     std::vector<Selectable*> focusable_;      // reused by every look for the focus's next place

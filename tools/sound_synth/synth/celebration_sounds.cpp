@@ -20,28 +20,6 @@ Samples Clap(Rng& rng) {
                              .seed = rng.NextBits()});
 }
 
-// A small crowd clapping: many claps at random moments, dense in the middle, thinning at the end.
-Samples Applause() {
-    const double seconds = 2.6;
-    Samples out(SampleCount(seconds), 0.0f);
-    Rng rng(SeedFor("applause"));
-    for (int clapper = 0; clapper < 9; ++clapper) {
-        // The first clapper starts at once, so the applause answers the moment it is due.
-        const double entry = rng.Range(0.0, 0.15);
-        double t = clapper == 0 ? 0.0 : entry;
-        const double period = rng.Range(0.18, 0.26);
-        const double stopsAt = rng.Range(1.8, 2.4);
-        const float loudness = static_cast<float>(rng.Range(0.5, 1.0));
-        while (t < stopsAt) {
-            const float fade = static_cast<float>(std::min(1.0, (stopsAt - t) / 0.6));
-            MixAt(out, Clap(rng), t, loudness * fade);
-            t += period * rng.Range(0.85, 1.15);
-        }
-    }
-    out.resize(SampleCount(seconds));
-    return out;
-}
-
 // A soft low "whump" and a crackle of tiny sparks that slowly thins out.
 Samples Crackle(Rng& rng, double from, double seconds, int sparks) {
     Samples out;
@@ -153,6 +131,27 @@ Samples PrizeFanfare() {
 
 }  // namespace
 
+// Many claps at random moments, dense in the middle, thinning at the end.
+Samples Render(const Clapping& crowd, std::uint64_t seed) {
+    Samples out(SampleCount(crowd.seconds), 0.0f);
+    Rng rng(seed);
+    for (int clapper = 0; clapper < crowd.clappers; ++clapper) {
+        // The first clapper starts at once, so the applause answers the moment it is due.
+        const double entry = rng.Range(0.0, 0.15);
+        double t = clapper == 0 ? 0.0 : entry;
+        const double period = rng.Range(0.18, 0.26);
+        const double stopsAt = rng.Range(crowd.stopsFrom, crowd.stopsTo);
+        const float loudness = static_cast<float>(rng.Range(0.5, 1.0));
+        while (t < stopsAt) {
+            const float fade = static_cast<float>(std::min(1.0, (stopsAt - t) / 0.6));
+            MixAt(out, Clap(rng), t, loudness * fade);
+            t += period * rng.Range(0.85, 1.15);
+        }
+    }
+    out.resize(SampleCount(crowd.seconds));
+    return out;
+}
+
 Samples SingleFirework(std::uint64_t seed) {
     Rng rng(seed);
     Samples out =
@@ -165,7 +164,7 @@ Samples SingleFirework(std::uint64_t seed) {
 }
 
 void AddCelebrationSounds(std::vector<Clip>& clips) {
-    AddClip(clips, "applause", ClipKind::LongOneShot, Applause());
+    AddClip(clips, "applause", ClipKind::LongOneShot, Render(Clapping{}, SeedFor("applause")));
     AddClip(clips, "fireworks", ClipKind::OneShot, Fireworks());
     AddClip(clips, "firework", ClipKind::OneShot, SingleFirework(SeedFor("firework")));
     AddClip(clips, "balloon_pop", ClipKind::OneShot, BalloonPop(), -4.0);

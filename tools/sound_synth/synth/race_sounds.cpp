@@ -1,5 +1,6 @@
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "synth/blocks.h"
 #include "synth/families.h"
@@ -188,6 +189,67 @@ Samples Mud() {
     return out;
 }
 
+// A cheerful whistle from the stands: a pure note sliding up.
+Samples Whistle(double fromHz, double toHz, double seconds) {
+    return Render(Tone{.seconds = seconds,
+                       .fromHz = fromHz,
+                       .toHz = toHz,
+                       .attack = 0.015,
+                       .release = 0.08,
+                       .vibratoHz = 9.0,
+                       .vibratoSemitones = 0.15});
+}
+
+// A soft mallet note, round and warm.
+Samples Mallet(double note, double seconds) {
+    Samples out =
+        Render(Bell{.hz = MidiToHz(note), .seconds = seconds, .ratio = 4.0, .index = 0.8, .decay = 0.28});
+    const Samples body = Render(Tone{.seconds = seconds,
+                                     .fromHz = MidiToHz(note),
+                                     .toHz = MidiToHz(note),
+                                     .wave = Wave::Triangle,
+                                     .attack = 0.004,
+                                     .decay = 0.35,
+                                     .release = 0.1});
+    MixAt(out, body, 0.0, 0.7f);
+    return out;
+}
+
+// A tune of mallet notes, one every `step` seconds, the last one held longer.
+Samples MalletTune(const std::vector<double>& notes, double step) {
+    Samples out;
+    for (std::size_t i = 0; i < notes.size(); ++i)
+        MixAt(out, Mallet(notes[i], i + 1 == notes.size() ? 1.1 : 0.5), step * static_cast<double>(i));
+    return out;
+}
+
+// Each place's own sound at the finish, none of them sad: the winner's big cheer of the whole crowd
+// with whistles, clapping and a glitter of bells; a warm "well done!" for the second, a rising
+// three-note tune with a few happy voices and clapping; and for the third a gentler two-note tune, a
+// couple of voices and clapping.
+Samples PlaceSound(int place) {
+    const std::string name = "race_place_" + std::to_string(place);
+    if (place == 1) {
+        Samples out = Cheer(12, 1.3, 1.0, SeedFor(name + " voices"));
+        MixAt(out,
+              Render(Clapping{.seconds = 2.7, .clappers = 10, .stopsFrom = 2.0, .stopsTo = 2.6},
+                     SeedFor(name + " claps")),
+              0.0, 0.8f);
+        MixAt(out, BellRun({84, 88, 91, 96, 100}, 0.07, 0.7, 0.2), 0.05, 0.4f);
+        MixAt(out, Whistle(1700.0, 2600.0, 0.3), 0.35, 0.25f);
+        MixAt(out, Whistle(1900.0, 2900.0, 0.35), 0.75, 0.25f);
+        return out;
+    }
+    const bool second = place == 2;
+    Samples out = second ? MalletTune({67, 72, 76}, 0.16) : MalletTune({72, 76}, 0.2);
+    MixAt(out, Cheer(second ? 5 : 3, 0.9, 1.05, SeedFor(name + " voices")), 0.35, 0.45f);
+    MixAt(out,
+          Render(Clapping{.seconds = 2.0, .clappers = second ? 6 : 4, .stopsFrom = 1.4, .stopsTo = 1.9},
+                 SeedFor(name + " claps")),
+          0.0, 0.5f);
+    return out;
+}
+
 }  // namespace
 
 void AddRaceSounds(std::vector<Clip>& clips) {
@@ -210,6 +272,8 @@ void AddRaceSounds(std::vector<Clip>& clips) {
     AddClip(clips, "race_lane_blocked", ClipKind::OneShot, LaneBlocked());
     for (int i = 0; i < 3; ++i)
         AddClip(clips, "race_star_" + std::to_string(i + 1), ClipKind::OneShot, StarChime(i));
+    for (int place = 1; place <= 3; ++place)
+        AddClip(clips, "race_place_" + std::to_string(place), ClipKind::LongOneShot, PlaceSound(place));
 }
 
 }  // namespace sound_synth

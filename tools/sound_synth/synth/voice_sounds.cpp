@@ -186,6 +186,30 @@ void AddSet(std::vector<Clip>& clips, const std::string& name, int variant, Samp
 
 }  // namespace
 
+Samples Cheer(int voices, double seconds, double pitch, std::uint64_t seed) {
+    Samples out;
+    Rng rng(seed);
+    for (int i = 0; i < voices; ++i) {
+        const double hz = rng.Range(280.0, 420.0) * pitch;
+        const Voice yay{.seconds = seconds * rng.Range(0.8, 1.0),
+                        .startHz = hz,
+                        .peakHz = hz * rng.Range(1.35, 1.6),
+                        .endHz = hz * rng.Range(1.05, 1.2),
+                        .peakAt = rng.Range(0.25, 0.4),
+                        .from = {rng.Range(650.0, 800.0), rng.Range(1150.0, 1400.0), 2700.0},
+                        .to = {rng.Range(320.0, 400.0), rng.Range(2200.0, 2600.0), 3100.0},
+                        .breath = 0.2,
+                        .vibratoSemitones = 0.3,
+                        .vibratoHz = rng.Range(5.5, 7.5),
+                        .attack = 0.03,
+                        .release = 0.25};
+        // The first voice sets off at once, so the cheer answers the moment it is due.
+        MixAt(out, Render(yay, rng.NextBits()), i == 0 ? 0.0 : rng.Range(0.02, 0.2),
+              static_cast<float>(rng.Range(0.6, 1.0)));
+    }
+    return out;
+}
+
 void AddVoiceSounds(std::vector<Clip>& clips) {
     const std::uint64_t seed = SeedFor("voices");
     AddSet(clips, "dog_big", 0, Call(BigDog(1.0, 0.26), 1, 0.0, 1.0, seed));

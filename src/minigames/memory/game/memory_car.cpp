@@ -1,6 +1,6 @@
 #include "minigames/memory/game/memory_car.h"
 
-#include "core/sound/sound_manager.h"
+#include "core/sound/driver_voice.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/scene/engine.h"
 
@@ -19,19 +19,7 @@ void MemoryCar::Awake() {
 }
 
 void MemoryCar::PlayAnimation() {
-    if (auto* sounds = core::SoundManager::instance.get()) {
-        if (isBigDog) {
-            sounds->PlayDogBigSound();
-        } else if (isScaryCat) {
-            sounds->PlayCatScarySound();
-        } else if (isBabyCat) {
-            sounds->PlayCatBabySound();
-        } else if (isLadyCat) {
-            sounds->PlayCatLadySound();
-        } else {
-            sounds->PlayDogPuppySound();
-        }
-    }
+    core::PlayDriverVoice(core::DriverVoiceOf(*this));
     StartRoutine(ChangeSpriteAccSpd());
 }
 

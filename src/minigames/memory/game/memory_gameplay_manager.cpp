@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "core/coins/coin_count.h"
+#include "core/backgrounds/theme_background.h"
 #include "core/coins/coin_flight.h"
 #include "core/playtime/play_time.h"
 #include "core/settings/keys.h"
@@ -31,7 +31,6 @@ using platform::Routine;
 using platform::Seconds;
 
 constexpr std::string_view kBackScene = "MinigamesPage";
-constexpr std::string_view kOwnBackground = "Home";
 constexpr float kSlideSeconds = 1;
 constexpr float kMinDealPause = 0.05f, kMaxDealPause = 0.1f;
 constexpr float kJudgeSeconds = 1;
@@ -74,6 +73,13 @@ platform::SceneObject* Child(platform::SceneObject& object, int index) {
     return index < t.childCount() ? &t.GetChild(index)->gameObject() : nullptr;
 }
 
+// Half a card's width in the world, as its cover is drawn.
+float HalfWidthOf(MemoryBlock& card) {
+    platform::SceneObject* cover = Child(card.gameObject(), MemoryBlock::kCoverChild);
+    auto* picture = cover ? cover->GetComponent<platform::SpriteRenderer>() : nullptr;
+    return picture ? picture->bounds().extents().x : 0;
+}
+
 }  // namespace
 
 void MemoryGameplayManager::Awake() {
@@ -97,11 +103,9 @@ void MemoryGameplayManager::Awake() {
 }
 
 void MemoryGameplayManager::ShowBackground() {
-    const std::string stored = engine().Get<platform::SettingsStore>().GetString(
-        core::keys::RandomBgMemory, core::defaults::RandomBgMemory);
-    if (stored == kOwnBackground || !backgroundImage) return;
-    // The stored name only ever picks one of the registered pictures; anything else keeps the scene's.
-    if (auto picture = platform::SpriteCache::Of(engine()).Load("ThemeBackgrounds/" + stored)) {
+    if (!backgroundImage) return;
+    if (auto picture = core::StoredMinigameBackground(engine(), core::keys::RandomBgMemory,
+                                                      core::defaults::RandomBgMemory)) {
         backgroundImage->SetSprite(std::move(picture));
     }
 }
@@ -131,6 +135,10 @@ int MemoryGameplayManager::pairCount() const {
 
 void MemoryGameplayManager::LayCardsOffTable(const platform::SpriteHandle& cover) {
     blockStartingPositions.assign(blockHolder ? blockHolder->transform().childCount() : 0, {});
+    // The cards wait just beyond the view's left or right edge, wholly out of sight.
+    const platform::Camera* camera = platform::Camera::main(engine());
+    const float left = camera ? camera->ViewportToWorldPoint({0, 0, camera->nearClipPlane}).x : 0;
+    const float right = camera ? camera->ViewportToWorldPoint({1, 1, camera->nearClipPlane}).x : 0;
     for (MemoryBlock* card : LayoutCards()) {
         blocksList.emplace_back(card);
         if (platform::SceneObject* coverObject = Child(card->gameObject(), MemoryBlock::kCoverChild)) {
@@ -140,9 +148,17 @@ void MemoryGameplayManager::LayCardsOffTable(const platform::SpriteHandle& cover
         }
         platform::Transform& place = card->transform();
         blockStartingPositions[place.GetSiblingIndex()] = place.position();
-        const float side = engine().random().Range(0, 2) == 1 ? kDealOffset : -kDealOffset;
-        place.SetPosition(place.position() + platform::Vector3{side, 0, 0});
+        const bool fromTheRight = engine().random().Range(0, 2) == 1;
+        const platform::Vector3 at = place.position();
+        const float waiting = fromTheRight ? right + HalfWidthOf(*card) : left - HalfWidthOf(*card);
+        place.SetPosition({waiting, at.y, at.z});
     }
+}
+
+platform::Vector3 MemoryGameplayManager::DealStart(platform::Vector3 waiting, platform::Vector3 place) {
+    // A smooth slide is halfway along its way halfway through its time: starting as far beyond the
+    // waiting point as the place lies within it, the card passes the view's edge at half time.
+    return {2 * waiting.x - place.x, waiting.y, waiting.z};
 }
 
 void MemoryGameplayManager::DealCars() {
@@ -206,6 +222,7 @@ Routine MemoryGameplayManager::DealRoutine() {
     for (std::size_t i = 0; i < dealt.size() && i < blockStartingPositions.size(); ++i) {
         co_await Seconds(engine().random().Range(kMinDealPause, kMaxDealPause));
         if (MemoryBlock* card = dealt[i].get()) {
+            card->transform().SetPosition(DealStart(card->transform().position(), blockStartingPositions[i]));
             card->StartRoutine(card->MoveRoutine(blockStartingPositions[i], kSlideSeconds));
         }
     }
@@ -240,6 +257,10 @@ Routine MemoryGameplayManager::CheckForMatches(Handle<MemoryBlock> clickedBlock)
     } else {
         platform::log::Write("It's a match");
         ++numberOfMatches;
+        // The game is won in this frame, so its reward is banked now: leaving during the celebration,
+        // or the game ending any other way, keeps it; the coins' flights only count it up.
+        if (numberOfMatches == pairCount())
+            reward_.Bank(engine().Get<platform::SettingsStore>(), kRewardCoins * kCoinValue);
         std::erase_if(blocksList,
                       [&](const Handle<MemoryBlock>& card) { return card == first || card == second; });
         co_await Seconds(kJudgeSeconds);
@@ -382,8 +403,8 @@ void MemoryGameplayManager::FlyCoin() {
 }
 
 void MemoryGameplayManager::UpdateCoins(platform::SceneObject& coinUI) {
-    const int coins = core::AddToCoinCount(engine().Get<platform::SettingsStore>(), kCoinValue);
-    if (auto* text = coinText.get()) text->text = std::to_string(coins);
+    const int shown = reward_.Land(engine().Get<platform::SettingsStore>(), kCoinValue);
+    if (auto* text = coinText.get()) text->text = std::to_string(shown);
     engine().Destroy(coinUI);
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/coins/banked_reward.h"
 #include "platform/base/math.h"
 #include "platform/render/sprite.h"
 #include "platform/scene/component.h"
@@ -24,14 +25,12 @@ class MemoryBlock;
 
 // Runs one memory game: picks the layout for the screen, deals a family of cars onto face-down
 // cards, takes the child's turns two cards at a time, celebrates a pair, swaps two pairs of places
-// after most pairs, and after the last one sets off fireworks, pays 50 coins and deals a new game by
-// loading its scene again.
+// after most pairs, and once the last pair is found banks 50 coins at once, sets off fireworks, flies
+// the coins into the counter and deals a new game by loading its scene again.
 class MemoryGameplayManager : public platform::Component {
   public:
     // Screens wider than this (width / height) use the widescreen layout.
     static constexpr float kWidestFourByThreeAspect = 1.34f;
-    // How far right or left of its place a card waits before it flies in (world units).
-    static constexpr float kDealOffset = 150;
     static constexpr int kRewardCoins = 5;
     static constexpr int kCoinValue = 10;
     // Reference units of the reward bar per coin still to come.
@@ -78,7 +77,7 @@ class MemoryGameplayManager : public platform::Component {
     // A card the child turned up.
     void BlockFlipped(MemoryBlock& clickedBlock);
     void LoadSceneOnClick(const std::string& scene);
-    // A flying coin reached the counter.
+    // A flying coin reached the counter, which counts it (it was banked with the last pair).
     void UpdateCoins(platform::SceneObject& coinUI);
     // Two pairs of unmatched cards exchange places.
     void ShuffleBoard();
@@ -102,6 +101,9 @@ class MemoryGameplayManager : public platform::Component {
     void ShowBackground();
     void ChooseLayout();
     void LayCardsOffTable(const platform::SpriteHandle& cover);
+    // Where a card waiting off the table at `waiting` sets off for `place`: so far out that it comes
+    // into view halfway through its slide, and the child sees it fly the last half second.
+    static platform::Vector3 DealStart(platform::Vector3 waiting, platform::Vector3 place);
     void DealCars();
     void PrepareReward();
     std::vector<MemoryBlock*> LayoutCards() const;
@@ -113,6 +115,7 @@ class MemoryGameplayManager : public platform::Component {
     void StartNextGame();
 
     Swap swap_;
+    core::BankedReward reward_;
 };
 
 }  // namespace minigames::memory

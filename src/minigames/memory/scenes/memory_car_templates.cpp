@@ -3,6 +3,7 @@
 #include <array>
 #include <string_view>
 
+#include "core/sound/driver_voice.h"
 #include "minigames/memory/game/memory_car.h"
 #include "platform/render/sprite.h"
 #include "platform/render/sprite_renderer.h"
@@ -14,28 +15,31 @@ namespace minigames::memory {
 
 namespace {
 
-enum class Voice { BigDog, Puppy, BabyCat, ScaryCat, LadyCat };
+using core::DriverVoice;
 
 struct CarEntry {
     std::string_view name;  // ends in the pair number
     std::string_view art;   // folder of the Gas, Jump, Calm, Driving and Wheel pictures
-    Voice voice;
+    DriverVoice voice;
 };
 
 // The dogs and cats drive the same cars, with the same faces and voices, as in the driving levels.
 constexpr std::array kDogCars = {
-    CarEntry{"DogCar1", "Cars/DogCar1", Voice::BigDog},   CarEntry{"DogCar2", "Cars/DogCar2", Voice::BigDog},
-    CarEntry{"DogCar3", "Cars/DogCar3", Voice::Puppy},    CarEntry{"DogCar4", "Cars/DogCar4", Voice::BigDog},
-    CarEntry{"DogCar6", "Cars/DogCar6", Voice::BigDog},   CarEntry{"DogCar8", "Cars/DogCar8", Voice::BigDog},
-    CarEntry{"DogCar10", "Cars/DogCar10", Voice::BigDog},
+    CarEntry{"DogCar1", "Cars/DogCar1", DriverVoice::BigDog},
+    CarEntry{"DogCar2", "Cars/DogCar2", DriverVoice::BigDog},
+    CarEntry{"DogCar3", "Cars/DogCar3", DriverVoice::Puppy},
+    CarEntry{"DogCar4", "Cars/DogCar4", DriverVoice::BigDog},
+    CarEntry{"DogCar6", "Cars/DogCar6", DriverVoice::BigDog},
+    CarEntry{"DogCar8", "Cars/DogCar8", DriverVoice::BigDog},
+    CarEntry{"DogCar10", "Cars/DogCar10", DriverVoice::BigDog},
 };
 constexpr std::array kCatCars = {
-    CarEntry{"CatCar1", "Memory/Cars/CatCar1", Voice::LadyCat},
-    CarEntry{"CatCar3", "Memory/Cars/CatCar3", Voice::BabyCat},
-    CarEntry{"CatCar4", "Memory/Cars/CatCar4", Voice::LadyCat},
-    CarEntry{"CatCar5", "Cars/DogCar5", Voice::BabyCat},
-    CarEntry{"CatCar7", "Cars/DogCar7", Voice::ScaryCat},
-    CarEntry{"CatCar9", "Cars/DogCar9", Voice::LadyCat},
+    CarEntry{"CatCar1", "Memory/Cars/CatCar1", DriverVoice::LadyCat},
+    CarEntry{"CatCar3", "Memory/Cars/CatCar3", DriverVoice::BabyCat},
+    CarEntry{"CatCar4", "Memory/Cars/CatCar4", DriverVoice::LadyCat},
+    CarEntry{"CatCar5", "Cars/DogCar5", DriverVoice::BabyCat},
+    CarEntry{"CatCar7", "Cars/DogCar7", DriverVoice::ScaryCat},
+    CarEntry{"CatCar9", "Cars/DogCar9", DriverVoice::LadyCat},
 };
 
 constexpr std::string_view kTemplateFolder = "Prefabs/Memory/";
@@ -51,18 +55,11 @@ std::string TemplatePath(const CarEntry& car) {
     return std::string(kTemplateFolder) + std::string(car.name);
 }
 
-void SetVoice(MemoryCar& car, Voice voice) {
-    car.isBigDog = voice == Voice::BigDog;
-    car.isBabyCat = voice == Voice::BabyCat;
-    car.isScaryCat = voice == Voice::ScaryCat;
-    car.isLadyCat = voice == Voice::LadyCat;
-}
-
 platform::SceneObject& BuildMemoryCar(platform::Engine& engine, const CarEntry& entry) {
     const platform::BuildScope scope(engine);
     platform::SceneObject& root = engine.CreateObject(std::string(entry.name));
     auto& car = root.AddComponent<MemoryCar>();
-    SetVoice(car, entry.voice);
+    core::SetDriverVoice(car, entry.voice);
     auto& sprites = platform::SpriteCache::Of(engine);
     const std::string folder = std::string(entry.art) + "/";
     for (std::string_view picture : kPictures)

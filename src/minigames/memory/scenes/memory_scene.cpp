@@ -1,9 +1,10 @@
 #include "minigames/memory/scenes/memory_scene.h"
 
-#include <algorithm>
 #include <array>
 #include <string>
 
+#include "core/backgrounds/theme_background.h"
+#include "core/settings/keys.h"
 #include "core/sound/sound_builders.h"
 #include "core/tools/screenshot_utility.h"
 #include "minigames/memory/game/memory_gameplay_manager.h"
@@ -27,8 +28,7 @@ using platform::Vector2;
 
 // Half the view's height: 10.8 units from top to bottom, so 1 world unit is 100 canvas units.
 constexpr float kViewHalfHeight = 5.4f;
-// The table's own picture, and the size it is drawn for: its natural 19.2 × 10.8 units.
-constexpr const char* kTablePicture = "ThemeBackgrounds/Home";
+// The table's own picture is drawn at least at its natural 19.2 × 10.8 units.
 constexpr Vector2 kBackgroundSize{19.2f, 10.8f};
 constexpr std::array<const char*, 4> kCovers = {"Memory/Covers/Stars", "Memory/Covers/Paws",
                                                 "Memory/Covers/Bones", "Memory/Covers/Hearts"};
@@ -43,15 +43,12 @@ platform::Camera& BuildCamera(platform::Engine& engine) {
     return camera;
 }
 
-// Drawn to cover the whole view at any screen shape, cut at the edges rather than stretched.
 platform::SpriteRenderer& BuildBackground(platform::Engine& engine, float viewHalfWidth) {
     platform::SceneObject& object = engine.CreateObject("Background");
     auto& picture = object.AddComponent<platform::SpriteRenderer>();
-    picture.SetSprite(kTablePicture);
+    picture.SetSprite(core::ThemeBackgroundPath(core::defaults::RandomBgMemory));
     picture.SetSortingLayerName("Background");
-    const float cover =
-        std::max(2 * viewHalfWidth / kBackgroundSize.x, 2 * kViewHalfHeight / kBackgroundSize.y);
-    picture.size = kBackgroundSize * cover;
+    picture.size = core::CoveringSize(kBackgroundSize, {2 * viewHalfWidth, 2 * kViewHalfHeight});
     return picture;
 }
 

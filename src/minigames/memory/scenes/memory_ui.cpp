@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/coins/coin_badge.h"
 #include "minigames/memory/game/memory_gameplay_manager.h"
 #include "minigames/pause/minigame_pause.h"
 #include "platform/scene/engine.h"
@@ -10,7 +11,6 @@
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/selectable.h"
-#include "platform/ui/text.h"
 
 namespace minigames::memory {
 
@@ -18,15 +18,12 @@ namespace {
 
 using platform::Vector2;
 
-constexpr platform::Color kInk = platform::Color::Hex(0x2b2b3a);
 constexpr platform::Color kGold = platform::Color::Hex(0xffc928);
 constexpr float kMargin = 30;
 // Big enough for a toddler's finger; the layouts keep the cards below it.
 constexpr float kBackSize = 170;
-// The counter is the hub's coin badge (360 × 140): its coin, where coins land, and its number.
-constexpr Vector2 kBadgeSize{360, 140};
-constexpr Vector2 kBadgeCoin{-110, 6};
-constexpr Vector2 kBadgeNumber{58, -4};
+// The counter, the coin badge every screen shows, in the top-right corner.
+constexpr Vector2 kBadgeCentre = core::CoinBadgeCentreInTheCorner(kMargin);
 constexpr Vector2 kBarSize{640, 140};
 constexpr float kFillHeight = 56;
 // From the bar's left edge: the gold fill inside the bar's picture, and the coin over its left end.
@@ -46,20 +43,6 @@ platform::Image& Picture(platform::SceneObject& object, std::string_view sprite)
     image.fit = platform::ImageFit::Contain;
     image.raycastTarget = false;
     return image;
-}
-
-platform::SceneObject& BuildCoinCounter(platform::Transform& canvas) {
-    platform::SceneObject& counter =
-        Element(canvas, "CoinCollector", {1, 1}, {-kMargin, -kMargin}, kBadgeSize, {1, 1});
-    Picture(counter, "UI/CoinBadge");
-    platform::SceneObject& count =
-        Element(counter.transform(), "CoinCount", {0.5f, 0.5f}, kBadgeNumber, {220, 100});
-    auto& text = count.AddComponent<platform::Text>();
-    text.fontSize = 64;
-    text.color = kInk;
-    text.raycastTarget = false;
-    Element(counter.transform(), "CoinLanding", {0.5f, 0.5f}, kBadgeCoin, {100, 100});
-    return counter;
 }
 
 platform::RectTransform& BuildRewardBar(platform::Transform& canvas) {
@@ -96,7 +79,7 @@ MemoryUi BuildMemoryUi(platform::Engine& engine) {
     // A gamepad's focus goes round the cards and its start button pauses (the pause panel leads out).
     ui.backButton->navigable = false;
 
-    ui.coinCollector = &BuildCoinCounter(canvas.transform());
+    ui.coinCollector = &core::AddCoinBadge(canvas, kBadgeCentre);
     ui.progressImage = &BuildRewardBar(canvas.transform());
     AddMinigamePause(engine, canvas.transform());
     return ui;

@@ -25,8 +25,9 @@ using platform::Vector2;
 constexpr float kWheelRadius = 0.5f;
 constexpr Vector2 kBackWheel{-0.85f, 0.5f};
 constexpr Vector2 kFrontWheel{0.85f, 0.5f};
-// The arrow floats above the driver's head.
-constexpr Vector2 kStartMarkerAt{0.1f, 2.55f};
+// The arrow floats just above the driver's head (the tallest drivers reach 2.4) and bobs up 0.2
+// (the "RaceCar" animation), staying below 3.5: within the car's own lane of the race.
+constexpr Vector2 kStartMarkerAt{0.1f, 2.75f};
 constexpr Vector2 kStartMarkerSize{0.8f, 0.96f};
 constexpr int kBodyOrder = 10, kWheelOrder = 11, kMarkerOrder = 12;
 constexpr std::string_view kDefaultLayer = "Player";

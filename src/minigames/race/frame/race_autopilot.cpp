@@ -13,9 +13,6 @@ std::string RaceAutopilotRecord::Summary() const {
     char line[256];
     if (!finished) {
         std::snprintf(line, sizeof line, "autopilot: %s did not finish (car at x %.1f)", scene.c_str(), carX);
-    } else if (coins == 0) {
-        std::snprintf(line, sizeof line, "autopilot: %s finished in place %d; the podium had not paid yet",
-                      scene.c_str(), place);
     } else {
         std::snprintf(line, sizeof line, "autopilot: %s finished in place %d with %d coins", scene.c_str(),
                       place, coins);

@@ -17,7 +17,7 @@ struct RaceAutopilotRecord {
     std::string scene;
     bool finished = false;  // the player's car crossed the line
     int place = 0;
-    int coins = 0;  // what the podium paid; 0 until it has
+    int coins = 0;  // what the finish banked
     float carX = 0;
 
     // "autopilot: RaceScene finished in place 2 with 50 coins", or "... did not finish (car at x 88.2)".

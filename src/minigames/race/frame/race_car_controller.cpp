@@ -202,6 +202,12 @@ platform::Routine RaceCarController::ChangeSpriteSpeed() {
     animationRoutine = StartRoutine(ChangeSpriteNormal());
 }
 
+platform::Routine RaceCarController::ChangeSpriteHit() {
+    ShowFace(RaceCar::kFaceJump);
+    co_await platform::Seconds(kObstacleSeconds);
+    ShowFace(RaceCar::kFaceNormal);
+}
+
 void RaceCarController::ShowFace(int face) {
     if (thisSpriteRenderer && carSprites[static_cast<std::size_t>(face)])
         thisSpriteRenderer->SetSprite(carSprites[static_cast<std::size_t>(face)]);

@@ -100,6 +100,8 @@ class RaceCarController : public platform::Component {
     platform::Routine ChangeSpriteJump();
     platform::Routine ChangeSpriteNormal();
     platform::Routine ChangeSpriteSpeed();
+    // The bumped driver's face, surprised for as long as the car stands, as in the run.
+    platform::Routine ChangeSpriteHit();
     platform::Routine SpeedPickedUp();
     platform::Routine ResetSpeed(float seconds);
     platform::Routine ResetSpeedRoutine();

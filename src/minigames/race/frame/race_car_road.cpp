@@ -78,6 +78,7 @@ void RaceCarController::HitObstacle(platform::Collider& obstacle) {
     currSpeed = 0;
     canJump = false;
     Show(dizzyEffect, true);
+    StartFaceRoutine(ChangeSpriteHit());
     RestartEffectTimer(kObstacleSeconds);
 }
 

@@ -30,8 +30,9 @@ constexpr void (core::SoundManagerRace::*kCountSounds[])() = {
     &core::SoundManagerRace::PlayThreeSound, &core::SoundManagerRace::PlayTwoSound,
     &core::SoundManagerRace::PlayOneSound, &core::SoundManagerRace::PlayGoSound};
 
-void PlayRaceSound(void (core::SoundManagerRace::*play)()) {
-    if (auto* sounds = core::SoundManagerRace::instance.get()) (sounds->*play)();
+template <typename... Args>
+void PlayRaceSound(void (core::SoundManagerRace::*play)(Args...), Args... args) {
+    if (auto* sounds = core::SoundManagerRace::instance.get()) (sounds->*play)(args...);
 }
 
 template <typename T>
@@ -195,12 +196,10 @@ void RaceGameplayController::FinishLineCrossed(RaceCarController& raceCar) {
     SwitchOffMinigamePause(engine());
     playerPlace = finishCrossed;
     ShowPlaceNumber(kPlayerLane, playerPlace);
-    if (playerPlace == 1) {
-        StartRoutine(FirstPlace());
-    } else {
-        if (auto* sounds = core::SoundManager::instance.get()) sounds->PlayClappingSound();
-        StartRoutine(ShowEndDialog());
-    }
+    BankReward();
+    // Each place its own sound, none of them sad: a big cheer for a win, a warm "well done" else.
+    PlayRaceSound(&core::SoundManagerRace::PlayPlaceSound, playerPlace);
+    StartRoutine(playerPlace == 1 ? FirstPlace() : ShowEndDialog());
 }
 
 void RaceGameplayController::ShowPlaceNumber(int lane, int place) {

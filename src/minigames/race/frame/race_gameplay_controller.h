@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/coins/banked_reward.h"
 #include "platform/base/math.h"
 #include "platform/render/sprite.h"
 #include "platform/scene/component.h"
@@ -25,8 +26,8 @@ class RaceCarController;
 // The race scene's manager. On creation it puts the player's chosen car model and two other models
 // into the three cars, dresses every lane's obstacles at random and spreads the speed pick-ups. From
 // the first frame it counts down and starts the cars and the camera; it records the order in which
-// the cars cross the finish line, and once the player's car has crossed, shows the podium panel with
-// the place, the reward (stored at once) and its coin flights, and fireworks for a win.
+// the cars cross the finish line; the moment the player's car crosses it banks the place's reward
+// and starts the podium panel with the place, the reward and its coin flights, and fireworks for a win.
 class RaceGameplayController : public platform::Component {
   public:
     // Places pay 90, 50 and 20 coins, with 15, 10 and 5 coin flights leaving 0.05 s apart.
@@ -65,7 +66,7 @@ class RaceGameplayController : public platform::Component {
     platform::Handle<platform::SceneObject> coinStartPosition;
     int finishCrossed = 0;
     int playerPlace = 1;
-    // What the podium paid, 0 until it has (the autopilot's report reads it).
+    // The reward of the child's place, banked in the frame the car crosses the line; 0 before.
     int coinsWon = 0;
 
     void Awake() override;
@@ -88,6 +89,8 @@ class RaceGameplayController : public platform::Component {
     platform::Routine ShowEndDialog();
     // The moment the podium panel appears, with the player's car on it.
     void ShowEndPanel();
+    // Stores the place's reward at once: the podium and its coin flights only show what is kept.
+    void BankReward();
 
     void BindButtons();
     void CopyCarModels();
@@ -96,6 +99,8 @@ class RaceGameplayController : public platform::Component {
     void ShowPlaceNumber(int lane, int place);
     void ShowButtons(bool shown);
     static void Show(const platform::Handle<platform::SceneObject>& object, bool shown);
+
+    core::BankedReward reward_;
 };
 
 }  // namespace minigames::race

@@ -1,15 +1,15 @@
-// The end of a race for the player: clapping, fireworks for a win, then the podium panel with the
-// place, the reward and its coins flying into the counter.
+// The end of a race for the player: the place's own sound (a big cheer for a win, a warm "well done"
+// for the others) and fireworks for a win, then the podium panel with the place's cup and medal, the
+// reward and its coins flying into the counter.
 #include <algorithm>
 #include <string>
 
-#include "core/coins/coin_count.h"
 #include "core/coins/tagged_coin_flight.h"
+#include "core/effects/fireworks.h"
 #include "core/playtime/play_time.h"
 #include "core/sound/sound_manager.h"
 #include "core/sound/sound_manager_race.h"
 #include "minigames/race/frame/race_gameplay_controller.h"
-#include "platform/motion/particle_system.h"
 #include "platform/scene/engine.h"
 #include "platform/store/settings_store.h"
 #include "platform/ui/canvas.h"
@@ -23,28 +23,21 @@ namespace {
 // A winner watches the fireworks first; the others wait this long for the panel (seconds).
 constexpr float kPanelDelay = 3;
 constexpr float kPlaceDelay = 0.5f, kCoinsDelay = 1;
-constexpr float kFireworksDelay = 3, kFireworkGap = 0.6f;
-constexpr int kFireworkSounds = 5;
 constexpr int kCoinIconChild = 1, kCoinTotalChild = 0;
+
+void PlayFireworkBang() {
+    if (auto* sounds = core::SoundManagerRace::instance.get()) sounds->PlayFireworkSound();
+}
 
 }  // namespace
 
 platform::Routine RaceGameplayController::FirstPlace() {
-    if (auto* sounds = core::SoundManager::instance.get()) sounds->PlayClappingSound();
     co_await PlayFireworks();
     StartRoutine(ShowEndDialog());
 }
 
 platform::Routine RaceGameplayController::PlayFireworks() {
-    co_await platform::Seconds(kFireworksDelay);
-    if (finishParticles) {
-        finishParticles->Stop();
-        finishParticles->Play();
-    }
-    for (int i = 0; i < kFireworkSounds; ++i) {
-        if (i > 0) co_await platform::Seconds(kFireworkGap);
-        if (auto* sounds = core::SoundManagerRace::instance.get()) sounds->PlayFireworkSound();
-    }
+    co_await core::PlayFireworkShow(finishParticles, PlayFireworkBang);
 }
 
 platform::Routine RaceGameplayController::ShowEndDialog() {
@@ -59,10 +52,7 @@ platform::Routine RaceGameplayController::ShowEndDialog() {
 
     Show(uiCoins, true);
     if (coinsText) coinsText->gameObject().SetActive(true);
-    const int reward = kRewards[place - 1];
-    if (coinsText) coinsText->text = " X " + std::to_string(reward);
-    const int total = core::AddToCoinCount(engine().Get<platform::SettingsStore>(), reward);
-    coinsWon = reward;
+    if (coinsText) coinsText->text = " X " + std::to_string(coinsWon);
 
     for (int flight = 0; flight < kCoinFlights[place - 1]; ++flight) {
         if (auto* sounds = core::SoundManager::instance.get()) sounds->PlayCoinSound();
@@ -73,11 +63,16 @@ platform::Routine RaceGameplayController::ShowEndDialog() {
     if (uiCoins && uiCoins->transform().childCount() > kCoinTotalChild) {
         if (auto* count =
                 uiCoins->transform().GetChild(kCoinTotalChild)->gameObject().GetComponent<platform::Text>())
-            count->text = std::to_string(total);
+            count->text = std::to_string(reward_.Land(engine().Get<platform::SettingsStore>(), coinsWon));
     }
     ShowButtons(true);
     // The reward has landed: a natural break, where a day's play that has reached its limit ends.
     core::ShowRestScreenIfTimeIsUp(engine());
+}
+
+void RaceGameplayController::BankReward() {
+    coinsWon = kRewards[std::clamp(playerPlace, 1, 3) - 1];
+    reward_.Bank(engine().Get<platform::SettingsStore>(), coinsWon);
 }
 
 void RaceGameplayController::ShowEndPanel() {

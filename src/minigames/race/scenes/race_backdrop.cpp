@@ -19,10 +19,11 @@ using platform::Vector2;
 
 constexpr platform::Color kSky = platform::Color::Hex(0x8fd3f4);
 
-// A strip of three equal tiles. Each is wider than any screen shows (24 units, 14 of them either
-// side of the camera on a 21:9 screen), so with the camera kept between the outer two by the strip's
-// recycling the view is always covered. The strip follows `parallaxSpeed` of the camera's travel: the
-// far hills nearly keep up with it, the grandstands half, the road not at all.
+// A strip of three equal tiles, 24 units wide each. A 43:18 screen shows 17.9 units either side of
+// the camera: recycling a tile once the camera comes within kStripViewZone of an outer tile's middle
+// keeps the view covered on every screen up to 20 units either side. The strip follows
+// `parallaxSpeed` of the camera's travel: the far hills nearly keep up with it, the grandstands half,
+// the road not at all.
 struct StripLook {
     const char* name;
     const char* sprite;
@@ -31,11 +32,12 @@ struct StripLook {
     float parallaxSpeed;
 };
 constexpr StripLook kStrips[] = {
-    {"Hills", "Race/Hills", "Background", 1.4f, 0.85f},
-    {"Stands", "Race/Stands", "Parallax", 1.6f, 0.5f},
+    {"Hills", "Race/Hills", "Background", course::kRoadTop - 0.5f, 0.85f},
+    {"Stands", "Race/Stands", "Parallax", course::kRoadTop - 0.3f, 0.5f},
     {"Road", "Race/Road", "Ground", course::kRoadBottom, 0},
 };
 constexpr int kTilesPerStrip = 3;
+constexpr float kStripViewZone = 8;
 
 // Roadside decorations along the verge above the road, fixed in the world; each comes round again
 // beyond the right edge once it has left the view on the left.
@@ -43,6 +45,8 @@ constexpr float kVergeY = course::kRoadTop - 0.15f;
 constexpr float kFirstDecorationX = -12, kDecorationSpacing = 8;
 constexpr int kDecorationCount = 6;
 constexpr const char* kDecorations[] = {"Race/Tree", "Race/Bush"};
+// Three quarters of their own size, so that a tree's crown stays within the strip of sky.
+constexpr float kDecorationScale = 0.75f;
 
 void BuildStrip(platform::Engine& engine, const StripLook& look) {
     platform::SceneObject& strip = engine.CreateObject(look.name);
@@ -61,6 +65,7 @@ void BuildStrip(platform::Engine& engine, const StripLook& look) {
     auto& effect = strip.AddComponent<RaceParallaxEffect>();
     effect.parallaxSpeed = look.parallaxSpeed;
     effect.parallax = look.parallaxSpeed != 0;
+    effect.viewZone = kStripViewZone;
 }
 
 void BuildDecorations(platform::Engine& engine) {
@@ -69,7 +74,9 @@ void BuildDecorations(platform::Engine& engine) {
         platform::SceneObject& decoration = engine.CreateObject("Roadside");
         decoration.transform().SetLocalPosition({kFirstDecorationX + i * kDecorationSpacing, kVergeY, 0});
         auto& picture = decoration.AddComponent<platform::SpriteRenderer>();
-        picture.SetSprite(sprites.Load(kDecorations[i % 2]));
+        const platform::SpriteHandle sprite = sprites.Load(kDecorations[i % 2]);
+        if (sprite) picture.size = sprite->worldSize() * kDecorationScale;
+        picture.SetSprite(sprite);
         picture.SetSortingLayerName("Props");
         picture.pivot = {0.5f, 0};
         decoration.AddComponent<RaceParallaxEffectTrees>();

@@ -5,22 +5,26 @@
 #include "platform/base/math.h"
 
 // The race course, in world units: three lanes one behind the other, seen side on by an orthographic
-// camera whose view runs from 6 below to 6 above its height (y 0). The road picture's lanes are 2.4
-// deep; a car's tyres touch its lane 0.7 above the lane's lower edge.
+// camera whose view runs from 7.5 below to 7.5 above its height (y 0). The road picture's lanes are
+// 4 deep; a car's tyres touch its lane 0.5 above the lane's lower edge.
 namespace minigames::race::course {
 
-inline constexpr float kCameraHalfHeight = 6;
+inline constexpr float kCameraHalfHeight = 7.5f;
 inline constexpr float kCameraDistance = 10;
 // Before the race the camera shows the start spot a little left of the view's middle; the follow
 // camera takes over from there.
 inline constexpr float kCameraStartX = 3;
 
-// Where each lane's cars roll, top lane first: the road picture's lanes put the cars 2.4 apart, so a
-// car at the top of its 1.5 jump stays clear of the lane above.
-inline constexpr std::array<float, 3> kLaneY = {-0.4f, -2.8f, -5.2f};
+// Where each lane's cars roll, top lane first. A car is up to 2.4 tall and jumps 1.5, so with lanes 4
+// apart a car at the top of its jump, the arrow over it before the start and the stars over a dizzy
+// driver all stay below the tyres of the car in the lane above: nothing of one car covers another.
+inline constexpr float kLaneSpacing = 4;
+inline constexpr float kBottomLaneY = -6.875f;  // a binary fraction: a jump lands on it exactly
+inline constexpr std::array<float, 3> kLaneY = {kBottomLaneY + 2 * kLaneSpacing, kBottomLaneY + kLaneSpacing,
+                                                kBottomLaneY};
 // The road picture's lower edge lies this far below the bottom lane's cars, just under the view.
-inline constexpr float kRoadBottom = -6.3f;
-inline constexpr float kRoadTop = kRoadBottom + 8.2f;
+inline constexpr float kRoadBottom = kLaneY[2] - 0.9f;
+inline constexpr float kRoadTop = kRoadBottom + 13;
 
 // Every car stands at the same spot before the race and drives to the finish line.
 inline constexpr float kStartX = 0;

@@ -27,7 +27,8 @@ constexpr Vector2 kPickupBoxSize{0.8f, 1.6f};
 constexpr Vector2 kPickupBoxOffset{0, 0.9f};
 constexpr Vector2 kPickupSize{1, 1};
 // Effects on a car object, from the point under its middle.
-constexpr Vector2 kDizzyAt{0.35f, 2.5f}, kDizzySize{1.6f, 0.71f};
+// The dizzy stars circle just over the tallest driver (2.4) and below the lane above (3.5).
+constexpr Vector2 kDizzyAt{0.2f, 2.4f}, kDizzySize{2, 0.89f};
 constexpr Vector2 kSpeedLinesAt{-2.1f, 0.75f}, kSpeedLinesSize{1.4f, 0.96f};
 
 // The finish line reaches across every lane and well above a jump; its stripe matches the road.

@@ -1,6 +1,7 @@
 #include <string>
 
-#include "core/effects/particle_burst.h"
+#include "core/coins/coin_badge.h"
+#include "core/effects/fireworks.h"
 #include "menus/scenes/widgets.h"
 #include "minigames/pause/minigame_pause.h"
 #include "minigames/race/frame/race_gameplay_controller.h"
@@ -25,16 +26,19 @@ constexpr float kCountdownSize = 340;
 constexpr const char* kCountdownSteps[] = {"Three", "Two", "One", "Go"};
 constexpr const char* kCountdownSprites[] = {"Race/Count3", "Race/Count2", "Race/Count1", "Race/CountGo"};
 
-// The coin counter is the hub's coin badge (360 × 140), as far from the top-right corner as the back
-// button is from the top-left one (40).
-constexpr Vector2 kCoinCounterCentre{1920 - 40 - 180, 1080 - 40 - 70};
+// The coin counter is the hub's coin badge, as far from the top-right corner as the back button is
+// from the top-left one (40).
+constexpr Vector2 kCoinCounterCentre = core::CoinBadgeCentreInTheCorner(40);
 
-// The podium panel and what it holds, in the panel's own 1100 × 820 layout: the car and its reward on
-// the left, the podium with the place's medal on the right, the two buttons along the bottom edge.
+// The podium panel and what it holds, in the panel's own 1100 × 820 layout: the place's cup on its top
+// edge, the car and its reward on the left, the podium with the place's medal on the right, the two
+// buttons along the bottom edge.
 constexpr Vector2 kPanelCentre{960, 520};
 constexpr Vector2 kPanelSize{1100, 820};
 constexpr Vector2 kCarCentre{320, 480}, kCarSize{400, 300};
 constexpr Vector2 kPodiumCentre{790, 340}, kPodiumSize{380, 248};
+// Each place has its own cup, standing on the panel's top edge.
+constexpr Vector2 kTrophyCentre{550, 784}, kTrophySize{400, 260};
 // The medal stands on the lit step of its place, in the podium's own layout.
 constexpr Vector2 kMedalOverStep[3] = {{190, 284}, {74, 227}, {306, 194}};
 constexpr Vector2 kPanelMedalSize{130, 163};
@@ -44,17 +48,14 @@ constexpr float kRewardFontSize = 96;
 constexpr float kPanelButtonSize = 190;
 constexpr Vector2 kMenuCentre{420, 90}, kReplayCentre{680, 90};
 
-// Fireworks over the finish, in canvas units: a burst in the middle and one either side.
-struct Burst {
-    Vector2 offset;  // from the first burst, which stands at kFireworksCentre
-    const char* sprite;
-    platform::Color colour;
-};
+// Fireworks over the finish, in canvas units: a burst in the middle and one either side, from the
+// middle one's place.
 constexpr Vector2 kFireworksCentre{960, 820};
-constexpr Burst kBursts[] = {
-    {{0, 0}, "Effects/Spark", platform::Color::Hex(0xffd23f)},
-    {{-520, -120}, "Effects/Star", platform::Color::Hex(0xff8fb0)},
-    {{520, -100}, "Effects/Spark", platform::Color::Hex(0x6fd6ff)},
+constexpr platform::ParticleSystem::Burst kFireworkTimes[] = {{0, 60}, {0.8f, 50}, {1.6f, 60}};
+const core::FireworkBurst kFireworkBursts[] = {
+    {{0, 0}, "Effects/Spark", platform::Color::Hex(0xffd23f), kFireworkTimes},
+    {{-520, -120}, "Effects/Star", platform::Color::Hex(0xff8fb0), kFireworkTimes},
+    {{520, -100}, "Effects/Spark", platform::Color::Hex(0x6fd6ff), kFireworkTimes},
 };
 constexpr core::BurstLook kFireworkLook{
     .duration = 2.4f,
@@ -81,22 +82,10 @@ void BuildCountdown(platform::SceneObject& canvas, RaceGameplayController& race)
     race.countdownText = countdown;
 }
 
-// The first burst keeps its place on the canvas at any screen shape; the others ride along with it.
+// The middle burst keeps its place on the canvas at any screen shape; the others ride along with it.
 void BuildFireworks(platform::SceneObject& canvas, RaceGameplayController& race) {
-    platform::ParticleSystem* first = nullptr;
-    for (const Burst& burst : kBursts) {
-        platform::SceneObject* object = nullptr;
-        if (!first) {
-            object = &menus::AddElement(canvas, "Fireworks", kFireworksCentre, {10, 10});
-        } else {
-            object = &canvas.engine().CreateObject("Firework", &first->transform());
-            object->transform().SetLocalPosition({burst.offset.x, burst.offset.y, 0});
-        }
-        auto& particles = core::AddParticleBurst(*object, burst.sprite, burst.colour,
-                                                 {{0, 60}, {0.8f, 50}, {1.6f, 60}}, kFireworkLook);
-        if (!first) first = &particles;
-    }
-    race.finishParticles = first;
+    race.finishParticles = &core::AddFireworks(
+        menus::AddElement(canvas, "Fireworks", kFireworksCentre, {10, 10}), kFireworkBursts, kFireworkLook);
 }
 
 // Buttons and pictures the race shows when it is time: every one starts hidden.
@@ -115,13 +104,18 @@ void BuildPanel(platform::SceneObject& canvas, RaceGameplayController& race) {
             menus::AddImage(panel, "Car" + std::to_string(car), sprite, kCarCentre, kCarSize, kPanelSize)));
     }
     for (int place = 1; place <= 3; ++place) {
+        const std::string number = std::to_string(place);
+        platform::SceneObject& shown =
+            menus::AddElement(panel, "Place" + number, kPanelSize / 2, kPanelSize, kPanelSize);
         platform::SceneObject& podium =
-            menus::AddImage(panel, "Place" + std::to_string(place), "Race/Podium" + std::to_string(place),
-                            kPodiumCentre, kPodiumSize, kPanelSize);
-        menus::AddImage(podium, "Medal", "Race/Medal" + std::to_string(place), kMedalOverStep[place - 1],
-                        kPanelMedalSize, kPodiumSize);
-        podium.AddComponent<platform::Animator>().controller = "PanelPop";
-        race.placesEndPanel.emplace_back(Hidden(podium));
+            menus::AddImage(shown, "Podium", "Race/Podium" + number, kPodiumCentre, kPodiumSize, kPanelSize);
+        menus::AddImage(podium, "Medal", "Race/Medal" + number, kMedalOverStep[place - 1], kPanelMedalSize,
+                        kPodiumSize);
+        platform::SceneObject& trophy =
+            menus::AddImage(shown, "Trophy", "Race/Trophy" + number, kTrophyCentre, kTrophySize, kPanelSize);
+        for (platform::SceneObject* popping : {&podium, &trophy})
+            popping->AddComponent<platform::Animator>().controller = "PanelPop";
+        race.placesEndPanel.emplace_back(Hidden(shown));
     }
     platform::SceneObject& coin =
         menus::AddImage(panel, "Coin", "UI/Coins/Coin1", kCoinCentre, kCoinSize, kPanelSize);
@@ -153,7 +147,7 @@ void BuildRaceUi(platform::Engine& engine, RaceGameplayController& race) {
     // Held to the screen's corner, so that it stays whole on a 4:3 screen too.
     menus::PinToCorner(race.backButton->gameObject(), {0, 1}, menus::kBackCentre,
                        {menus::kBackSize, menus::kBackSize});
-    race.uiCoins = menus::AddCoinBadgePicture(canvas, kCoinCounterCentre);
+    race.uiCoins = core::AddCoinBadge(canvas, kCoinCounterCentre);
     // A gamepad's face buttons jump and its start button pauses (the pause panel leads out).
     race.backButton->navigable = false;
     BuildCountdown(canvas, race);

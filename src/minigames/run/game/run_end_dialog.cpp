@@ -2,8 +2,8 @@
 // the reward and the coins flying into the counter.
 #include <string>
 
-#include "core/coins/coin_count.h"
 #include "core/coins/tagged_coin_flight.h"
+#include "core/effects/fireworks.h"
 #include "core/playtime/play_time.h"
 #include "core/sound/sound_manager.h"
 #include "core/sound/sound_manager_race.h"
@@ -36,6 +36,10 @@ platform::SceneObject* ChildOf(const platform::Handle<platform::SceneObject>& ob
     return &parent->transform().GetChild(index)->gameObject();
 }
 
+void PlayFireworkBang() {
+    if (auto* sounds = core::SoundManagerRace::instance.get()) sounds->PlayFireworkSound();
+}
+
 // Stopped and played again from the start, with the systems under it.
 void Restart(platform::ParticleSystem* particles) {
     if (!particles) return;
@@ -52,6 +56,9 @@ void RunGameplayController::FinishLineCrossed() {
     gameFinished = true;
     gameStarted = false;
     ShowClock();  // the clock's last word is the time the panel shows
+    // Kept from this frame on: the panel, its stars and the coin flights only show what is banked.
+    rating = RateRunTime(timer);
+    reward_.Bank(engine().Get<platform::SettingsStore>(), rating.coins);
     if (auto* sounds = core::SoundManager::instance.get()) sounds->PlayClappingSound();
     StartRoutine(ShowEndDialog());
 }
@@ -67,9 +74,7 @@ platform::Routine RunGameplayController::ShowEndDialog() {
     co_await platform::Seconds(kPanelPause);
 
     ShowIfPresent(uiCoins, true);
-    rating = RateRunTime(timer);
     if (platform::Text* caption = coinsText.get()) caption->text = rating.caption;
-    const int total = core::AddToCoinCount(engine().Get<platform::SettingsStore>(), rating.coins);
 
     for (int star = 0; star < rating.stars; ++star) {
         const auto index = static_cast<std::size_t>(star);
@@ -92,7 +97,8 @@ platform::Routine RunGameplayController::ShowEndDialog() {
         co_await platform::Seconds(kCoinGap);
     }
     if (platform::SceneObject* count = ChildOf(uiCoins, 0)) {
-        if (auto* text = count->GetComponent<platform::Text>()) text->text = std::to_string(total);
+        if (auto* text = count->GetComponent<platform::Text>())
+            text->text = std::to_string(reward_.Land(engine().Get<platform::SettingsStore>(), rating.coins));
     }
     ShowButton(menuButton, true);
     ShowButton(replayButton, true);
@@ -111,12 +117,7 @@ void RunGameplayController::ShowCompletedPanel() {
 }
 
 platform::Routine RunGameplayController::PlayFireworks() {
-    co_await platform::Seconds(kFireworksDelay);
-    Restart(finishParticles.get());
-    for (int bang = 0; bang < kFireworkSounds; ++bang) {
-        if (bang > 0) co_await platform::Seconds(kFireworkGap);
-        if (auto* sounds = core::SoundManagerRace::instance.get()) sounds->PlayFireworkSound();
-    }
+    co_await core::PlayFireworkShow(finishParticles, PlayFireworkBang);
 }
 
 void RunGameplayController::BoneCollected(platform::Vector3 pos) {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/coins/banked_reward.h"
 #include "minigames/run/game/run_rating.h"
 #include "platform/base/math.h"
 #include "platform/input/touch.h"
@@ -49,8 +50,6 @@ class RunGameplayController : public platform::Component {
     // An object's x within its row: this far before the row's distance mark, world units.
     static constexpr float kRowShiftMin = -15, kRowShiftMax = -5;
     static constexpr const char* kCoinTemplate = "Prefabs/Coins/Coin1UI";
-    static constexpr float kFireworksDelay = 3, kFireworkGap = 0.6f;
-    static constexpr int kFireworkSounds = 5;
     static constexpr float kPanelPause = 1, kStarPause = 1, kCoinGap = 0.05f;
 
     int stageLength = 600;
@@ -93,7 +92,7 @@ class RunGameplayController : public platform::Component {
     float swipeTreshold = 20;  // pixels
     float timer = 0;
     std::string minutes, seconds;
-    // What the finished run earned; set when its stars begin to show.
+    // What the finished run earned, banked in the frame the car crossed the finish line.
     RunRating rating;
 
     void Awake() override;
@@ -134,6 +133,7 @@ class RunGameplayController : public platform::Component {
     platform::Routine ShowEndDialog();
     platform::Routine PlayFireworks();
 
+    core::BankedReward reward_;
     long shownWholeSeconds_ = -1;  // the clock text is rewritten only when this changes
     std::vector<platform::Handle<platform::SpriteRenderer>> carPictures_;  // re-layered on lane changes
 };

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "core/coins/coin_badge.h"
+#include "core/effects/fireworks.h"
 #include "core/effects/particle_burst.h"
 #include "core/settings/car_numbers.h"
 #include "menus/scenes/widgets.h"
@@ -53,9 +55,24 @@ constexpr float kPanelFontSize = 90;
 constexpr Vector2 kMenuCentre{360, 120};
 constexpr Vector2 kReplayCentre{640, 120};
 constexpr float kPanelButtonSize = 190;
-// The fireworks burst high in the middle and, lower, to either side of it.
+// The fireworks burst high in the middle and, lower, to either side of it: five bangs, one with each
+// firework sound (0.6 s apart), in the middle of the sky, then on either side.
 constexpr Vector2 kFireworksCentre{960, 800};
-constexpr float kFireworksSpread = 560, kFireworksSideDrop = -40;
+constexpr platform::ParticleSystem::Burst kMiddleTimes[] = {{0, 50}, {1.2f, 50}, {2.4f, 50}};
+constexpr platform::ParticleSystem::Burst kSideTimes[] = {{0.6f, 60}, {1.8f, 60}};
+const core::FireworkBurst kFireworkBursts[] = {
+    {{0, 0}, "Effects/Star", platform::Color::White(), kMiddleTimes},
+    {{-560, -40}, "Effects/Spark", platform::Color::Hex(0xff5fb0), kSideTimes},
+    {{560, -40}, "Effects/Spark", platform::Color::Hex(0x31c6f2), kSideTimes},
+};
+constexpr core::BurstLook kFireworkLook{
+    .duration = 3,
+    .lifetime = {1, 1.6f},
+    .speed = {260, 560},
+    .size = {60, 100},
+    .sizeAtEnd = 0.5f,
+    .gravity = {0, -300},
+};
 
 platform::Image& Decoration(platform::SceneObject& object) {
     auto& image = *object.GetComponent<platform::Image>();
@@ -88,9 +105,8 @@ platform::SceneObject& BuildHand(platform::SceneObject& canvas) {
 }
 
 platform::SceneObject& BuildCoinCounter(platform::SceneObject& canvas, int coinBalance) {
-    platform::SceneObject& badge = menus::AddCoinBadgePicture(canvas, menus::kBadgeCentre);
-    badge.transform().GetChild(0)->gameObject().GetComponent<platform::Text>()->text =
-        std::to_string(coinBalance);
+    platform::SceneObject& badge = core::AddCoinBadge(canvas, menus::kBadgeCentre);
+    core::CoinBadgeCount(badge).text = std::to_string(coinBalance);
     badge.SetActive(false);
     return badge;
 }
@@ -129,30 +145,6 @@ void BuildPanel(platform::SceneObject& canvas, RunUi& ui) {
     ui.endPanel = &panel;
 }
 
-// Five bangs, one with each firework sound (0.6 s apart): in the middle of the sky, then on either side.
-// The two sides are children of the middle one, so playing it plays them all.
-platform::ParticleSystem& BuildFireworks(platform::SceneObject& canvas) {
-    constexpr core::BurstLook kLook{
-        .duration = 3,
-        .lifetime = {1, 1.6f},
-        .speed = {260, 560},
-        .size = {60, 100},
-        .sizeAtEnd = 0.5f,
-        .gravity = {0, -300},
-    };
-    platform::SceneObject& middle = menus::AddElement(canvas, "Fireworks", kFireworksCentre, {0, 0});
-    platform::ParticleSystem& root = core::AddParticleBurst(middle, "Effects/Star", platform::Color::White(),
-                                                            {{0, 50}, {1.2f, 50}, {2.4f, 50}}, kLook);
-    for (const float side : {-1.0f, 1.0f}) {
-        platform::SceneObject& object =
-            canvas.engine().CreateObject(side < 0 ? "FireworksLeft" : "FireworksRight", &middle.transform());
-        object.transform().SetLocalPosition({side * kFireworksSpread, kFireworksSideDrop, 0});
-        core::AddParticleBurst(object, "Effects/Spark", platform::Color::Hex(side < 0 ? 0xff5fb0 : 0x31c6f2),
-                               {{0.6f, 60}, {1.8f, 60}}, kLook);
-    }
-    return root;
-}
-
 platform::ParticleSystem& BuildSparkle(platform::SceneObject& canvas) {
     constexpr core::BurstLook kLook{
         .duration = 0.5f,
@@ -182,7 +174,8 @@ RunUi BuildRunUi(platform::Engine& engine, int coinBalance) {
     ui.timerText->text = "0 : 00";
 
     ui.hand = &BuildHand(canvas);
-    ui.fireworks = &BuildFireworks(canvas);
+    ui.fireworks = &core::AddFireworks(menus::AddElement(canvas, "Fireworks", kFireworksCentre, {0, 0}),
+                                       kFireworkBursts, kFireworkLook);
     BuildPanel(canvas, ui);
     ui.coins = &BuildCoinCounter(canvas, coinBalance);
     ui.sparkle = &BuildSparkle(canvas);

@@ -27,9 +27,9 @@ constexpr float kCameraDepth = -10;
 // that the car drives on the left and the road ahead fills the screen.
 constexpr float kCameraLead = 7.5f;
 
-// The race's road tile (24 × 8.2 units): a grass verge and a kerb along its top (0.6 units), three
-// lanes 2.4 units deep, the cars' tyres 0.7 units above a lane's lower edge. It stands on the view's
-// bottom edge.
+// The road tile (24 × 8.2 units), drawn as the race's with lanes for one car: a grass verge and a kerb
+// along its top (0.6 units), three lanes 2.4 units deep, the car's tyres 0.7 units above a lane's
+// lower edge. It stands on the view's bottom edge.
 constexpr Vector2 kRoadTile{24, 8.2f};
 constexpr float kRoadTileY = -kViewHalfHeight + kRoadTile.y / 2;
 constexpr float kRoadTop = kRoadTileY + kRoadTile.y / 2;
@@ -96,7 +96,7 @@ void BuildScenery(platform::Engine& engine) {
         AddPicture(plant, decoration.sprite, "Parallax", 0, {0.5f, 0});
         plant.AddComponent<race::RaceParallaxEffectTrees>();
     }
-    BuildStrip(engine, "Road", "Race/Road", kRoadTileY, kRoadTile.x, left, kRoadTiles, "Ground", 0);
+    BuildStrip(engine, "Road", "Run/Road", kRoadTileY, kRoadTile.x, left, kRoadTiles, "Ground", 0);
 }
 
 platform::SceneObject& BuildEffect(platform::Engine& engine, platform::Transform& holder,
@@ -136,7 +136,7 @@ RunCarController& BuildCarHolder(platform::Engine& engine, float laneLine) {
 void BuildFinish(platform::Engine& engine) {
     platform::SceneObject& finish = engine.CreateObject(std::string(RunCarController::kFinishName));
     finish.transform().SetLocalPosition({RunWorld::kFinishX, kRoadTileY, 0});
-    AddPicture(finish, "Race/FinishStripe", "Ground", 1);
+    AddPicture(finish, "Run/FinishStripe", "Ground", 1);
     auto& trigger = finish.AddComponent<platform::BoxCollider>();
     trigger.SetSize(kFinishBox);
     trigger.SetTrigger(true);

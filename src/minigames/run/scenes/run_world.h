@@ -19,9 +19,12 @@ class RunCarController;
 // far hills and roadside trees, the car holder in the bottom lane and the finish line. World units,
 // y up; the camera looks at y 0.
 struct RunWorld {
-    // The car's speed at normal pace. A run of 550 units then takes about 69 s, so a child who meets
-    // no obstacle earns the three stars below 71 s, and each bump (about 4 s lost) costs time.
-    static constexpr float kCarSpeed = 8;
+    // The car's speed at normal pace. A clean run of 550 units takes about 46 s and a bump loses about
+    // 3.3 s (3.6 s standing, less the knock-back's glide ahead), so a child still earns the three stars
+    // (below 71 s) with seven bumps, and one who only swipes once into the middle lane and meets every
+    // obstacle there (7 on an average road, 13 on the worst road of a hundred) still earns two (below
+    // 91 s).
+    static constexpr float kCarSpeed = 12;
     static constexpr float kFinishX = 550;  // beyond the last row of road objects (535)
     static constexpr float kCarStartX = 0;
 

@@ -1,5 +1,6 @@
 #include "minigames/wash/car/car_holder_washing.h"
 
+#include "core/sound/driver_voice.h"
 #include "core/sound/sound_manager.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/scene/engine.h"
@@ -39,13 +40,7 @@ void CarHolderWashing::Show(int sprite) {
 
 platform::Routine CarHolderWashing::ChangeSpriteAccSpd() {
     Show(engine().random().Range(0, kActionSpriteCount));
-    if (auto* sounds = core::SoundManager::instance.get()) {
-        if (isBigDog) {
-            sounds->PlayDogBigSound();
-        } else {
-            sounds->PlayDogPuppySound();
-        }
-    }
+    core::PlayDriverVoice(core::DriverVoiceOf(*this));
     co_await platform::NextFrame();
     StartRoutine(ChangeSpriteNormal());
 }

@@ -12,9 +12,9 @@ class SpriteRenderer;
 
 namespace minigames::wash {
 
-// The washed car's reactions on the stand: an action picture and a bark when a step has paid its
-// coins, three hops with jump sounds in the finale. It only swaps the body's picture and plays sounds;
-// the car's movements are the animator's ("Jump", "DriveAway").
+// The washed car's reactions on the stand: an action picture and the driver's voice when a step has
+// paid its coins, three hops with jump sounds in the finale. It only swaps the body's picture and plays
+// sounds; the car's movements are the animator's ("Jump", "DriveAway").
 class CarHolderWashing : public platform::Component {
   public:
     // carSprites: entries 0 to 2 are action pictures (1 is the jump picture), entry 3 the normal one.
@@ -27,12 +27,17 @@ class CarHolderWashing : public platform::Component {
     static constexpr int kHops = 3;
 
     std::vector<platform::SpriteHandle> carSprites;
+    // The driver's voice, as the levels give it: the first flag set in the order big dog, scary cat,
+    // baby cat, lady cat; none set is the puppy.
     bool isBigDog = false;
+    bool isScaryCat = false;
+    bool isBabyCat = false;
+    bool isLadyCat = false;
     platform::Handle<platform::SpriteRenderer> thisSpriteRenderer;
 
     void Awake() override;
 
-    // An action picture and the driver's bark.
+    // An action picture and the driver's voice.
     void CarAnimate();
     // Three hops, each with its jump sound.
     void Jump3();

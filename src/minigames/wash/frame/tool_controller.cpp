@@ -67,7 +67,9 @@ void ToolController::Release() {
     if (!toolActive) ReportStepDone();
     if (auto* sounds = ToolSounds()) {
         sounds->StopLoopSound();
-        sounds->PlayEndSound(toolType);
+        // Under the pause panel the game stands still and keeps quiet: a finger lifted there
+        // puts the tool down without a sound.
+        if (engine().time().timeScale() != 0) sounds->PlayEndSound(toolType);
     }
 }
 

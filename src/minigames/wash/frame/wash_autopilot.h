@@ -17,7 +17,7 @@ class WashingController;
 struct WashAutopilotRecord {
     int car = 0;            // the washed car's number, 1 to 10
     int stepsFinished = 0;  // steps paid for
-    int coins = 0;          // coins landed in the counter
+    int coins = 0;          // coins banked
     bool washed = false;    // the finale began
     int nextCar = 0;        // the next visit's car, once it came; 0 before
 

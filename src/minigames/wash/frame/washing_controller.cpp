@@ -1,6 +1,6 @@
 #include "minigames/wash/frame/washing_controller.h"
 
-#include "core/coins/coin_count.h"
+#include "core/backgrounds/theme_background.h"
 #include "core/coins/coin_flight.h"
 #include "core/playtime/play_time.h"
 #include "core/settings/keys.h"
@@ -96,15 +96,10 @@ void WashingController::Awake() {
 }
 
 void WashingController::ShowBackground() {
-    const std::string theme =
-        Settings(engine()).GetString(core::keys::RandomBgWashing, core::defaults::RandomBgWashing);
-    if (theme == core::defaults::RandomBgWashing) return;
-    // The resource lookup refuses anything but a plain picture name, so a stored value cannot reach
-    // outside the pictures; a missing picture leaves the scene's own.
     auto* renderer = backgroundRenderer.get();
     if (!renderer) return;
-    if (platform::SpriteHandle picture =
-            platform::SpriteCache::Of(engine()).Load("ThemeBackgrounds/" + theme))
+    if (platform::SpriteHandle picture = core::StoredMinigameBackground(engine(), core::keys::RandomBgWashing,
+                                                                        core::defaults::RandomBgWashing))
         renderer->SetSprite(std::move(picture));
 }
 
@@ -178,8 +173,8 @@ void WashingController::LoadSceneOnClick(const std::string& scene) {
 }
 
 void WashingController::UpdateCoins(platform::SceneObject& coinUI) {
-    const int coins = core::AddToCoinCount(Settings(engine()), 1);
-    if (auto* text = coinText.get()) text->text = std::to_string(coins);
+    const int shown = reward_.Land(Settings(engine()), 1);
+    if (auto* text = coinText.get()) text->text = std::to_string(shown);
     engine().Destroy(coinUI);
 }
 

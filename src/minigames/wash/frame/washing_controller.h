@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/coins/banked_reward.h"
 #include "platform/render/sprite.h"
 #include "platform/scene/component.h"
 #include "platform/scene/handle.h"
@@ -23,9 +24,9 @@ class ToolController;
 
 // Runs one visit of the car wash: copies a car onto the stand (never the previous visit's), scatters
 // the leaves and dirt spots over it, shows each step's tool in turn, measures the step's progress on
-// the bar, pays five coins between steps, and after the seventh step plays the finale and loads the
-// scene again for the next car. The tools only report contacts (ToolHit, ToolExited) and ask to move
-// on (NextState).
+// the bar, banks five coins the moment a step is done and flies them into the counter between steps,
+// and after the seventh step plays the finale and loads the scene again for the next car. The tools
+// only report contacts (ToolHit, ToolExited) and ask to move on (NextState).
 class WashingController : public platform::Component {
   public:
     // A full bar: 480 reference units, five units of work of 96 in the leaf and dirt steps.
@@ -79,7 +80,7 @@ class WashingController : public platform::Component {
     // The finished step's tool was let go of: pay the step and go on.
     void NextState();
     void LoadSceneOnClick(const std::string& scene);
-    // A flying coin arrived at the counter.
+    // A flying coin arrived at the counter, which counts it (it was banked with its step).
     void UpdateCoins(platform::SceneObject& coinUI);
 
     // The tool of a step, or null.
@@ -102,8 +103,8 @@ class WashingController : public platform::Component {
     void PrepareSpawns();
     void ResetProgress();
     void SetProgressWidth(float width);
-    // The step is done: its tool's colliders go off (the nozzle's too when asked) and it stops being
-    // active, so that letting go of it moves the wash on.
+    // The step is done: its coins are banked, its tool's colliders and grip go off (the nozzle's
+    // collider too when asked) and it stops being active, so that letting go of it moves the wash on.
     void CompleteStep(ToolController* tool, bool withChildCollider);
     void ArmStep(int state);
     void TreatFoamSpot(platform::SceneObject& spot);
@@ -131,6 +132,7 @@ class WashingController : public platform::Component {
     bool stepArmed_ = false;
     bool finishPlayed_ = false;
     int stepsFinished_ = 0;
+    core::BankedReward reward_;
 };
 
 }  // namespace minigames::wash

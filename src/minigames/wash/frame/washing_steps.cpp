@@ -13,6 +13,8 @@
 #include "platform/physics/polygon_collider.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/scene/engine.h"
+#include "platform/store/settings_store.h"
+#include "platform/ui/press_area.h"
 #include "platform/ui/rect_transform.h"
 
 namespace minigames::wash {
@@ -284,9 +286,13 @@ platform::Routine WashingController::CheckProgress(int otherProgressInt) {
 }
 
 void WashingController::CompleteStep(ToolController* tool, bool withChildCollider) {
+    // The step is won in this frame, so its coins are banked now: leaving during the reward, or the
+    // game ending any other way, keeps them; the flights between steps only count them up.
+    if (!stepComplete_) reward_.Bank(engine().Get<platform::SettingsStore>(), kCoinsPerStep);
     stepComplete_ = true;
     if (!tool) return;
     SetBoxEnabled(tool->gameObject(), false);
+    if (auto* grip = tool->GetComponent<platform::PressArea>()) grip->SetEnabled(false);
     const platform::Transform& t = tool->transform();
     if (withChildCollider && t.childCount() > 0) SetBoxEnabled(t.GetChild(0)->gameObject(), false);
     tool->toolActive = false;

@@ -5,6 +5,7 @@
 
 #include "core/effects/particle_burst.h"
 #include "core/settings/car_numbers.h"
+#include "core/sound/driver_voice.h"
 #include "minigames/wash/car/car_holder_washing.h"
 #include "minigames/wash/scenes/wash_layout.h"
 #include "platform/audio/audio.h"
@@ -58,11 +59,6 @@ const std::vector<Vector2> kBodyOutline = {{-1.35f, -0.75f}, {1.35f, -0.75f}, {1
 
 std::string ArtFolder(int carNumber) {
     return "Cars/DogCar" + std::to_string(carNumber) + "/";
-}
-
-// The puppy (3) and the three cats (5, 7, 9) speak in the small voice; the others are big dogs.
-bool IsBigDog(int carNumber) {
-    return carNumber % 2 == 0 || carNumber == 1;
 }
 
 platform::SceneObject& Child(platform::Engine& engine, platform::SceneObject& parent, std::string name,
@@ -180,7 +176,7 @@ platform::SceneObject& BuildWashCar(platform::Engine& engine, int carNumber) {
     platform::SceneObject& car = engine.CreateObject("WashCar" + std::to_string(carNumber));
     car.transform().SetLocalScale({layout::kCarScale, layout::kCarScale, 1});
     auto& holder = car.AddComponent<CarHolderWashing>();
-    holder.isBigDog = IsBigDog(carNumber);
+    core::SetDriverVoice(holder, core::DriverVoiceOfCar(carNumber));
     car.AddComponent<platform::Animator>().controller = "WashCar";
     // It arrives with its engine running; the first tool's appearance stops it, the finale restarts it.
     auto& engineSound = car.AddComponent<platform::AudioSource>();

@@ -20,7 +20,8 @@ inline constexpr platform::Vector3 kStandPosition{0, -3.45f, 0};
 inline constexpr platform::Vector2 kStandSize{11, 1.4f};
 // The tools wait at this height; their x is set at the right edge of the view.
 inline constexpr float kToolRestY = 0.2f;
-// The background covers the view up to a screen 2.2 times as wide as it is high.
+// The background's size on a 16:9 screen, a little beyond the view on every side; wider screens
+// draw it larger.
 inline constexpr platform::Vector2 kBackgroundSize{22.4f, 12.6f};
 
 }  // namespace minigames::wash::layout

@@ -13,6 +13,7 @@
 #include "platform/physics/rigid_body.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/scene/engine.h"
+#include "platform/ui/press_area.h"
 
 namespace minigames::wash {
 
@@ -22,6 +23,9 @@ using platform::Vector2;
 
 constexpr std::string_view kToolLayer = "Foreground";
 constexpr int kToolOrder = 10;
+// A press this near the tool's middle picks it up, at every screen shape: a small child's fingertip
+// and the slack of its aim (canvas units, 1080 to the screen's height).
+constexpr float kGripCanvasUnits = 160;
 
 // How one tool's child effect looks: what it throws, which way (degrees) and how much.
 struct Spray {
@@ -34,8 +38,9 @@ struct Spray {
     float growth;  // size at the end of a particle's life
 };
 
-// One tool: its picture and grip, and, for the four that spray, the contact area of the spray on
-// the first child (world units from the tool's middle, which is where the finger holds it).
+// One tool: its picture and its box (its own contact area, and where a press takes it beyond the
+// 160 × 160 canvas units around its middle), and, for the four that spray, the contact area of the
+// spray on the first child (world units from the tool's middle, which is where the finger holds it).
 struct ToolLook {
     const char* name;
     const char* sprite;
@@ -163,6 +168,8 @@ void BuildTools(platform::Engine& engine, WashingController& controller) {
         picture.SetSortingLayerName(kToolLayer);
         picture.sortingOrder = kToolOrder;
         Trigger(tool, look.grip);
+        // A small hand takes the tool anywhere near its middle, whatever the shape its contacts need.
+        tool.AddComponent<platform::PressArea>().size = {kGripCanvasUnits, kGripCanvasUnits};
         // Box2D pairs no two bodies that both stand still, and every target is static: the tool's own
         // body, dynamic but weightless, is what makes its contacts arrive.
         auto& carried = tool.AddComponent<platform::RigidBody>();

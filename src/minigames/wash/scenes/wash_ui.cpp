@@ -1,6 +1,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/coins/coin_badge.h"
 #include "core/effects/particle_burst.h"
 #include "minigames/pause/minigame_pause.h"
 #include "minigames/wash/frame/washing_controller.h"
@@ -11,7 +12,6 @@
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/selectable.h"
-#include "platform/ui/text.h"
 
 namespace minigames::wash {
 
@@ -26,11 +26,8 @@ constexpr float kBackSize = 190;
 constexpr Vector2 kBarFrameSize{640, 130};
 constexpr float kBarWindowLeft = 118;
 constexpr float kBarFillHeight = 62;
-// The coin counter is the hub's coin badge: the count on its right, the coin on its left.
-constexpr Vector2 kBadgeSize{360, 140};
-constexpr Vector2 kBadgeNumberCentre{238, 74};
-constexpr Vector2 kBadgeCoinCentre{70, 72};
-constexpr platform::Color kInk = platform::Color::Hex(0x2b2b3a);
+// The coin counter, the coin badge every screen shows, in the top-right corner.
+constexpr Vector2 kBadgeCentre = core::CoinBadgeCentreInTheCorner(kMargin);
 
 platform::SceneObject& Element(platform::Engine& engine, std::string name, platform::Transform& parent,
                                Vector2 anchor, Vector2 position, Vector2 size, Vector2 pivot) {
@@ -88,18 +85,7 @@ void BuildWashUi(platform::Engine& engine, WashingController& controller) {
     UiPicture(fill, "UI/Wash/BarFill").fit = platform::ImageFit::Stretch;
     controller.progressImage = platform::RectTransform::Of(fill);
 
-    platform::SceneObject& badge =
-        Element(engine, "CoinCollector", canvas, {1, 1}, {-kMargin, -kMargin}, kBadgeSize, {1, 1});
-    UiPicture(badge, "UI/CoinBadge");
-    const Vector2 numberAnchor{kBadgeNumberCentre.x / kBadgeSize.x, kBadgeNumberCentre.y / kBadgeSize.y};
-    auto& count = Element(engine, "Count", badge.transform(), numberAnchor, {}, {220, 100}, {0.5f, 0.5f})
-                      .AddComponent<platform::Text>();
-    count.fontSize = 64;
-    count.color = kInk;
-    count.raycastTarget = false;
-    const Vector2 coinAnchor{kBadgeCoinCentre.x / kBadgeSize.x, kBadgeCoinCentre.y / kBadgeSize.y};
-    Element(engine, "CoinTarget", badge.transform(), coinAnchor, {}, {10, 10}, {0.5f, 0.5f});
-    controller.coinCollector = badge;
+    controller.coinCollector = core::AddCoinBadge(canvasObject, kBadgeCentre);
     AddMinigamePause(engine, canvas);
 }
 

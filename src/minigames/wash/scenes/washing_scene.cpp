@@ -1,6 +1,8 @@
 #include "minigames/wash/scenes/washing_scene.h"
 
+#include "core/backgrounds/theme_background.h"
 #include "core/settings/car_numbers.h"
+#include "core/settings/keys.h"
 #include "core/sound/sound_builders.h"
 #include "core/tools/screenshot_utility.h"
 #include "minigames/wash/frame/wash_gamepad.h"
@@ -8,6 +10,7 @@
 #include "minigames/wash/scenes/wash_car_templates.h"
 #include "minigames/wash/scenes/wash_layout.h"
 #include "minigames/wash/scenes/wash_parts.h"
+#include "platform/input/input.h"
 #include "platform/render/camera.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/scene/engine.h"
@@ -27,8 +30,9 @@ void BuildBackdrop(platform::Engine& engine, WashingController& controller) {
     platform::SceneObject& background = engine.CreateObject("Background");
     background.transform().SetLocalPosition({layout::kCameraPosition.x, layout::kCameraPosition.y, 0});
     auto& picture = background.AddComponent<platform::SpriteRenderer>();
-    picture.SetSprite("ThemeBackgrounds/Yard");
-    picture.size = layout::kBackgroundSize;
+    picture.SetSprite(core::ThemeBackgroundPath(core::defaults::RandomBgWashing));
+    const float viewHeight = 2 * layout::kCameraHalfHeight;
+    picture.size = core::CoveringSize(layout::kBackgroundSize, {viewHeight * camera.aspect(), viewHeight});
     picture.SetSortingLayerName("Background");
     controller.backgroundRenderer = picture;
 
@@ -41,6 +45,9 @@ void BuildBackdrop(platform::Engine& engine, WashingController& controller) {
 }
 
 void BuildWashingScene(platform::Engine& engine, WashingState startingState) {
+    // One finger holds a tool and any other is set aside until it lifts, however the wash was entered
+    // (the minigames page leaves multi-touch off, a start from the scene table leaves it on).
+    if (auto* input = engine.TryGet<platform::Input>()) input->SetMultiTouchEnabled(false);
     // Started directly (--scene) there is no sound singleton or screenshot key from the menus yet; a
     // second copy removes itself and leaves the first in charge.
     core::AddSoundManager(engine);
