@@ -130,6 +130,8 @@ void FillSettingsSection(platform::SceneObject& section) {
                 Translate("Each switch works at once and is kept for next time."));
         return;
     }
+    // TRANSLATORS: a switch of the parents' page on a computer: when on, a child cannot quit the game
+    // or leave its full screen without the grown-ups' question; the line under it says so.
     section.AddComponent<KeepGameOpenSwitch>().toggle =
         *addRow("KeepOpen", Translatable("Keep the game open"), rows[2], 22);
     auto& note = AddBody(section, "KeepOpenNote", {500, rows[2] - 40}, {600, 60},
