@@ -48,7 +48,7 @@ class WorldView {
     float orthographicHalfHeight_ = 0;
     bool orthographic_ = false;
     float nearClip_ = 0;
-    float halfWidthPixels_ = 0, halfHeightPixels_ = 0, aspect_ = 1;
+    float halfWidthPixels_ = 0, halfHeightPixels_ = 0;
 };
 
 // Something drawn in the world pass, sorted among the sprites: sprite renderers, ground meshes,
