@@ -119,9 +119,11 @@ void ParentalGate::DrawQuestion() {
         secondNo = random.Range(kSmallestFactor, kLargestFactor + 1);
         result = firstNo * secondNo;
     } while (result < 10);
-    // TRANSLATORS: the parental gate's question, a multiplication the grown-up answers on a number pad
-    // beside it; write the sign as your country's schools do (x, × or ·).
-    if (auto* text = equation.get()) text->text = platform::TranslateFormatted("{} x {} =", firstNo, secondNo);
+    if (auto* text = equation.get()) {
+        // TRANSLATORS: the parental gate's question, a multiplication the grown-up answers on a number
+        // pad beside it; write the sign as your country's schools do (x, × or ·).
+        text->text = platform::TranslateFormatted("{} x {} =", firstNo, secondNo);
+    }
     typedCount_ = 0;
     answeredRight_ = false;
     ShowTyped();

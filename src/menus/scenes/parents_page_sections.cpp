@@ -116,8 +116,8 @@ void FillSettingsSection(platform::SceneObject& section) {
     const bool keepOpen = platform::Application::WindowControlsCanBeHeld();
     const float rows[] = {keepOpen ? 495.0f : 450.0f, keepOpen ? 330.0f : 260.0f, 165};
     const auto addRow = [&section](const char* name, const char* label, float height, float labelRaise = 0) {
-        auto& text =
-            AddBody(section, std::string(name) + "Label", {480, height + labelRaise}, {560, 100}, Translate(label));
+        auto& text = AddBody(section, std::string(name) + "Label", {480, height + labelRaise}, {560, 100},
+                             Translate(label));
         text.fontSize = 48;
         text.alignment = platform::TextAlignment::Left;
         return &AddToggle(section, std::string(name) + "Switch", "UI/Parents/SwitchOff",

@@ -66,7 +66,8 @@ platform::SceneObject& AddChoices(platform::SceneObject& canvas, RestScreenManag
     // A gamepad's focus starts on the choice that gives nothing away.
     // TRANSLATORS: a button on the rest screen: the child goes on resting, nothing changes.
     AddLabelledButton(card, "BackToRest", "UI/Parents/WideLink", kPlaces[3], kRestChoiceSize,
-                      platform::Translate("Back to rest"), Calls(rest, &RestScreenManager::HideChoices), kSectionSize)
+                      platform::Translate("Back to rest"), Calls(rest, &RestScreenManager::HideChoices),
+                      kSectionSize)
         .preferredFocus = true;
     panel.SetActive(false);
     return panel;
