@@ -57,10 +57,10 @@ TEST(CommandLineLanguage, IsMatchedLikeTheSystemsAndUnknownOnesLeaveEnglishWithA
     platform::StartTranslation(HILLHOP_CATALOG_DIR);
     core::StartLanguage(t.engine(), "de_AT");
     EXPECT_EQ(platform::CurrentLanguage(), "de");
-    EXPECT_STREQ(platform::Translate("Settings"), "Einstellungen");
+    EXPECT_STREQ(platform::Translate("Music"), "Musik");
     core::StartLanguage(t.engine(), "ja");
     EXPECT_EQ(platform::CurrentLanguage(), "en");
-    EXPECT_STREQ(platform::Translate("Settings"), "Settings");
+    EXPECT_STREQ(platform::Translate("Music"), "Music");
     EXPECT_EQ(t.log().Matching("no catalog speaks \"ja\"").size(), 1u);
     // The names go into a path only once they are a language's name and have a catalog.
     for (const char* name : {"../de", "de/../../x", "DE", "d"}) {
