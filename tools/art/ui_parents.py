@@ -62,22 +62,13 @@ def padlock(cx, cy, s, sw, body=GREY_BLUE):
     return out
 
 
-def tall_key(w, h, colour):
-    """A key of the number pad drawn taller than wide, with the rim and highlight of the square ones."""
-    sw = stroke_for(w)
-    depth, pad = w * 0.045, sw + 2
-    kw, kh, r = w - 2 * pad, h - 2 * pad - depth, (w - 2 * pad) * 0.27
-    return [rect(pad, pad + depth, kw, kh, r, fill=shade(colour, 0.72), stroke=OUTLINE, stroke_width=sw),
-            rect(pad, pad, kw, kh, r, fill=colour, stroke=OUTLINE, stroke_width=sw),
-            rect(pad + kw * 0.1, pad + kh * 0.04, kw * 0.8, kw * 0.2, kw * 0.1, fill=WHITE, opacity=0.28)]
-
-
 def make_gate():
     write("UI/Parents/GateCard", 1280, 880, card(1280, 880))
     write("UI/Parents/Lock", 150, 150, padlock(75, 62, 80, 5))
     body, _ = button_base(160, SLATE, square=True)
     write("UI/Parents/Key", 160, 160, body)
-    write("UI/Parents/KeyConfirm", 160, 350, tall_key(160, 350, "#3f6391") + check(80, 168, 34, 6))
+    confirm, _ = button_base(160, "#3f6391", square=True)
+    write("UI/Parents/KeyConfirm", 160, 160, confirm + check(80, 74, 34, 6))
     write("UI/Parents/AnswerBox", 130, 170, [rect(5, 5, 120, 160, 26, fill=WHITE, stroke=OUTLINE, stroke_width=5),
                                              rect(30, 136, 70, 8, 4, fill=MIST)])
     # A dot of the wait's ring: white, so that its lit and unlit states are one picture at two strengths.

@@ -34,10 +34,10 @@ class GateWait;
 // arrow, Enter or Escape, or a push of a gamepad's frame off the pad's edge is a wrong answer at once.
 // So a question is answered only when its first presses are the first digit, the second digit and
 // the tick, in that order, with nothing that counts between them (moves of the frame aside):
-// - Taps, holds and swipes (each counts where it went down): a digit key is 160 x 160 reference
-//   units and the tick 160 x 350, so a press anywhere lands on a given digit about one time in 60
-//   at 4:3 and on the tick one in 28: at worst about 1 in 80,000 per question (1 in 270,000 at 16:9,
-//   1 in 400,000 at 43:18). A child who only ever taps the card does it 1 in 38,000.
+// - Taps, holds and swipes (each counts where it went down): a digit key and the tick are each
+//   160 x 160 reference units, the least a child's target has, so a press anywhere lands on a given
+//   one about one time in 60 at 4:3: at worst about 1 in 180,000 per question (1 in 620,000 at 16:9,
+//   1 in 900,000 at 43:18). A child who only ever taps the card does it 1 in 85,000.
 // - Keys: of a whole keyboard's keys, two type each digit (top row and number pad) and two are
 //   Enter; nearly all the rest answer wrong: 1 in 78,000.
 // - A gamepad (and the arrow keys with Enter) presses the key its frame rests on. The frame starts on

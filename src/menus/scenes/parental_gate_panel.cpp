@@ -28,7 +28,7 @@ constexpr float kKeyRows[] = {340, 150};
 constexpr float kKeySize = 160;
 constexpr float kKeySpacing = 190;
 constexpr int kKeysPerRow = 5;
-constexpr platform::Vector2 kConfirmSize{kKeySize, kKeyRows[0] - kKeyRows[1] + kKeySize};
+constexpr platform::Vector2 kConfirmSize{kKeySize, kKeySize};
 constexpr platform::Vector2 kBoxSize{130, 170};
 constexpr float kDigitFontSize = 96;
 // The ring of the wait, as shares of its button's size.
