@@ -16,15 +16,15 @@ EM_JS(void, ShowSceneOnPage, (const char* name), {
 
 }  // namespace
 
-void PageStatus::FrameDrawn(const platform::Engine& engine) {
-    if (engine.sceneName() == shownScene_) return;
+void PageStatus::FrameDrawn(const platform::Engine& engine, bool loadedAScene) {
+    if (loadedAScene || engine.sceneName() == shownScene_) return;
     shownScene_ = engine.sceneName();
     ShowSceneOnPage(shownScene_.c_str());
 }
 
 #else
 
-void PageStatus::FrameDrawn(const platform::Engine&) {}
+void PageStatus::FrameDrawn(const platform::Engine&, bool) {}
 
 #endif
 

@@ -11,7 +11,8 @@ namespace app {
 // benchmark. The desktop game has no page, and this does nothing there.
 class PageStatus {
   public:
-    void FrameDrawn(const platform::Engine& engine);
+    // `loadedAScene`: the frame ended in a scene load, so what it drew was the scene before.
+    void FrameDrawn(const platform::Engine& engine, bool loadedAScene);
 
   private:
     std::string shownScene_;

@@ -141,9 +141,13 @@ bool RunOneFrame(platform::Engine& engine, const Options& options, FrameState& s
         }
         state.previous = now;
     }
+    const int loads = engine.sceneLoadCount();
     engine.RunFrame(frameSeconds);
     ++state.frame;
-    state.page.FrameDrawn(engine);
+    const bool loadedAScene = engine.sceneLoadCount() != loads;
+    // The time a load took is not played: the new scene's first frame is an ordinary one.
+    if (loadedAScene) state.previous = std::chrono::steady_clock::now();
+    state.page.FrameDrawn(engine, loadedAScene);
     if (engine.app().quitRequested()) return false;
     // A run bounded in frames never rests (its frames would stop coming), nor one the autopilots
     // play, which look at the clock in every frame.
@@ -245,6 +249,7 @@ int Run(const Options& options) {
     engine.LoadSceneNow(startScene);
 
     session->state.bound = FrameBound(options);
+    session->state.previous = std::chrono::steady_clock::now();
     session->state.headlessInRealTime =
         options.headless && std::string_view(engine.Get<platform::Audio>().backEndName()) != "silent";
     platform::RunFrames([session] { return RunOneFrame(session->engine, session->options, session->state); });

@@ -55,6 +55,7 @@ AudioClipHandle Audio::LoadClip(std::string_view name) {
         clip = std::make_shared<AudioClip>(std::string(name));
     }
     clips_.emplace(std::string(name), clip);
+    backend_->Prepare(clip);
     return clip;
 }
 

@@ -57,6 +57,11 @@ class AudioBackend {
     virtual void StopSource(std::uint64_t source) = 0;
     // Once a frame: voices that ended give their slots back. `now` is the engine's unscaled clock.
     virtual void Update(double now) = 0;
+    // Gives a clip just loaded what playing it needs on the device (its buffer) now, during the scene
+    // load, so that its first play in a frame costs no more than any other: a browser turns every
+    // sample of a buffer into its own format, which for the music alone took most of a frame of a
+    // slow tablet.
+    virtual void Prepare(const AudioClipHandle& /*clip*/) {}
     // Frees device memory of clips nothing else holds.
     virtual void ReleaseUnused() {}
     // While the game is in the background: one-shots stop at once and new ones are not started,

@@ -245,6 +245,10 @@ void OpenAlBackend::SetHeld(VoiceId voice, bool held) {
     }
 }
 
+void OpenAlBackend::Prepare(const AudioClipHandle& clip) {
+    if (clip && !clip->empty()) BufferFor(clip);
+}
+
 void OpenAlBackend::ReleaseUnused() {
     for (auto it = buffers_.begin(); it != buffers_.end();) {
         if (it->second.clip.expired()) {

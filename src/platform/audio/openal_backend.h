@@ -32,6 +32,7 @@ class OpenAlBackend final : public AudioBackend {
     void SetParameters(VoiceId voice, float gain, float pitch, bool loop) override;
     void StopSource(std::uint64_t source) override;
     void Update(double now) override;
+    void Prepare(const AudioClipHandle& clip) override;
     void ReleaseUnused() override;
     void SetSilenced(bool silenced) override;
     void SetHeld(VoiceId voice, bool held) override;

@@ -17,6 +17,11 @@ namespace platform {
 class WorkerPool {
   public:
     static constexpr int kMaxWorkers = 8;
+#ifdef __EMSCRIPTEN__
+    static constexpr bool kHasThreads = false;
+#else
+    static constexpr bool kHasThreads = true;
+#endif
     static constexpr double kIdleSeconds = 2;
 
     WorkerPool();

@@ -60,7 +60,12 @@ Display::Display(Engine& engine, DisplayOptions options) : engine_(engine), full
             software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
             vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0 && !software;
         }
-        SpriteCache::Of(engine).rasterJobs().inBackground = true;
+        RasterJobs& rasterJobs = SpriteCache::Of(engine).rasterJobs();
+        rasterJobs.inBackground = true;
+        const SDL_Surface* windowPixels = software ? SDL_GetWindowSurface(window_) : nullptr;
+        if (windowPixels && windowPixels->format->Amask == 0 && windowPixels->format->BytesPerPixel == 4) {
+            rasterJobs.opaqueFormat = windowPixels->format->format;
+        }
         browserCanvas_ = BrowserCanvas::ForPage(window_, software);
         // A page is as small as the browser shows it; only a desktop window has a smallest size.
         if (!browserCanvas_) SDL_SetWindowMinimumSize(window_, kMinimumWidth, kMinimumHeight);
@@ -208,12 +213,18 @@ void Display::OnSceneBuilt(Engine& engine) {
     renderer_->SetPreparing(false);
     SpriteCache::Of(engine).rasterJobs().FinishAll();
     // Drawn once unseen, so that what the first drawing of a picture costs (its texture, a text's
-    // letters) is spent here too; the next frame draws over it. Not in a browser page, whose canvas
-    // shows whatever its frame drew, presented or not.
-    if (browserCanvas_) return;
+    // letters) is spent here too; the next frame draws over it. Not in a browser page drawn by WebGL,
+    // whose canvas shows whatever its frame drew, presented or not; a page drawn in software shows
+    // only what is presented.
+    if (browserCanvas_ && !renderer_->software()) return;
     world.DrawFrame(*renderer_);
     SDL_RenderFlush(sdlRenderer_);
     renderer_->TakePictureHash();
+    // A page's first scene is presented here once too, unseen under the page's loading picture: the
+    // browser's first run of the script that copies a picture onto the canvas is several times
+    // slower than its later ones, and should not make the scene's first frame a stall.
+    if (browserCanvas_ && !presentedInPage_) SDL_RenderPresent(sdlRenderer_);
+    presentedInPage_ = true;
 }
 
 void Display::ReleaseUnusedResources() {

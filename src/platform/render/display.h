@@ -101,6 +101,7 @@ class Display final : public System {
     bool hidden_ = false;
     bool unfocused_ = false;  // another window has the keyboard: the player has turned away
     bool videoStarted_ = false;
+    bool presentedInPage_ = false;
 };
 
 }  // namespace platform

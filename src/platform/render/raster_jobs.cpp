@@ -2,6 +2,9 @@
 
 #include <SDL2/SDL_image.h>
 
+#include <algorithm>
+#include <chrono>
+
 #include "platform/base/log.h"
 #include "platform/render/raster_cache.h"
 #include "platform/render/sprite.h"
@@ -9,18 +12,29 @@
 namespace platform {
 namespace {
 
-bool IsOpaque(SDL_Surface* surface) {
+constexpr Uint32 kAlpha = 0xff000000u;
+
+Uint32* Row(SDL_Surface* surface, int y) {
+    return reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + y * surface->pitch);
+}
+
+// Whether every pixel of an ARGB8888 surface is opaque. A picture that fills its view box is opaque
+// but for the pixels of its last column and row that the view box's edge covers only in part, and
+// those are made whole (`vector`): it is then drawn without blending, several times faster in
+// software, and tiles side by side leave no seam where they meet.
+bool MakeOpaque(SDL_Surface* surface, bool vector) {
     if (SDL_LockSurface(surface) != 0) return false;
+    const int w = surface->w, h = surface->h;
+    const int insideW = vector && w > 1 ? w - 1 : w, insideH = vector && h > 1 ? h - 1 : h;
     bool opaque = true;
-    for (int y = 0; opaque && y < surface->h; ++y) {
-        const auto* row =
-            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
-        for (int x = 0; x < surface->w; ++x) {
-            if ((row[x] & 0xff000000u) != 0xff000000u) {
-                opaque = false;
-                break;
-            }
-        }
+    for (int y = 0; opaque && y < insideH; ++y) {
+        const Uint32* row = Row(surface, y);
+        opaque = std::all_of(row, row + insideW, [](Uint32 pixel) { return (pixel & kAlpha) == kAlpha; });
+    }
+    if (opaque) {
+        for (int y = 0; y < h; ++y) Row(surface, y)[w - 1] |= kAlpha;
+        Uint32* last = Row(surface, h - 1);
+        for (int x = 0; x < w; ++x) last[x] |= kAlpha;
     }
     SDL_UnlockSurface(surface);
     return opaque;
@@ -39,6 +53,7 @@ SDL_Surface* Decode(const RasterOrder& order) {
 }  // namespace
 
 MadeRaster MakeRaster(const RasterOrder& order, const RasterCache* disk) {
+    const auto start = std::chrono::steady_clock::now();
     MadeRaster made;
     made.contentHash = order.contentHash;
     SDL_Surface* surface = nullptr;
@@ -86,8 +101,10 @@ MadeRaster MakeRaster(const RasterOrder& order, const RasterCache* disk) {
         made.error = SDL_GetError();
         return made;
     }
-    made.opaque = IsOpaque(surface);
+    made.opaque = MakeOpaque(surface, order.vector);
     made.surface.reset(surface);
+    made.milliseconds =
+        std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - start).count();
     return made;
 }
 

@@ -33,6 +33,7 @@ struct MadeRaster {
     SurfacePtr surface;  // ARGB8888 of the size ordered; null when the file cannot be decoded
     bool opaque = false;
     bool rasterised = false;  // made from the SVG now, not read back from the disk cache
+    float milliseconds = 0;   // what making it took
     std::uint64_t contentHash = 0;
     std::string error;  // SDL's reason when there is no surface
 };
@@ -51,6 +52,13 @@ MadeRaster MakeRaster(const RasterOrder& order, const RasterCache* disk);
 // does not wait for one of a new size: it is ordered and drawn from the first frame after it is
 // made. Without (headless runs, tests), a raster a frame lacks is made at once on the main thread,
 // so that what is drawn never depends on the worker threads' timing.
+//
+// Where there are no worker threads (a browser page), what is ordered in the background is made in
+// the frame that orders it (`inTheFrame`), and a camera's zoom would stall a frame on every new size
+// of a large picture: a level's background took 25 ms each time at full speed, 100 ms on a processor
+// slowed fourfold. There a sprite orders a new size while another stands in only when its last
+// raster says the new one takes at most `longestInAFrameMs`; else the stand-in, stretched, serves
+// until the next scene load prepares the size drawn then.
 class RasterJobs {
   public:
     RasterJobs() = default;
@@ -60,6 +68,14 @@ class RasterJobs {
     RasterJobs& operator=(const RasterJobs&) = delete;
 
     bool inBackground = false;
+    bool inTheFrame = !WorkerPool::kHasThreads;
+    // The pixel format of the window a software renderer draws on (none otherwise): opaque pictures
+    // are turned into it for their textures, which SDL then copies, stretched or not, as plain
+    // pixels instead of converting every pixel of every copy.
+    Uint32 opaqueFormat = SDL_PIXELFORMAT_UNKNOWN;
+    // About what the frames of a level on a slow tablet have to spare, so that one sharper picture
+    // costs at most a frame.
+    float longestInAFrameMs = 12;
 
     // Where rasterised SVGs are kept between runs; null for nowhere.
     void SetDiskCache(std::shared_ptr<RasterCache> disk) { disk_ = std::move(disk); }

@@ -170,12 +170,48 @@ void Renderer::DrawTexture(SDL_Texture* texture, const SDL_Rect* source, const S
     const BlendForAlpha blend(texture, tint.a);
     const SDL_RendererFlip flip = Flip(options);
     if (options.rotation == 0 && flip == SDL_FLIP_NONE) {
+        if (software_) return CopyInside(texture, source, rect);
         SDL_RenderCopyF(sdl_, texture, source, &rect);
         return;
     }
     const SDL_FPoint centre{options.pivot.x * rect.w, options.pivot.y * rect.h};
     // SDL turns clockwise on screen.
     SDL_RenderCopyExF(sdl_, texture, source, &rect, -options.rotation, &centre, flip);
+}
+
+void Renderer::CopyInside(SDL_Texture* texture, const SDL_Rect* source, const SDL_FRect& rect) {
+    SDL_Rect from{0, 0, 0, 0};
+    if (source) {
+        from = *source;
+    } else if (SDL_QueryTexture(texture, nullptr, nullptr, &from.w, &from.h) != 0) {
+        return;
+    }
+    // Whole pixels, as the software renderer takes them.
+    const SDL_Rect to{static_cast<int>(rect.x), static_cast<int>(rect.y), static_cast<int>(rect.w),
+                      static_cast<int>(rect.h)};
+    const SDL_Rect output{0, 0, width_, height_};
+    SDL_Rect inside;
+    if (to.w <= 0 || to.h <= 0 || from.w <= 0 || from.h <= 0 || !SDL_IntersectRect(&to, &output, &inside))
+        return;
+    SDL_BlendMode blending = SDL_BLENDMODE_BLEND;
+    SDL_GetTextureBlendMode(texture, &blending);
+    if ((to.w == from.w && to.h == from.h) || SDL_RectEquals(&inside, &to) ||
+        blending != SDL_BLENDMODE_NONE) {
+        SDL_RenderCopyF(sdl_, texture, source, &rect);
+        return;
+    }
+    // The source's part under the inside, widened to whole source pixels: it lands within a source
+    // pixel of where the whole picture's copy would put it.
+    const double across = static_cast<double>(from.w) / to.w, down = static_cast<double>(from.h) / to.h;
+    const int left = from.x + static_cast<int>(std::floor((inside.x - to.x) * across));
+    const int right = from.x + static_cast<int>(std::ceil((inside.x + inside.w - to.x) * across));
+    const int top = from.y + static_cast<int>(std::floor((inside.y - to.y) * down));
+    const int bottom = from.y + static_cast<int>(std::ceil((inside.y + inside.h - to.y) * down));
+    const SDL_Rect part{left, top, std::min(right, from.x + from.w) - left,
+                        std::min(bottom, from.y + from.h) - top};
+    const SDL_FRect onto{static_cast<float>(inside.x), static_cast<float>(inside.y),
+                         static_cast<float>(inside.w), static_cast<float>(inside.h)};
+    SDL_RenderCopyF(sdl_, texture, &part, &onto);
 }
 
 void Renderer::DrawTriangles(SDL_Texture* texture, const SDL_Vertex* vertices, int vertexCount,

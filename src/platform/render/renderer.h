@@ -72,6 +72,11 @@ class Renderer {
 
   private:
     bool BlitDirect(Sprite& sprite, const SDL_FRect& rect, const DrawOptions& options);
+    // An unturned copy in the software renderer, which scales a picture lying partly outside the
+    // output whole into a temporary picture, made and cleared for that one copy (a background wider
+    // than the screen, every frame): an opaque one is copied only as far as it shows. (A blended
+    // one is left to SDL, whose scaling with blending is slower than all of that.)
+    void CopyInside(SDL_Texture* texture, const SDL_Rect* source, const SDL_FRect& rect);
     void MixBytes(const void* data, std::size_t bytes);
     template <typename T>
     void Mix(const T& value) {

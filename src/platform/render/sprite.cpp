@@ -89,7 +89,7 @@ SDL_Surface* Sprite::ExactSurfaceFor(int width, int height, std::uint64_t frame)
     if (!raster && WantsExact(width, height, frame)) {
         // A stand-in is drawn through a texture until the raster made in the background comes.
         if (inBackground() && !rasters_.empty()) {
-            MakeLater(width, height);
+            if (AffordsNewSize(width, height)) MakeLater(width, height);
         } else {
             raster = Make(width, height);
         }
@@ -195,6 +195,12 @@ void Sprite::MakeLater(int width, int height) {
     }
 }
 
+bool Sprite::AffordsNewSize(int width, int height) const {
+    if (!jobs_ || !jobs_->inTheFrame) return true;
+    return millisecondsPerPixel_ * static_cast<float>(width) * static_cast<float>(height) <=
+           jobs_->longestInAFrameMs;
+}
+
 Sprite::Raster* Sprite::Make(int width, int height) {
     if (decodeFailed_) return nullptr;
     const RasterOrder order{file_, vector_, width, height, contentHash_};
@@ -207,7 +213,7 @@ Sprite::Raster* Sprite::FindOrMake(int width, int height) {
     if (Raster* raster = Find(width, height)) return raster;
     if (inBackground()) {
         if (Raster* standIn = Nearest(width, height)) {
-            MakeLater(width, height);
+            if (AffordsNewSize(width, height)) MakeLater(width, height);
             return standIn;
         }
     }
@@ -231,6 +237,9 @@ Sprite::Raster* Sprite::Nearest(int width, int height) {
 void Sprite::Receive(int width, int height, MadeRaster made) {
     std::erase(ordered_, std::pair<int, int>{width, height});
     if (contentHash_ == 0) contentHash_ = made.contentHash;
+    if (made.rasterised && made.surface) {
+        millisecondsPerPixel_ = made.milliseconds / static_cast<float>(made.surface->w * made.surface->h);
+    }
     if (!made.surface) {
         if (!decodeFailed_) log::Writef("Sprite {}: cannot draw {}: {}", path_, file_.string(), made.error);
         decodeFailed_ = true;
@@ -260,7 +269,15 @@ SDL_Texture* Sprite::TextureOf(Raster* raster, SDL_Renderer* renderer) {
         owner_ = renderer;
     }
     if (!raster->texture && raster->surface) {
-        raster->texture = SDL_CreateTextureFromSurface(renderer, raster->surface);
+        SDL_Surface* pixels = raster->surface;
+        const Uint32 windowFormat = jobs_ ? jobs_->opaqueFormat : Uint32{SDL_PIXELFORMAT_UNKNOWN};
+        if (raster->opaque && windowFormat != Uint32{SDL_PIXELFORMAT_UNKNOWN} &&
+            pixels->format->format != windowFormat) {
+            if (SDL_Surface* converted = SDL_ConvertSurfaceFormat(pixels, windowFormat, 0))
+                pixels = converted;
+        }
+        raster->texture = SDL_CreateTextureFromSurface(renderer, pixels);
+        if (pixels != raster->surface) SDL_FreeSurface(pixels);
         // Copying without blending is several times faster in software; fills and backgrounds are opaque.
         if (raster->texture) {
             SDL_SetTextureBlendMode(raster->texture,

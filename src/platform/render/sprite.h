@@ -91,6 +91,9 @@ class Sprite : public std::enable_shared_from_this<Sprite> {
     Raster* Make(int width, int height);
     // Orders the raster of that size, unless it is ordered already.
     void MakeLater(int width, int height);
+    // Whether a raster of that size may be ordered while another stands in: always, but where it
+    // would be made in this very frame (RasterJobs::inTheFrame) and take too long.
+    bool AffordsNewSize(int width, int height) const;
     // The raster of that size when there is one; else, with rasters made in the background and one
     // of another size to stand in, that one while the size asked for is made; else one made now.
     Raster* FindOrMake(int width, int height);
@@ -109,6 +112,7 @@ class Sprite : public std::enable_shared_from_this<Sprite> {
     bool decodeFailed_ = false;
     std::shared_ptr<RasterJobs> jobs_;
     std::uint64_t contentHash_ = 0;  // of the file, for the disk cache; 0 until a raster job knows it
+    float millisecondsPerPixel_ = 0;  // what rasterising the last raster took; 0 until one was
     std::vector<std::pair<int, int>> ordered_;  // sizes ordered from jobs_ and not received yet
     SDL_Renderer* owner_ = nullptr;             // the renderer the textures belong to
     std::vector<Raster> rasters_;
