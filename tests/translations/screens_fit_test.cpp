@@ -1,7 +1,8 @@
 // Every text of the grown-ups' screens, in every language the game speaks, fits its box at 4:3 and
 // at 43:18, shrunk at most to the share Text allows: the parents' page with its five sections and
-// the privacy policy, the more-apps page, the spin wheel's waiting card, and the gate over the rest
-// screen and the main menu.
+// the privacy policy, the more-apps page, the spin wheel's waiting card, the gate over the rest
+// screen and the main menu, and the rest screen's grown-ups' choice, with a whole day's play (the
+// longest count) on it and on the play-time tab.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -12,9 +13,11 @@
 #include "app/game/engine_setup.h"
 #include "app/game/install.h"
 #include "core/language/languages.h"
+#include "core/playtime/stored_play_time.h"
 #include "core/progress/user_data.h"
 #include "core/settings/keys.h"
 #include "menus/parents/parental_gate.h"
+#include "menus/rest/rest_screen_manager.h"
 #include "platform/language/translation.h"
 #include "platform/render/render_world.h"
 #include "platform/services/clock.h"
@@ -73,12 +76,17 @@ TEST_P(GrownUpsTexts, FitTheirBoxes) {
     auto& clock = t->Get<platform::Clock>();
     t->Get<platform::SettingsStore>().SetString(core::keys::SpinWheelDate,
                                                 clock.FormatGeneral(clock.Now() - std::chrono::hours(1)));
+    core::StoreTodaySeconds(t.engine(), 24 * 60 * 60);
     auto& ui = t->Get<platform::UiSystem>();
     for (const char* screen : kScreens) {
         ASSERT_TRUE(t->LoadSceneNow(screen));
         t.StepFrames(2);
         if (auto* gate = t->FindObjectOfType<menus::ParentalGate>(true)) {
             gate->GenerateEquationCall("ParentsPage");
+            t.StepFrames(2);
+        }
+        if (auto* rest = t->FindObjectOfType<menus::RestScreenManager>()) {
+            rest->ShowChoices();
             t.StepFrames(2);
         }
         int checked = 0;

@@ -1,13 +1,12 @@
 #include "menus/parents/parental_gate.h"
 
-#include <fmt/format.h>
-
 #include <utility>
 
 #include "core/sound/sound_manager.h"
 #include "menus/parents/gate_wait.h"
 #include "platform/base/log.h"
 #include "platform/input/input.h"
+#include "platform/language/translation.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/test_hooks.h"
 #include "platform/ui/selectable.h"
@@ -120,7 +119,11 @@ void ParentalGate::DrawQuestion() {
         secondNo = random.Range(kSmallestFactor, kLargestFactor + 1);
         result = firstNo * secondNo;
     } while (result < 10);
-    if (auto* text = equation.get()) text->text = fmt::format("{} x {} =", firstNo, secondNo);
+    if (auto* text = equation.get()) {
+        // TRANSLATORS: the parental gate's question, a multiplication the grown-up answers on a number
+        // pad beside it; write the sign as your country's schools do (x, × or ·).
+        text->text = platform::TranslateFormatted("{} x {} =", firstNo, secondNo);
+    }
     typedCount_ = 0;
     answeredRight_ = false;
     ShowTyped();

@@ -47,7 +47,7 @@ void AddSections(platform::SceneObject& page, ParentsPageManager& manager) {
     };
     // TRANSLATORS: the tabs of the parents' page; each fits a button about 12 letters wide.
     constexpr Section kSections[] = {{"About", Translatable("About")},
-                                     {"Settings", "Settings"},
+                                     {"Settings", Translatable("Settings")},
                                      {"PlayTime", Translatable("Play time")},
                                      {"Privacy", Translatable("Privacy")},
                                      {"Language", Translatable("Language")}};

@@ -101,7 +101,7 @@ void FillAboutSection(platform::SceneObject& section, ParentsPageManager& page) 
 }
 
 void FillSettingsSection(platform::SceneObject& section) {
-    AddHeading(section, "Settings");
+    AddHeading(section, Translate("Settings"));
     auto& controls = section.AddComponent<SoundSwitchControls>();
     struct Row {
         const char* name;
@@ -116,8 +116,8 @@ void FillSettingsSection(platform::SceneObject& section) {
     const bool keepOpen = platform::Application::WindowControlsCanBeHeld();
     const float rows[] = {keepOpen ? 495.0f : 450.0f, keepOpen ? 330.0f : 260.0f, 165};
     const auto addRow = [&section](const char* name, const char* label, float height, float labelRaise = 0) {
-        auto& text =
-            AddBody(section, std::string(name) + "Label", {480, height + labelRaise}, {560, 100}, Translate(label));
+        auto& text = AddBody(section, std::string(name) + "Label", {480, height + labelRaise}, {560, 100},
+                             Translate(label));
         text.fontSize = 48;
         text.alignment = platform::TextAlignment::Left;
         return &AddToggle(section, std::string(name) + "Switch", "UI/Parents/SwitchOff",
@@ -130,10 +130,12 @@ void FillSettingsSection(platform::SceneObject& section) {
                 Translate("Each switch works at once and is kept for next time."));
         return;
     }
+    // TRANSLATORS: a switch of the parents' page on a computer: when on, a child cannot quit the game
+    // or leave its full screen without the grown-ups' question; the line under it says so.
     section.AddComponent<KeepGameOpenSwitch>().toggle =
-        *addRow("KeepOpen", "Keep the game open", rows[2], 22);
+        *addRow("KeepOpen", Translatable("Keep the game open"), rows[2], 22);
     auto& note = AddBody(section, "KeepOpenNote", {500, rows[2] - 40}, {600, 60},
-                         "Leaving the game or full screen asks first.");
+                         Translate("Leaving the game or full screen asks first."));
     note.fontSize = 28;
     note.alignment = platform::TextAlignment::Left;
 }

@@ -1,5 +1,3 @@
-#include <fmt/format.h>
-
 #include <string>
 
 #include "core/playtime/play_time.h"
@@ -15,6 +13,7 @@
 #include "menus/scenes/widgets.h"
 #include "platform/audio/audio.h"
 #include "platform/audio/audio_source.h"
+#include "platform/language/translation.h"
 #include "platform/scene/engine.h"
 #include "platform/ui/image.h"
 #include "platform/ui/selectable.h"
@@ -34,8 +33,9 @@ platform::SceneObject& AddChoices(platform::SceneObject& canvas, RestScreenManag
     panel.AddComponent<platform::Image>().color = kGrownUpsShade;
     panel.AddComponent<IdleReturn>().onIdle = Calls(rest, &RestScreenManager::HideChoices);
     auto& card = AddImage(panel, "Card", "UI/Parents/SectionCard", {960, 540}, kSectionSize);
+    // TRANSLATORS: the heading of what a grown-up may choose once the day's play time is used up.
     AddText(card, "Heading", {kSectionSize.x / 2, 610}, {1200, 90}, 60, kSectionSize).text =
-        "Play a little longer?";
+        platform::Translate("Play a little longer?");
     rest.playedToday = AddText(card, "PlayedToday", {kSectionSize.x / 2, 490}, {1200, 80}, 40, kSectionSize);
 
     struct Choice {
@@ -43,12 +43,16 @@ platform::SceneObject& AddChoices(platform::SceneObject& canvas, RestScreenManag
         std::string label;
         int minutes;
     };
+    const auto moreMinutes = [](int minutes) {
+        // TRANSLATORS: a button of the grown-ups' choice on the rest screen: this many minutes of play
+        // from now on; it fits a wide button, about 24 letters a line.
+        return platform::TranslateCount("{} more minute", "{} more minutes", minutes);
+    };
     const Choice kChoices[] = {
-        {"TenMoreMinutes", fmt::format("{} more minutes", core::kMoreMinutesChoices[0]),
-         core::kMoreMinutesChoices[0]},
-        {"ThirtyMoreMinutes", fmt::format("{} more minutes", core::kMoreMinutesChoices[1]),
-         core::kMoreMinutesChoices[1]},
-        {"NoLimitToday", "No limit today", core::kNoLimitToday},
+        {"TenMoreMinutes", moreMinutes(core::kMoreMinutesChoices[0]), core::kMoreMinutesChoices[0]},
+        {"ThirtyMoreMinutes", moreMinutes(core::kMoreMinutesChoices[1]), core::kMoreMinutesChoices[1]},
+        // TRANSLATORS: a button on the rest screen: play as long as the child likes until tomorrow.
+        {"NoLimitToday", platform::Translate("No limit today"), core::kNoLimitToday},
     };
     const platform::Vector2 kPlaces[] = {{380, 330}, {1020, 330}, {380, 140}, {1020, 140}};
     for (std::size_t i = 0; i < std::size(kChoices); ++i) {
@@ -60,8 +64,10 @@ platform::SceneObject& AddChoices(platform::SceneObject& canvas, RestScreenManag
             kSectionSize);
     }
     // A gamepad's focus starts on the choice that gives nothing away.
-    AddLabelledButton(card, "BackToRest", "UI/Parents/WideLink", kPlaces[3], kRestChoiceSize, "Back to rest",
-                      Calls(rest, &RestScreenManager::HideChoices), kSectionSize)
+    // TRANSLATORS: a button on the rest screen: the child goes on resting, nothing changes.
+    AddLabelledButton(card, "BackToRest", "UI/Parents/WideLink", kPlaces[3], kRestChoiceSize,
+                      platform::Translate("Back to rest"), Calls(rest, &RestScreenManager::HideChoices),
+                      kSectionSize)
         .preferredFocus = true;
     panel.SetActive(false);
     return panel;
